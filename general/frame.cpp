@@ -1,0 +1,29 @@
+#include "general/general.h"
+
+#include "shell/colours.h"
+#include "shell/routines.h"
+#include "tui/screen.h"
+
+void DrawCalculatorFrame() { DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 1); }
+
+void OpenCalculatorScreen(const std::string& title, const std::string& help) {
+    DrawCalculatorFrame();
+    CentreText(2, 2, 79, 15, Colours.ScreenBack, title);
+    UseScreenColours();
+    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, help);
+}
+
+void ShowReferenceOver(void (*screen)()) {
+    tui::Block saved = tui::Scr().Save(1, 1, 25, 80);
+    const tui::Screen& s = tui::Scr();
+    int row = s.CursorRow(), col = s.CursorCol();
+    bool visible = s.CursorVisible();
+    tui::CursorShape shape = s.Shape();
+    uint8_t attr = s.Attr();
+    screen();
+    tui::Scr().Restore(saved, 1, 1);
+    tui::Scr().Locate(row, col);
+    tui::Scr().ShowCursor(visible);
+    tui::Scr().SetCursorShape(shape);
+    tui::Scr().SetAttr(attr);
+}

@@ -1,0 +1,4 @@
+// Zonal cavity lighting calculation.
+#pragma once
+
+void ZonalCavityScreen();

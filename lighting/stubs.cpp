@@ -1,0 +1,4 @@
+// Screens not built yet return at once.
+#include "lighting/lighting.h"
+
+void ZonalCavityScreen() {}

@@ -1,0 +1,20 @@
+// Code reference screens and the viewer that scrolls them.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// lines[i - 1] is line i; returns on Esc.
+void TableViewer(int16_t topRow, int16_t leftCol, int16_t fore, int16_t back, const std::vector<std::string>& lines,
+                 int16_t lineCount, int16_t visibleRows, int16_t visibleWidth, int16_t pageKeys);
+
+void TransformerTableScreen();
+void KwAmpereTableScreen();
+void AmpacityTableScreen();
+void TemperatureLimitsScreen();
+void FuseSizesScreen();
+void BoxCapacitiesScreen();
+void PullBoxSizesScreen();
+void EquipmentGroundingScreen();
+void GroundingElectrodeScreen();
+void MinimumCoverScreen();

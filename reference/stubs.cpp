@@ -1,0 +1,15 @@
+// Screens not built yet return at once.
+#include "reference/qrtables.h"
+
+void TableViewer(int16_t, int16_t, int16_t, int16_t, const std::vector<std::string>&, int16_t, int16_t, int16_t,
+                 int16_t) {}
+void TransformerTableScreen() {}
+void KwAmpereTableScreen() {}
+void AmpacityTableScreen() {}
+void TemperatureLimitsScreen() {}
+void FuseSizesScreen() {}
+void BoxCapacitiesScreen() {}
+void PullBoxSizesScreen() {}
+void EquipmentGroundingScreen() {}
+void GroundingElectrodeScreen() {}
+void MinimumCoverScreen() {}

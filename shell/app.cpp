@@ -1,0 +1,125 @@
+#include "shell/app.h"
+
+#include <string>
+#include <vector>
+
+#include "general/general.h"
+#include "lighting/lighting.h"
+#include "reference/qrtables.h"
+#include "shell/colours.h"
+#include "shell/menu.h"
+#include "shell/routines.h"
+#include "sizing/conduit.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace {
+
+const char* const MenuTitleTexts[] = {"Lighting", "Motor", "General", "Reference", "Pipe & Wire", "Setup", "Quit"};
+
+const char* const MenuItemTexts[] = {
+    "Lighting Calcs",
+    "@",
+    "Motor Calcs",
+    "@",
+    "Box Fill & Sizing",
+    "Junction, Pull Box -S/traight",
+    "Junction, Pull Box -Angle Or U/",
+    "-",
+    "Cost To O/perate",
+    "-",
+    "Amps, Knowing V, VA & PF",
+    "VA, Knowing V, A & PF",
+    "-",
+    "Amps, Knowing V, HP/, PF & EFF",
+    "HP, Knowing V, VA, PF & EFF",
+    "-",
+    "Voltage D/rop Calcs",
+    "-",
+    "Power F/actor Correction",
+    "@",
+    "Metal Box Capacity Table",
+    "Standard P/ull & Junction Boxes",
+    "Standard F/use & Breaker Sizes",
+    "-",
+    "Equipment Grounding Conductors",
+    "Grounding Electrode Conductors",
+    "-",
+    "KW To Ampere Conversion",
+    "Tr/ansformer KVA & Amperes",
+    "-",
+    "Underground Cover Requirements",
+    "-",
+    "Conductor A/mpacity Table",
+    "Conductor\\T/erminal Temperatures",
+    "@",
+    "Conduit Selector",
+    "Pipe & Wire Selector",
+    "@",
+    "Color Display",
+    "Mono Display",
+    "@",
+    "Quit Korvane",
+};
+
+struct Dispatch {
+    int code;
+    void (*screen)();
+};
+
+const Dispatch Screens[] = {
+    {11, ZonalCavityScreen},        {21, RunMotorCircuit},         {313, RunVoltageDrop},
+    {315, RunPowerFactorCorrection}, {41, BoxCapacitiesScreen},     {42, PullBoxSizesScreen},
+    {43, FuseSizesScreen},          {45, EquipmentGroundingScreen}, {46, GroundingElectrodeScreen},
+    {48, KwAmpereTableScreen},      {49, TransformerTableScreen},  {411, MinimumCoverScreen},
+    {413, AmpacityTableScreen},     {414, TemperatureLimitsScreen}, {51, RunConduitFill},
+    {52, RunPipeAndWire},
+};
+
+bool IsGeneralCode(int code) { return (code >= 31 && code <= 39) || code == 310 || code == 311; }
+
+void ClearWholeScreen() {
+    UseScreenColours();
+    tui::Scr().Clear();
+}
+
+}  // namespace
+
+void DrawDesktop() {
+    ClearWholeScreen();
+    DrawFrame(2, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 0);
+    tui::PrintAt(23, 1, "\xCC" + std::string(78, '\xCD') + "\xB9");
+    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "KORVANE Ver. 9.0");
+}
+
+void RunKorvane() {
+    for (;;) {
+        DrawDesktop();
+        std::vector<std::string> titles(std::begin(MenuTitleTexts), std::end(MenuTitleTexts));
+        std::vector<std::string> items(std::begin(MenuItemTexts), std::end(MenuItemTexts));
+        std::string choice;
+        RunMenu(titles, 7, items, 42, 1, choice, "");
+        int code = std::atoi(choice.c_str());
+        if (code == 71) {
+            tui::Colour(7, 0);
+            return;
+        }
+        if (code == 61 || code == 62) {
+            Colours = code == 61 ? ColourSchemeColour : ColourSchemeMono;
+            SaveSettings(Colours);
+            continue;
+        }
+        if (IsGeneralCode(code)) {
+            ClearWholeScreen();
+            RunGeneralCalculator(choice);
+            continue;
+        }
+        for (const Dispatch& d : Screens) {
+            if (d.code == code) {
+                ClearWholeScreen();
+                d.screen();
+                break;
+            }
+        }
+    }
+}

@@ -1,0 +1,39 @@
+// The colour scheme every screen draws with, and the settings file that
+// keeps it between runs.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct ColourScheme {
+    int16_t ScreenFore;
+    int16_t ScreenBack;
+    int16_t MenuFore;
+    int16_t MenuBack;
+    int16_t MenuHotKey;
+    int16_t MenuDisabled;
+    int16_t CursorFore;
+    int16_t CursorBack;
+    int16_t CursorHotKey;
+};
+
+constexpr ColourScheme ColourSchemeColour{7, 1, 0, 7, 4, 8, 15, 0, 12};
+constexpr ColourScheme ColourSchemeMono{7, 0, 0, 7, 15, 8, 7, 0, 15};
+
+// The scheme in force.
+extern ColourScheme Colours;
+
+constexpr const char* SettingsFileName = "korvane9.ini";
+
+// The settings line: "7,1,0,7,4,8,15,0,12\r\n".
+std::string SettingsLine(const ColourScheme& s);
+// Reads nine integers separated by commas, blanks or line ends. False (and
+// the scheme untouched) when the text does not hold nine 16-bit integers.
+bool ParseSettings(const std::string& text, ColourScheme& out);
+// Loads the file from the current directory when it exists and parses.
+void LoadSettings(ColourScheme& scheme, const std::string& path = SettingsFileName);
+// Writes the file through a temporary file and a rename, so that the old
+// file stays whole if the write fails. False when it could not be written.
+bool SaveSettings(const ColourScheme& scheme, const std::string& path = SettingsFileName);
+
+// Sets the text colour to ScreenFore on ScreenBack.
+void UseScreenColours();

@@ -1,0 +1,177 @@
+#include "shell/numbers.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+double RoundHalfEvenWide(double v) {
+    if (!std::isfinite(v)) return 0;
+    double r = std::nearbyint(v);  // default rounding mode: halves to even
+    return r;
+}
+
+Count RoundHalfEven(double v) {
+    double r = RoundHalfEvenWide(v);
+    if (r > 32767) return 32767;
+    if (r < -32768) return -32768;
+    return static_cast<Count>(r);
+}
+
+namespace {
+
+// One numeric field of a picture.
+struct NumberField {
+    bool dollar = false;  // leading "$$"
+    int intDigits = 0;    // digit positions before the point ("$$" counts one)
+    bool point = false;
+    int decimals = 0;
+};
+
+std::string FormatFixed(double value, int decimals) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+    std::string s = buf;
+    if (s == "-0" || s.rfind("-0.", 0) == 0) {
+        // A negative value that rounds to zero prints without its sign.
+        bool allZero = true;
+        for (char c : s) if (c >= '1' && c <= '9') allZero = false;
+        if (allZero) s.erase(0, 1);
+    }
+    return s;
+}
+
+std::string FormatNumberField(const NumberField& f, double value) {
+    if (!std::isfinite(value)) value = 0;
+    std::string digits = FormatFixed(value, f.decimals);  // e.g. "-0.94", "112.28"
+    bool negative = !digits.empty() && digits[0] == '-';
+    if (negative) digits.erase(0, 1);
+    std::string intPart = digits, fracPart;
+    size_t dot = digits.find('.');
+    if (dot != std::string::npos) {
+        intPart = digits.substr(0, dot);
+        fracPart = digits.substr(dot + 1);
+    }
+    if (intPart == "0" && f.intDigits == 0) intPart.clear();
+    std::string body = (negative ? "-" : "") + std::string(f.dollar ? "$" : "") + intPart;
+    if (f.point) body += "." + fracPart;
+    int width = f.intDigits + (f.dollar ? 1 : 0) + (f.point ? 1 + f.decimals : 0);
+    int room = f.intDigits + (f.dollar ? 1 : 0);
+    int need = static_cast<int>(intPart.size()) + (negative ? 1 : 0) + (f.dollar ? 1 : 0);
+    if (need > room) return "%" + body;
+    return std::string(width - body.size(), ' ') + body;
+}
+
+// Splits a picture into literal text, numeric fields and text slots.
+struct PicturePiece {
+    enum Kind { Literal, Number, Slot } kind;
+    std::string literal;
+    NumberField number;
+    int slotWidth = 0;
+};
+
+std::vector<PicturePiece> ParsePicture(const std::string& p) {
+    std::vector<PicturePiece> out;
+    size_t i = 0;
+    auto literal = [&](char c) {
+        if (out.empty() || out.back().kind != PicturePiece::Literal) out.push_back({PicturePiece::Literal, "", {}, 0});
+        out.back().literal += c;
+    };
+    while (i < p.size()) {
+        char c = p[i];
+        bool startsNumber = c == '#' || (c == '$' && i + 1 < p.size() && p[i + 1] == '$') ||
+                            (c == '.' && i + 1 < p.size() && p[i + 1] == '#');
+        if (c == '\\') {
+            size_t close = p.find('\\', i + 1);
+            if (close != std::string::npos) {
+                PicturePiece s{PicturePiece::Slot, "", {}, static_cast<int>(close - i + 1)};
+                out.push_back(s);
+                i = close + 1;
+                continue;
+            }
+            literal(c);
+            ++i;
+        } else if (startsNumber) {
+            NumberField f;
+            if (c == '$') { f.dollar = true; f.intDigits = 1; i += 2; }
+            while (i < p.size() && p[i] == '#') { ++f.intDigits; ++i; }
+            if (i < p.size() && p[i] == '.') {
+                f.point = true;
+                ++i;
+                while (i < p.size() && p[i] == '#') { ++f.decimals; ++i; }
+            }
+            out.push_back({PicturePiece::Number, "", f, 0});
+        } else {
+            literal(c);
+            ++i;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string Picture(const std::string& picture, double value) { return Picture(picture, {PictureArg(value)}); }
+
+std::string Picture(const std::string& picture, std::initializer_list<PictureArg> args) {
+    std::vector<PicturePiece> pieces = ParsePicture(picture);
+    bool hasField = false;
+    for (auto& p : pieces) hasField |= p.kind != PicturePiece::Literal;
+    std::string out;
+    auto arg = args.begin();
+    do {
+        for (auto& p : pieces) {
+            if (p.kind == PicturePiece::Literal) { out += p.literal; continue; }
+            if (arg == args.end()) break;
+            if (p.kind == PicturePiece::Number) {
+                out += FormatNumberField(p.number, arg->isText ? 0 : arg->number);
+            } else {
+                std::string t = arg->isText ? arg->text : NumberText(arg->number);
+                t.resize(p.slotWidth, ' ');
+                out += t;
+            }
+            ++arg;
+        }
+    } while (hasField && arg != args.end());
+    return out;
+}
+
+std::string NumberText(double value) {
+    if (!std::isfinite(value)) value = 0;
+    float f = static_cast<float>(value);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(f));
+    std::string s = buf;
+    // Mantissa and exponent apart: drop trailing zeros of the mantissa.
+    std::string exp;
+    size_t e = s.find('E');
+    if (e != std::string::npos) { exp = s.substr(e); s = s.substr(0, e); }
+    if (s.find('.') != std::string::npos) {
+        while (!s.empty() && s.back() == '0') s.pop_back();
+        if (!s.empty() && s.back() == '.') s.pop_back();
+    }
+    bool negative = !s.empty() && s[0] == '-';
+    if (negative) s.erase(0, 1);
+    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+    if (s.empty()) s = "0";
+    return (negative ? "-" : " ") + s + exp;
+}
+
+std::string NumberOnScreen(double value) { return NumberText(value) + " "; }
+
+Single LeadingValue(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    std::string s;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) s += text[i++];
+    bool point = false, digits = false;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (std::isdigit(static_cast<unsigned char>(c))) { s += c; digits = true; }
+        else if (c == '.' && !point) { s += c; point = true; }
+        else break;
+    }
+    if (!digits) return 0;
+    return std::strtof(s.c_str(), nullptr);
+}

@@ -1,0 +1,23 @@
+// Screen helpers used by every screen: frames, centred text, blanking,
+// waiting for a key, and number or text entry on a prompt line.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "shell/numbers.h"
+
+// Prints the text centred between the columns, cursor hidden.
+void CentreText(int16_t row, int16_t left, int16_t right, int16_t fore, int16_t back, const std::string& text);
+// Blanks row 2, rows 4-22 and row 24 (columns 2-79) where the flag is 1.
+void ClearLines(int16_t row2, int16_t rows4to22, int16_t row24);
+// Blanks a block in ScreenFore on ScreenBack.
+void ClearBlock(int16_t top, int16_t bottom, int16_t left, int16_t right);
+// Waits for a key: its character code, or the scan code of an extended key.
+void WaitKey(int16_t& keyCode);
+int16_t WaitKey();
+// Reads a number after a prompt; -99 when cancelled with Esc.
+void PromptNumber(int16_t row, int16_t col, int16_t fore, int16_t back, const std::string& prompt, int16_t width, Single& value);
+// Reads a text after a prompt; "-99" when cancelled with Esc.
+void PromptText(int16_t row, int16_t col, int16_t fore, int16_t back, const std::string& prompt, int16_t width, std::string& text);
+// Double-line box; with divider >= 1 also dividers on rows top+2 and bottom-2.
+void DrawFrame(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t fore, int16_t back, int16_t divider);

@@ -1,0 +1,7 @@
+// Screens not built yet return at once.
+#include "sizing/conduit.h"
+
+void RunVoltageDrop() {}
+void RunPipeAndWire() {}
+void RunMotorCircuit() {}
+void RunConduitFill() {}

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "shell/numbers.h"
+
+TEST(Numbers, RoundHalfEven) {
+    EXPECT_EQ(RoundHalfEven(2.5), 2);
+    EXPECT_EQ(RoundHalfEven(3.5), 4);
+    EXPECT_EQ(RoundHalfEven(-2.5), -2);
+    EXPECT_EQ(RoundHalfEven(32.5), 32);
+    EXPECT_EQ(RoundHalfEven(33.5), 34);
+    EXPECT_EQ(RoundHalfEven(1e9), 32767);
+}
+
+struct PictureCase {
+    const char* picture;
+    double value;
+    const char* expected;
+};
+
+TEST(Numbers, Pictures) {
+    const PictureCase cases[] = {
+        {"###.##", .94, "  0.94"},
+        {"####.##", 7.72f, "   7.72"},
+        {"####.##", 112.28f, " 112.28"},
+        {"####.##", 6.433333f, "   6.43"},
+        {"####.##", 12345.678, "%12345.68"},
+        {"####.##", -7.5, "  -7.50"},
+        {"##", -12, "%-12"},
+        {"$$#####.##", 2.4f, "     $2.40"},
+        {"#######.##", 24, "     24.00"},
+        {"##.####", .0603, " 0.0603"},
+        {"#", 0, "0"},
+        {".##", .5, ".50"},
+        {"### Volts", 7, "  7 Volts"},
+        {"##.##", 0, " 0.00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Picture(c.picture, c.value), c.expected) << c.picture << " " << c.value;
+}
+
+TEST(Numbers, PictureSlotsAndSeveralValues) {
+    EXPECT_EQ(Picture("\\  \\ ##", {"THWN-2", 3}), "THWN  3");
+    EXPECT_EQ(Picture("\\  \\", {"A"}), "A   ");
+    EXPECT_EQ(Picture("## x ##", {3, 12}), " 3 x 12");
+}
+
+TEST(Numbers, FreeForm) {
+    struct { double v; const char* text; } cases[] = {
+        {15.5, " 15.5"}, {.5, " .5"}, {123, " 123"}, {-2, "-2"}, {0, " 0"},
+        {1.5e7, " 1.5E+07"}, {4.048771f, " 4.048771"}, {1.0f / 3, " .3333333"}, {-0.25, "-.25"},
+        {1234567, " 1234567"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberText(c.v), c.text) << c.v;
+    EXPECT_EQ(NumberOnScreen(15.5), " 15.5 ");
+}
+
+TEST(Numbers, LeadingValue) {
+    EXPECT_FLOAT_EQ(LeadingValue("1.2.3"), 1.2f);
+    EXPECT_FLOAT_EQ(LeadingValue("12 ft"), 12);
+    EXPECT_FLOAT_EQ(LeadingValue("abc"), 0);
+    EXPECT_FLOAT_EQ(LeadingValue(""), 0);
+    EXPECT_FLOAT_EQ(LeadingValue(".5"), .5f);
+    EXPECT_FLOAT_EQ(LeadingValue("-5"), -5);
+}

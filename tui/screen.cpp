@@ -1,0 +1,92 @@
+#include "tui/screen.h"
+
+#include <algorithm>
+
+namespace tui {
+
+uint8_t MakeAttr(int fore, int back) {
+    int blink = (fore & 16) ? 0x80 : 0;
+    return static_cast<uint8_t>(blink | ((back & 7) << 4) | (fore & 15));
+}
+
+Screen::Screen() : cells_(Rows * Cols) {}
+
+static bool OnScreen(int row, int col) { return row >= 1 && row <= Rows && col >= 1 && col <= Cols; }
+
+const Cell& Screen::At(int row, int col) const {
+    static const Cell outside;
+    if (!OnScreen(row, col)) return outside;
+    return cells_[(row - 1) * Cols + (col - 1)];
+}
+
+void Screen::Put(int row, int col, uint8_t ch, uint8_t attr) {
+    if (!OnScreen(row, col)) return;
+    cells_[(row - 1) * Cols + (col - 1)] = Cell{ch, attr};
+}
+
+void Screen::PaintAttr(int row, int col, uint8_t attr) {
+    if (!OnScreen(row, col)) return;
+    cells_[(row - 1) * Cols + (col - 1)].attr = attr;
+}
+
+void Screen::SetColour(int fore, int back) { attr_ = MakeAttr(fore, back); }
+
+void Screen::Locate(int row, int col) {
+    row_ = std::clamp(row, 1, Rows);
+    col_ = std::clamp(col, 1, Cols);
+}
+
+void Screen::Print(const std::string& text) {
+    for (unsigned char c : text) {
+        if (row_ > Rows) break;
+        Put(row_, col_, c, attr_);
+        if (++col_ > Cols) {
+            col_ = 1;
+            if (row_ < Rows) ++row_; else { col_ = Cols; break; }
+        }
+    }
+}
+
+void Screen::Clear() {
+    for (auto& c : cells_) c = Cell{' ', attr_};
+    row_ = col_ = 1;
+}
+
+Block Screen::Save(int top, int left, int bottom, int right) const {
+    Block b;
+    b.top = top; b.left = left; b.bottom = bottom; b.right = right;
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c) b.cells.push_back(At(r, c));
+    return b;
+}
+
+void Screen::Restore(const Block& b) { Restore(b, b.top, b.left); }
+
+void Screen::Restore(const Block& b, int top, int left) {
+    size_t i = 0;
+    for (int r = 0; r <= b.bottom - b.top; ++r)
+        for (int c = 0; c <= b.right - b.left; ++c, ++i)
+            if (i < b.cells.size()) Put(top + r, left + c, b.cells[i].ch, b.cells[i].attr);
+}
+
+void Screen::ScrollUp(int top, int left, int bottom, int right, uint8_t fillAttr) {
+    for (int r = top; r < bottom; ++r)
+        for (int c = left; c <= right; ++c) {
+            const Cell& below = At(r + 1, c);
+            Put(r, c, below.ch, below.attr);
+        }
+    for (int c = left; c <= right; ++c) Put(bottom, c, ' ', fillAttr);
+}
+
+std::string Screen::RowText(int row) const {
+    std::string s;
+    for (int c = 1; c <= Cols; ++c) s += static_cast<char>(At(row, c).ch);
+    return s;
+}
+
+Screen& Scr() {
+    static Screen screen;
+    return screen;
+}
+
+}  // namespace tui

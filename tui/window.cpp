@@ -1,0 +1,160 @@
+#include "tui/window.h"
+
+#include <array>
+
+#include "tui/screen.h"
+
+namespace tui {
+
+namespace {
+
+struct Window {
+    bool open = false;
+    WindowSpec spec;
+    Block under;  // the screen under the window, frame and shadow included
+    int row = 1, col = 1;
+    uint8_t attr = 0x07;
+    int order = 0;  // opening sequence, for closing newest first
+};
+
+std::array<Window, MaxWindows + 1> windows;  // 1-based
+int openSequence = 0;
+
+bool Valid(int16_t h) { return h >= 1 && h <= MaxWindows; }
+
+const char SingleBox[9] = {'\xDA', '\xC4', '\xBF', '\xB3', ' ', '\xB3', '\xC0', '\xC4', '\xD9'};
+const char DoubleBox[9] = {'\xC9', '\xCD', '\xBB', '\xBA', ' ', '\xBA', '\xC8', '\xCD', '\xBC'};
+
+}  // namespace
+
+void DrawBox(int top, int left, int bottom, int right, const char c[9], uint8_t attr, bool fill) {
+    Screen& s = Scr();
+    auto ch = [&](int i) { return static_cast<uint8_t>(c[i]); };
+    s.Put(top, left, ch(0), attr);
+    for (int x = left + 1; x < right; ++x) s.Put(top, x, ch(1), attr);
+    s.Put(top, right, ch(2), attr);
+    for (int y = top + 1; y < bottom; ++y) {
+        s.Put(y, left, ch(3), attr);
+        if (fill)
+            for (int x = left + 1; x < right; ++x) s.Put(y, x, ch(4), attr);
+        s.Put(y, right, ch(5), attr);
+    }
+    s.Put(bottom, left, ch(6), attr);
+    for (int x = left + 1; x < right; ++x) s.Put(bottom, x, ch(7), attr);
+    s.Put(bottom, right, ch(8), attr);
+}
+
+bool OpenWindow(int16_t handle, const WindowSpec& spec) {
+    if (!Valid(handle) || windows[handle].open) return false;
+    if (spec.Top < 2 || spec.Bottom > 24 || spec.Left < 2 || spec.Right > 79 || spec.Top > spec.Bottom ||
+        spec.Left > spec.Right)
+        return false;
+    Window& w = windows[handle];
+    w.spec = spec;
+    bool framed = spec.Border != 0;
+    bool shadow = spec.Border == 1 || spec.Border == 2;
+    int top = framed ? spec.Top - 1 : spec.Top;
+    int left = framed ? spec.Left - 1 : spec.Left;
+    int bottom = framed ? spec.Bottom + 1 : spec.Bottom;
+    int right = framed ? spec.Right + 1 : spec.Right;
+    Screen& s = Scr();
+    w.under = s.Save(top, left, shadow ? bottom + 1 : bottom, shadow ? right + 2 : right);
+    uint8_t frameAttr = MakeAttr(spec.FrameFore, spec.FrameBack);
+    uint8_t textAttr = MakeAttr(spec.TextFore, spec.TextBack);
+    if (framed) {
+        DrawBox(top, left, bottom, right, (spec.Border == 2 || spec.Border == 4) ? DoubleBox : SingleBox, frameAttr, false);
+        if (!spec.Title.empty()) {
+            std::string t = " " + spec.Title + " ";
+            int width = right - left - 1;
+            if (static_cast<int>(t.size()) > width) t.resize(width);
+            int start = left + 1 + (width - static_cast<int>(t.size())) / 2;
+            uint8_t titleAttr = MakeAttr(spec.TitleColour, spec.FrameBack);
+            for (size_t i = 0; i < t.size(); ++i) s.Put(top, start + static_cast<int>(i), t[i], titleAttr);
+        }
+    }
+    for (int y = spec.Top; y <= spec.Bottom; ++y)
+        for (int x = spec.Left; x <= spec.Right; ++x) s.Put(y, x, ' ', textAttr);
+    if (shadow) {
+        for (int y = top + 1; y <= bottom + 1; ++y)
+            for (int x = right + 1; x <= right + 2; ++x) s.PaintAttr(y, x, 0x08);
+        for (int x = left + 2; x <= right + 2; ++x) s.PaintAttr(bottom + 1, x, 0x08);
+    }
+    w.open = true;
+    w.row = w.col = 1;
+    w.attr = textAttr;
+    w.order = ++openSequence;
+    return true;
+}
+
+void CloseWindow(int16_t handle) {
+    if (handle == 0) {
+        for (;;) {
+            int newest = 0;
+            for (int h = 1; h <= MaxWindows; ++h)
+                if (windows[h].open && (newest == 0 || windows[h].order > windows[newest].order)) newest = h;
+            if (newest == 0) break;
+            CloseWindow(static_cast<int16_t>(newest));
+        }
+        return;
+    }
+    if (!Valid(handle) || !windows[handle].open) return;
+    Scr().Restore(windows[handle].under);
+    windows[handle].open = false;
+}
+
+int16_t FirstFreeWindow() {
+    for (int h = 1; h <= MaxWindows; ++h)
+        if (!windows[h].open) return static_cast<int16_t>(h);
+    return 0;
+}
+
+bool WindowIsOpen(int16_t handle) { return Valid(handle) && windows[handle].open; }
+
+int OpenWindowCount() {
+    int n = 0;
+    for (int h = 1; h <= MaxWindows; ++h) n += windows[h].open;
+    return n;
+}
+
+int16_t WindowRows(int16_t h) { return Valid(h) ? windows[h].spec.Bottom - windows[h].spec.Top + 1 : 0; }
+int16_t WindowCols(int16_t h) { return Valid(h) ? windows[h].spec.Right - windows[h].spec.Left + 1 : 0; }
+int16_t WindowTop(int16_t h) { return Valid(h) ? windows[h].spec.Top : 0; }
+int16_t WindowLeft(int16_t h) { return Valid(h) ? windows[h].spec.Left : 0; }
+
+void WindowLocate(int16_t h, int16_t row, int16_t col) {
+    if (!Valid(h)) return;
+    windows[h].row = row;
+    windows[h].col = col;
+}
+
+void WindowColour(int16_t h, int16_t fore, int16_t back) {
+    if (Valid(h)) windows[h].attr = MakeAttr(fore, back);
+}
+
+void WindowPrint(int16_t h, const std::string& text) {
+    if (!WindowIsOpen(h)) return;
+    Window& w = windows[h];
+    int cols = WindowCols(h);
+    int rows = WindowRows(h);
+    int screenRow = w.spec.Top + w.row - 1;
+    for (unsigned char c : text) {
+        if (w.col > cols) break;
+        // The print row may sit on the frame line just below the inner area.
+        if (w.row >= 1 && w.row <= rows + 1) Scr().Put(screenRow, w.spec.Left + w.col - 1, c, w.attr);
+        ++w.col;
+    }
+}
+
+void WindowNewLine(int16_t h) {
+    if (!WindowIsOpen(h)) return;
+    Window& w = windows[h];
+    w.col = 1;
+    if (w.row >= WindowRows(h)) {
+        Scr().ScrollUp(w.spec.Top, w.spec.Left, w.spec.Bottom, w.spec.Right, w.attr);
+        w.row = WindowRows(h);
+    } else {
+        ++w.row;
+    }
+}
+
+}  // namespace tui
