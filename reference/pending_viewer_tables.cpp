@@ -7,9 +7,3 @@ void TransformerTableScreen() {}
 void KwAmpereTableScreen() {}
 void AmpacityTableScreen() {}
 void TemperatureLimitsScreen() {}
-void FuseSizesScreen() {}
-void BoxCapacitiesScreen() {}
-void PullBoxSizesScreen() {}
-void EquipmentGroundingScreen() {}
-void GroundingElectrodeScreen() {}
-void MinimumCoverScreen() {}

@@ -2,6 +2,4 @@
 #include "sizing/conduit.h"
 
 void RunVoltageDrop() {}
-void RunPipeAndWire() {}
-void RunMotorCircuit() {}
 void RunConduitFill() {}

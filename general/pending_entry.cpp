@@ -5,4 +5,6 @@ void RunGeneralCalculator(std::string& choice) {
     DrawCalculatorFrame();
     choice.clear();
 }
-void RunPowerFactorCorrection() {}
+void RunBoxFill() {}
+void RunStraightPull() {}
+void RunAnglePull() {}

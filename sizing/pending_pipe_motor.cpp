@@ -1,0 +1,5 @@
+// Screens not built yet return at once.
+#include "sizing/conduit.h"
+
+void RunPipeAndWire() {}
+void RunMotorCircuit() {}
