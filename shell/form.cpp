@@ -153,6 +153,7 @@ void RunForm(FormWindow& window, const FormOptions& options, std::vector<FormFie
     tui::Scr().SetCursorShape(tui::CursorShape::Underline);
     result.KeyField = static_cast<int16_t>(keyField);
     if (escaped) {
+        result.EscapeFlag = -1;
         for (FormField& f : fields) {
             f.Text.clear();
             f.Value = 0;
