@@ -58,15 +58,16 @@ struct ScreenDef {
     int leftCol;
     int width;
     bool fullWidthLines;  // every line blank-padded to 78
+    size_t maxWidth;
     const char* title;
 };
 
 const ScreenDef Screens[] = {
-    {"transformer", TransformerTableScreen, TransformerTableLines, 40, 3, 76, true, "TRANSFORMER KVA / AMPERES"},
-    {"kW", KwAmpereTableScreen, KwAmpereTableLines, 20, 3, 76, false, "KW / AMPERE TABLES"},
-    {"ampacity", AmpacityTableScreen, AmpacityTableLines, 78, 2, 78, true,
+    {"transformer", TransformerTableScreen, TransformerTableLines, 40, 3, 76, true, 78, "TRANSFORMER KVA / AMPERES"},
+    {"kW", KwAmpereTableScreen, KwAmpereTableLines, 20, 3, 76, false, 78, "KW / AMPERE TABLES"},
+    {"ampacity", AmpacityTableScreen, AmpacityTableLines, 78, 2, 78, true, 78,
      "CONDUCTOR AMPACITIES - NEC Table 310-16"},
-    {"temperature", TemperatureLimitsScreen, TemperatureLimitsLines, 39, 4, 73, false,
+    {"temperature", TemperatureLimitsScreen, TemperatureLimitsLines, 39, 4, 73, false, 73,
      "CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS"},
 };
 
@@ -93,12 +94,11 @@ TEST(ReferenceTables, LineCountsAndWidths) {
         SCOPED_TRACE(s.name);
         const auto lines = s.lines();
         EXPECT_EQ(static_cast<int>(lines.size()), s.lineCount);
-        const size_t limit = s.name == std::string("temperature") ? 73 : 78;
         for (size_t i = 0; i < lines.size(); ++i) {
             if (s.fullWidthLines)
                 EXPECT_EQ(lines[i].size(), 78u) << "line " << i + 1;
             else
-                EXPECT_LE(lines[i].size(), limit) << "line " << i + 1;
+                EXPECT_LE(lines[i].size(), s.maxWidth) << "line " << i + 1;
         }
     }
 }
