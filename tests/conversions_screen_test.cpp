@@ -190,3 +190,29 @@ TEST_F(ConversionScreen, AnUnknownChoiceReturnsAtOnce) {
     }));
     EXPECT_EQ(tui::OpenWindowCount(), 0);
 }
+
+TEST_F(ConversionScreen, ReachedThroughTheGeneralEntry) {
+    struct Case {
+        const char* choice;
+        const char* title;
+    } cases[] = {
+        {"37", "Amperes When Volts, VA And PF Are Known"},
+        {"38", "VA When Volts, Amps & PF Are Known"},
+        {"310", "MOTOR AMPS WHEN V, HP, PF & EFF ARE KNOWN"},
+        {"311", "MOTOR HP WHEN V, VA, PF & EFF ARE KNOWN"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        tui::Headless h;
+        std::string choice = c.choice;
+        std::string title;
+        h.Key(key::Esc);
+        EXPECT_TRUE(h.Run([&] {
+            RunGeneralCalculator(choice);
+            title = tui::Scr().RowText(2);
+        })) << c.choice;
+        EXPECT_NE(title.find(c.title), std::string::npos) << c.choice;
+        EXPECT_EQ(choice, "") << c.choice;
+        EXPECT_EQ(tui::OpenWindowCount(), 0) << c.choice;
+    }
+}

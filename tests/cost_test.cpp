@@ -164,3 +164,21 @@ TEST_F(CostScreen, EachRunStartsAgainWithThePresetPrice) {
     EXPECT_EQ(h.Text(13, 55, 3), ".10");
     EXPECT_EQ(h.Text(20, 49, 10), "     $2.40");
 }
+
+TEST_F(CostScreen, ReachedThroughTheGeneralEntry) {
+    tui::Headless h;
+    std::string choice = "35";
+    h.Type("100").Key(key::Enter).Type("8").Key(key::Enter).Type("30").Key(key::Enter);
+    EXPECT_FALSE(h.Run([&] { RunGeneralCalculator(choice); }));
+    EXPECT_EQ(h.Text(2, 33, 15), "COST TO OPERATE");
+    EXPECT_EQ(h.Text(20, 49, 10), "     $2.40");
+    EXPECT_EQ(h.At(1, 1).ch, 0xC9);
+
+    SetUp();
+    tui::Headless esc;
+    choice = "35";
+    esc.Key(key::Esc);
+    EXPECT_TRUE(esc.Run([&] { RunGeneralCalculator(choice); }));
+    EXPECT_EQ(choice, "");
+    EXPECT_EQ(tui::OpenWindowCount(), 0);
+}
