@@ -157,7 +157,9 @@ TEST_F(ConversionScreen, FieldsRefuseAnswersAndCharactersOutsideTheirRules) {
         EXPECT_EQ(h.beeps, c.beeps) << c.what;
         EXPECT_EQ(tui::Scr().CursorRow(), c.cursorRow) << c.what;
         std::string box = c.box;
-        if (!box.empty()) EXPECT_EQ(h.Text(c.cursorRow, c.boxCol, static_cast<int>(box.size())), box) << c.what;
+        if (!box.empty()) {
+            EXPECT_EQ(h.Text(c.cursorRow, c.boxCol, static_cast<int>(box.size())), box) << c.what;
+        }
     }
     // What the digits-only fields kept: "125" and "95".
     SetUp();

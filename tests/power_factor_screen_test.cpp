@@ -124,10 +124,11 @@ TEST_F(PowerFactorScreen, ErrorMessagesBeepAndShowTheBox) {
         const char* what;
         std::initializer_list<const char*> typed;
         const char* message;  // nullptr: no box at all
+        const char* notShown = nullptr;
     } cases[] = {
-        {"desired above 100", {"240", "50", "9.6", "101"}, "Power Factor greater than 100%."},
-        {"true power above apparent", {"120", "10", "1.3", "95"}, "the TRUE POWER in Watts"},
-        {"both broken: the second", {"120", "10", "1.3", "120"}, "the TRUE POWER in Watts"},
+        {"desired above 100", {"240", "50", "9.6", "101"}, "Power Factor greater than 100%.", "TRUE POWER"},
+        {"true power above apparent", {"120", "10", "1.3", "95"}, "the TRUE POWER in Watts", "100%"},
+        {"both broken: the second", {"120", "10", "1.3", "120"}, "the TRUE POWER in Watts", "100%"},
         {"desired below existing", {"240", "50", "9.6", "70"}, "selected is less than"},
         {"power factor exactly 1", {"100", "10", "1", "95"}, nullptr},
         {"true power equal to apparent", {"240", "10", "2.4", "95"}, nullptr},
@@ -143,8 +144,9 @@ TEST_F(PowerFactorScreen, ErrorMessagesBeepAndShowTheBox) {
         EXPECT_EQ(ErrorBoxOpen(h), c.message != nullptr) << c.what;
         if (c.message) {
             EXPECT_TRUE(BoxShows(h, c.message)) << c.what << "\n" << h.Dump();
-            if (std::string(c.what) == "both broken: the second")
-                EXPECT_FALSE(BoxShows(h, "greater than 100%")) << c.what;
+            if (c.notShown) {
+                EXPECT_FALSE(BoxShows(h, c.notShown)) << c.what;
+            }
         }
 
         // A key closes the box; the form goes on and the results stay blank.
