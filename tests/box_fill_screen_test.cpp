@@ -133,12 +133,21 @@ TEST_F(BoxFillScreen, ResultsAfterEveryField) {
              for (int i = 0; i < 7; ++i) h.Type("99").Key(key::Enter);
          },
          {"%1782.00   ", "  0.00", "  0.00", "  0.00", "%1782.00   "}},
+        {"back from too wide leaves nothing behind",
+         [](Headless& h) {
+             SkipTo(h, 5);
+             h.Type("99").Key(key::Enter).Type("99").Key(key::Enter).Type("99").Key(key::Enter);
+             h.Key(key::Up).Keys({key::Backspace, key::Backspace}).Type("9").Key(key::Enter);
+         },
+         {"589.50", "  0.00", "  0.00", "  0.00", "589.50"}},
     };
     for (const Case& c : cases) {
         Reset();
+        Colours = ColourSchemeColour;
         Headless h;
         c.keys(h);
         EXPECT_FALSE(h.Run(RunBoxFill)) << c.name;
+        for (int row : ResultRows) EXPECT_EQ(h.At(row, 74).attr, tui::MakeAttr(7, 1)) << c.name << ", row " << row;
         std::vector<std::string> got = Results(h);
         for (size_t i = 0; i < got.size(); ++i) {
             std::string want = c.results[i];

@@ -223,6 +223,7 @@ TEST_F(PullBoxScreen, AnglePullResults) {
     };
     for (const auto& c : cases) {
         Reset();
+        Colours = ColourSchemeColour;
         Headless h;
         int field = 1;
         for (const auto& [target, text] : c.counts) {
@@ -234,6 +235,7 @@ TEST_F(PullBoxScreen, AnglePullResults) {
         std::string want = c.shown;
         want.resize(25, ' ');
         EXPECT_EQ(h.Text(20, 51, 25), want) << c.name;
+        EXPECT_EQ(h.At(20, 52).attr, tui::MakeAttr(7, 1)) << c.name;
     }
 }
 
