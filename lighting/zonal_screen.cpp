@@ -1,4 +1,3 @@
-// Screens not built yet return at once.
 #include "lighting/lighting.h"
 
 void ZonalCavityScreen() {}
