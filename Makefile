@@ -1,7 +1,10 @@
 # Two commands: `make run` starts KORVANE, `make test` runs every test.
 BUILD := build
+ASAN_BUILD := build-asan
+SOAK_KEYS ?= 1000000
+SOAK_SEED ?= 20261222
 
-.PHONY: all run test configure clean
+.PHONY: all run test configure asan soak clean
 
 all: configure
 	cmake --build $(BUILD) -j 4
@@ -15,5 +18,15 @@ run: all
 test: all
 	cd $(BUILD) && ctest --output-on-failure -j 4
 
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+asan:
+	@test -f $(ASAN_BUILD)/CMakeCache.txt || cmake -S . -B $(ASAN_BUILD) -DKORVANE_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j 4
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j 4
+
+# The long random-key run: `make soak SOAK_SEED=n SOAK_KEYS=n` replays a seed.
+soak: all
+	KORVANE_SOAK_SEED=$(SOAK_SEED) KORVANE_SOAK_KEYS=$(SOAK_KEYS) ./$(BUILD)/korvane_tests --gtest_filter='Soak.*'
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -78,6 +78,8 @@ const Dispatch Screens[] = {
 
 bool IsGeneralCode(int code) { return (code >= 31 && code <= 39) || code == 310 || code == 311; }
 
+void (*desktopObserver)() = nullptr;
+
 void ClearWholeScreen() {
     UseScreenColours();
     tui::Scr().Clear();
@@ -92,9 +94,12 @@ void DrawDesktop() {
     CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "KORVANE Ver. 9.0");
 }
 
+void SetDesktopObserver(void (*observer)()) { desktopObserver = observer; }
+
 void RunKorvane() {
     for (;;) {
         DrawDesktop();
+        if (desktopObserver) desktopObserver();
         std::vector<std::string> titles(std::begin(MenuTitleTexts), std::end(MenuTitleTexts));
         std::vector<std::string> items(std::begin(MenuItemTexts), std::end(MenuItemTexts));
         std::string choice;

@@ -5,3 +5,7 @@
 void RunKorvane();
 // The desktop under the menu bar: frame, divider, version line.
 void DrawDesktop();
+
+// Called on every pass of the main loop just before the menu bar runs, with
+// the desktop freshly drawn. Tests use it to check what a screen left behind.
+void SetDesktopObserver(void (*observer)());

@@ -1,9 +1,168 @@
 #include "shell/dialogs.h"
 
-void ListDialog(int16_t, int16_t, int16_t, int16_t, const std::vector<std::string>&, int16_t, int16_t,
-                std::string& result, int16_t& cancelled, const std::string&) {
-    result.clear();
-    cancelled = -1;
+#include <algorithm>
+
+#include "shell/colours.h"
+#include "shell/numbers.h"
+#include "tui/backend.h"
+#include "tui/keys.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace {
+
+struct ListState {
+    int count, visible, cursor, first;
+};
+
+void DrawList(int16_t handle, const std::vector<std::string>& items, const ListState& s, int width) {
+    for (int r = 1; r <= s.visible; ++r) {
+        int n = s.first + r - 1;
+        if (n > s.count) break;
+        std::string line = " " + items[n - 1];
+        line.resize(width, ' ');
+        if (r == s.cursor) tui::WindowColour(handle, 0, 7);
+        else tui::WindowColour(handle, 7, 0);
+        tui::WindowLocate(handle, static_cast<int16_t>(r), 1);
+        tui::WindowPrint(handle, line);
+    }
 }
 
-void MessageBox(int16_t, int16_t, int16_t, int16_t, const std::string&, const std::string&) {}
+// Moves the highlight for one key; false when the key is not one the list
+// reacts to.
+void MoveInList(int k, ListState& s) {
+    const bool scrolls = s.count > s.visible;
+    if (k == key::Up) {
+        if (s.cursor > 1) --s.cursor;
+        else s.first = std::max(1, s.first - 1);
+    } else if (k == key::Down) {
+        if (scrolls) {
+            if (s.cursor < s.visible) ++s.cursor;
+            else if (s.first + s.visible - 1 < s.count) ++s.first;
+        } else if (s.cursor < s.count) {
+            ++s.cursor;
+        }
+    } else if (k == key::Home) {
+        s.first = 1;
+        s.cursor = 1;
+    } else if (k == key::End) {
+        if (s.count > s.first + s.visible - 1) s.first = s.count - s.visible + 1;
+        s.cursor = s.count - s.first + 1;
+    } else if (k == key::PgUp) {
+        s.first -= s.visible;
+        if (s.first < 1) {
+            s.first = 1;
+            s.cursor = 1;
+        }
+    } else if (k == key::PgDn) {
+        if (scrolls) {
+            s.first += s.visible;
+            if (s.count < s.first + s.visible + 1) {
+                s.first = s.count - s.visible + 1;
+                s.cursor = 1;
+            }
+        } else {
+            s.cursor = s.count;
+        }
+    }
+}
+
+// Breaks a message at blanks into pieces no wider than the window.
+std::vector<std::string> WrapWords(const std::string& text, int width) {
+    std::vector<std::string> lines;
+    if (width <= 0) return lines;
+    std::string line;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t end = text.find(' ', i);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(i, end - i);
+        i = end + 1;
+        while (static_cast<int>(word.size()) > width) {  // a word wider than the window is cut
+            if (!line.empty()) { lines.push_back(line); line.clear(); }
+            lines.push_back(word.substr(0, width));
+            word.erase(0, width);
+        }
+        if (line.empty()) line = word;
+        else if (static_cast<int>(line.size() + 1 + word.size()) <= width) line += " " + word;
+        else { lines.push_back(line); line = word; }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+void ListDialog(int16_t top, int16_t left, int16_t closeAtEnd, int16_t borderStyle,
+                const std::vector<std::string>& itemsIn, int16_t visibleRows, int16_t initialRow,
+                std::string& result, int16_t& cancelled, const std::string& title) {
+    const std::vector<std::string> items = itemsIn;
+    int longest = 0;
+    for (const auto& it : items) longest = std::max(longest, static_cast<int>(it.size()));
+    tui::WindowSpec spec;
+    if (top == 0) spec.Top = RoundHalfEven(13 - visibleRows / 2.0);
+    else spec.Top = top + 1;
+    spec.Bottom = spec.Top + visibleRows - 1;
+    if (left == 0) spec.Left = RoundHalfEven(40 - (longest + 2) / 2.0);
+    else spec.Left = left + 1;
+    spec.Right = spec.Left + longest + 1;
+    spec.Border = borderStyle;
+    spec.Title = title;
+    const int16_t handle = tui::FirstFreeWindow();
+    tui::OpenWindow(handle, spec);
+    tui::ShowCursor(false);
+    ListState s{static_cast<int>(items.size()), visibleRows, std::clamp<int>(initialRow, 1, std::max<int>(1, visibleRows)), 1};
+    cancelled = 0;
+    result.clear();
+    for (;;) {
+        DrawList(handle, items, s, longest + 2);
+        int k = tui::ReadKey();
+        if (k == key::Enter) {
+            int chosen = s.first + s.cursor - 1;
+            if (chosen >= 1 && chosen <= s.count) {
+                result = std::to_string(chosen);
+                break;
+            }
+            continue;
+        }
+        if (k == key::Esc) {
+            cancelled = -1;
+            break;
+        }
+        MoveInList(k, s);
+    }
+    if (closeAtEnd == 1) tui::CloseWindow(handle);
+    UseScreenColours();
+}
+
+void MessageBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const std::string& message,
+                const std::string& title) {
+    tui::WindowSpec spec;
+    spec.Top = top;
+    spec.Left = left;
+    spec.Bottom = bottom;
+    spec.Right = right;
+    spec.TextFore = spec.FrameFore = Colours.ScreenBack;
+    spec.TextBack = spec.FrameBack = Colours.ScreenFore;
+    spec.TitleColour = Colours.ScreenBack;
+    spec.Border = 2;
+    spec.Title = title;
+    // The message box lives on handle 2; should a caller hold it, the box
+    // takes a free handle rather than closing the caller's window.
+    int16_t handle = 2;
+    if (tui::WindowIsOpen(handle)) handle = tui::FirstFreeWindow();
+    tui::OpenWindow(handle, spec);
+    tui::ShowCursor(false);
+    const int16_t rows = tui::WindowRows(handle);
+    tui::WindowLocate(handle, 2, 1);
+    for (const std::string& piece : WrapWords(message, tui::WindowCols(handle))) {
+        tui::WindowPrint(handle, piece);
+        tui::WindowNewLine(handle);
+    }
+    tui::WindowLocate(handle, static_cast<int16_t>(rows + 1), 5);
+    tui::WindowPrint(handle, " Press Any Key ");
+    tui::WindowNewLine(handle);
+    tui::ReadKey();
+    tui::CloseWindow(handle);
+    UseScreenColours();
+}

@@ -1,8 +1,175 @@
 #include "shell/form.h"
 
-void RunForm(FormWindow&, const FormOptions&, std::vector<FormField>& fields, FormResult& result) {
-    for (auto& f : fields) { f.Text.clear(); f.Value = 0; }
-    result.EscapeFlag = -1;
+#include <algorithm>
+#include <cctype>
+
+#include "shell/colours.h"
+#include "tui/editbox.h"
+#include "tui/keys.h"
+#include "tui/backend.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace {
+
+// The one form the driver keeps between calls.
+struct FormState {
+    bool built = false;
+    int current = 1;
+    std::vector<tui::EditBox> boxes;  // boxes[i - 1] belongs to field i
+};
+FormState form;
+
+std::string AcceptedCharacters(const std::string& fieldType) {
+    std::string set;
+    if (fieldType == "n") set = "0123456789";
+    else if (fieldType == "d") set = "0123456789.";
+    else if (fieldType == "s") set = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    else if (fieldType == "a")
+        for (int c = 32; c <= 122; ++c) set += static_cast<char>(c);
+    return set;
 }
-bool FormIsBuilt() { return false; }
-void ResetForm() {}
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// An empty box or an empty choice list passes; otherwise the text must equal
+// one of the answers, each ended by "\" (an unterminated last answer never
+// counts).
+bool PassesChoices(const std::string& choices, const std::string& text) {
+    if (choices.empty() || text.empty()) return true;
+    const std::string wanted = Upper(text);
+    std::string answer;
+    for (char c : choices) {
+        if (c == '\\') {
+            if (Upper(answer) == wanted) return true;
+            answer.clear();
+        } else {
+            answer += c;
+        }
+    }
+    return false;
+}
+
+void Build(FormWindow& w, const FormOptions& o, const std::vector<FormField>& fields) {
+    w.Top = std::max<int16_t>(w.Top, 2);
+    w.Bottom = std::min<int16_t>(w.Bottom, 24);
+    w.Left = std::max<int16_t>(w.Left, 2);
+    w.Right = std::min<int16_t>(w.Right, 79);
+    if (tui::WindowIsOpen(o.Handle)) tui::CloseWindow(o.Handle);
+    tui::WindowSpec spec;
+    spec.Top = w.Top;
+    spec.Left = w.Left;
+    spec.Bottom = w.Bottom;
+    spec.Right = w.Right;
+    spec.TextFore = 7;
+    spec.TextBack = 0;
+    spec.FrameFore = 7;
+    spec.FrameBack = 0;
+    spec.TitleColour = 15;
+    spec.Border = o.BorderStyle;
+    tui::OpenWindow(o.Handle, spec);
+    const int cols = w.Right - w.Left + 1;
+    for (const FormField& f : fields) {
+        if (f.Prompt.empty()) continue;
+        int room = cols - f.PromptColumn + 1;
+        if (room <= 0) continue;
+        tui::Colour(7, 0);
+        tui::PrintAt(w.Top + f.PromptRow - 1, w.Left + f.PromptColumn - 1, f.Prompt.substr(0, room));
+    }
+    form.boxes.clear();
+    for (const FormField& f : fields) {
+        tui::EditBox b;
+        b.row = w.Top + f.PromptRow - 1;
+        b.col = w.Left + f.PromptColumn - 1 + static_cast<int>(f.Prompt.size()) + 1;
+        b.visible = f.Width + 1;
+        b.maxLength = f.Width;
+        b.text = f.Text.substr(0, std::max<int>(f.Width, 0));
+        b.Draw();
+        form.boxes.push_back(b);
+    }
+    form.built = true;
+    form.current = 1;
+}
+
+}  // namespace
+
+bool FormIsBuilt() { return form.built; }
+
+void ResetForm() {
+    form = FormState{};
+}
+
+void RunForm(FormWindow& window, const FormOptions& options, std::vector<FormField>& fields, FormResult& result) {
+    const int count = static_cast<int>(fields.size());
+    if (options.KeepState != 1 || !form.built || static_cast<int>(form.boxes.size()) != count)
+        Build(window, options, fields);
+    result.EscapeFlag = 0;
+    if (count == 0) {
+        result.EscapeFlag = -1;
+        form.built = false;
+        UseScreenColours();
+        return;
+    }
+    form.current = std::clamp(form.current, 1, count);
+    int keyField = form.current;
+    bool escaped = false;
+    for (bool done = false; !done;) {
+        keyField = form.current;
+        tui::EditBox& box = form.boxes[form.current - 1];
+        const FormField& field = fields[form.current - 1];
+        int k = box.Edit(AcceptedCharacters(field.FieldType));
+        if (k == key::Esc) {
+            escaped = true;
+            break;
+        }
+        if (k == key::PgUp || k == key::PgDn) continue;
+        bool tabKey = k == key::Tab || k == key::ShiftTab;
+        if (tabKey && options.TabStep < 1) continue;
+        if (!PassesChoices(field.Choices, box.text)) {
+            tui::Beep();
+            continue;
+        }
+        if (key::IsFunctionKey(k)) {
+            result.EndKey = static_cast<int16_t>(key::ScanOrChar(k));
+            done = true;
+        } else if (k == key::Enter || k == key::Down) {
+            form.current = form.current == count ? 1 : form.current + 1;
+            done = options.KeepState == 1;
+        } else if (k == key::Up) {
+            form.current = form.current == 1 ? count : form.current - 1;
+            done = options.KeepState == 1;
+        } else if (k == key::Tab) {
+            if (form.current + options.TabStep <= count) form.current += options.TabStep;
+            done = options.KeepState == 1;
+        } else if (k == key::ShiftTab) {
+            if (form.current - options.TabStep >= 1) form.current -= options.TabStep;
+            done = options.KeepState == 1;
+        }
+    }
+    tui::ShowCursor(false);
+    tui::Scr().SetCursorShape(tui::CursorShape::Underline);
+    result.KeyField = static_cast<int16_t>(keyField);
+    if (escaped) {
+        result.EscapeFlag = -1;
+        for (FormField& f : fields) {
+            f.Text.clear();
+            f.Value = 0;
+        }
+        form.built = false;
+    } else {
+        FormField& f = fields[keyField - 1];
+        const std::string& typed = form.boxes[keyField - 1].text;
+        result.ChangedField = typed != f.Text ? static_cast<int16_t>(keyField) : 0;
+        f.Text = typed;
+        f.Value = LeadingValue(typed);
+    }
+    result.CurrentField = static_cast<int16_t>(form.current);
+    if (options.CloseAtEnd == 1) {
+        tui::CloseWindow(options.Handle);
+        form.built = false;
+    }
+    UseScreenColours();
+}

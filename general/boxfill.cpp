@@ -1,0 +1,74 @@
+#include "general/boxfill.h"
+
+#include <cctype>
+
+#include "shell/numbers.h"
+
+const char* const BoxFillSizes[BoxFillSizeCount] = {"18", "16", "14", "12", "10", "8", "6"};
+
+namespace {
+
+// Cubic inches per conductor, in the order of BoxFillSizes.
+constexpr Single Allowances[BoxFillSizeCount] = {1.50f, 1.75f, 2.00f, 2.25f, 2.50f, 3.00f, 5.00f};
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+Single ConductorAllowance(const std::string& size) {
+    for (int i = 0; i < BoxFillSizeCount; ++i)
+        if (size == BoxFillSizes[i]) return Allowances[i];
+    return 0;
+}
+
+Single LargestAllowance(const Single quantities[BoxFillSizeCount]) {
+    for (int i = BoxFillSizeCount - 1; i >= 0; --i)
+        if (quantities[i] > 0) return Allowances[i];
+    return 0;
+}
+
+bool IsYes(const std::string& text) { return Upper(text) == "Y"; }
+
+BoxFillTotals ComputeBoxFill(const BoxFillInputs& in) {
+    BoxFillTotals t;
+    for (int i = 0; i < BoxFillSizeCount; ++i)
+        if (in.Quantities[i] > 0) t.ConductorVolume += in.Quantities[i] * Allowances[i];
+
+    // Only the straps asked about count; a count typed past the answers
+    // (never the case from the screen) adds nothing.
+    const int straps = in.StrapCount > 0 ? RoundHalfEven(in.StrapCount) : 0;
+    Single devices = 0;
+    for (int i = 0; i < straps && i < static_cast<int>(in.DeviceSizes.size()); ++i)
+        devices += ConductorAllowance(in.DeviceSizes[i]);
+    t.StrapVolume = 2 * devices;
+
+    // Each kind of fitting counts once, by the largest conductor in the box.
+    const int fittings = (in.Hickeys ? 1 : 0) + (in.CableClamps ? 1 : 0) + (in.FixtureStuds ? 1 : 0);
+    t.FittingVolume = fittings * LargestAllowance(in.Quantities);
+
+    // One allowance for all equipment grounds, one more for the isolated set.
+    const Single eg = ConductorAllowance(in.EquipmentGroundSize);
+    const Single ig = ConductorAllowance(in.IsolatedGroundSize);
+    t.GroundVolume = eg + ig;
+    t.TotalVolume = t.ConductorVolume + t.StrapVolume + t.FittingVolume + eg + ig;
+    return t;
+}
+
+bool AsksDeviceSizes(int changedField, Single strapCount) { return changedField == StrapCountField && strapCount > 0; }
+
+GroundChange GroundFieldChange(int changedField, int groundField, const std::string& text) {
+    if (changedField != groundField) return GroundChange::None;
+    const std::string up = Upper(text);
+    if (up == "Y") return GroundChange::Ask;
+    if (up.empty() || up == "N") return GroundChange::Clear;
+    return GroundChange::None;
+}
+
+SizeAnswerKind ClassifySizeAnswer(const std::string& answer) {
+    if (ConductorAllowance(answer) > 0) return SizeAnswerKind::Taken;
+    if (answer == "-99" || answer.empty() || answer == "0") return SizeAnswerKind::Cancel;
+    return SizeAnswerKind::AskAgain;
+}

@@ -1,0 +1,190 @@
+// The box fill screen: thirteen fields, pop-ups for the size of the largest
+// conductor on each device strap and of the grounding conductors, and five
+// results reprinted after every field.
+#include <string>
+#include <vector>
+
+#include "general/boxfill.h"
+#include "general/general.h"
+#include "reference/qrtables.h"
+#include "shell/colours.h"
+#include "shell/form.h"
+#include "shell/numbers.h"
+#include "shell/routines.h"
+#include "tui/backend.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace {
+
+constexpr int16_t PopUpHandle = 2;
+
+std::vector<FormField> BoxFillFields() {
+    const char* const left[] = {"Quantity of # 18:", "Quantity of # 16:", "Quantity of # 14:", "Quantity of # 12:",
+                                "Quantity of # 10:", "Quantity of #  8:", "Quantity of #  6:"};
+    const char* const right[] = {"Are there any Hickeys ............... [Y/N]",
+                                 "Are there any Cable Clamps .......... [Y/N]",
+                                 "Are there any Fixture Studs ......... [Y/N]",
+                                 "Are there any Grounding Conductors .. [Y/N]",
+                                 "Any Isolated Ground Conductors ...... [Y/N]"};
+    std::vector<FormField> fields;
+    for (int i = 0; i < 7; ++i) {
+        FormField f;
+        f.PromptRow = static_cast<int16_t>(i + 1);
+        f.PromptColumn = 2;
+        f.Prompt = left[i];
+        f.Width = 2;
+        f.FieldType = "n";
+        fields.push_back(f);
+    }
+    FormField straps;
+    straps.PromptRow = 2;
+    straps.PromptColumn = 29;
+    straps.Prompt = "How Many Device Straps .............. [Qty]";
+    straps.Width = 1;
+    straps.FieldType = "n";
+    fields.push_back(straps);
+    for (int i = 0; i < 5; ++i) {
+        FormField f;
+        f.PromptRow = static_cast<int16_t>(i + 3);
+        f.PromptColumn = 29;
+        f.Prompt = right[i];
+        f.Width = 1;
+        f.FieldType = "s";
+        f.Choices = "n\\y\\";
+        fields.push_back(f);
+    }
+    return fields;
+}
+
+void PrintLabels() {
+    UseScreenColours();
+    tui::PrintAt(16, 6, "Cubic Inch Volume Required for Size 18 thru 6 Conductors .. :");
+    tui::PrintAt(17, 6, "Cubic Inch Volume Required for All Device Straps .......... :");
+    tui::PrintAt(18, 6, "Cubic Inch Volume Required for All Fittings ............... :");
+    tui::PrintAt(19, 6, "Cubic Inch Volume Required for All Grounding Conductors ... :");
+    tui::PrintAt(20, 6, std::string(69, '-'));
+    tui::PrintAt(21, 6, "Minimum Cubic Inch Capacity of Box To Be Used ............. :");
+}
+
+// Opens (or reopens) the pop-up over the result area with its question.
+void OpenSizeQuestion(const std::string& title, const std::string& question) {
+    if (tui::WindowIsOpen(PopUpHandle)) tui::CloseWindow(PopUpHandle);
+    tui::WindowSpec spec;
+    spec.Top = 16;
+    spec.Left = 10;
+    spec.Bottom = 18;
+    spec.Right = 68;
+    spec.TextFore = 7;
+    spec.TextBack = 0;
+    spec.FrameFore = 7;
+    spec.FrameBack = 0;
+    spec.TitleColour = 15;
+    spec.Border = 1;
+    spec.Title = title;
+    tui::OpenWindow(PopUpHandle, spec);
+    tui::WindowLocate(PopUpHandle, 2, 2);
+    tui::WindowPrint(PopUpHandle, question);
+}
+
+// Reads one size into `size`; false when the question was cancelled. A size
+// outside the seven beeps; nonsense is asked again.
+bool ReadSizeAnswer(std::string& size) {
+    for (;;) {
+        std::string answer;
+        PromptText(17, 62, 7, 0, "", 2, answer);
+        const SizeAnswerKind kind = ClassifySizeAnswer(answer);
+        if (kind != SizeAnswerKind::Taken) tui::Beep();
+        if (kind == SizeAnswerKind::Taken) {
+            size = answer;
+            return true;
+        }
+        if (kind == SizeAnswerKind::Cancel) return false;
+    }
+}
+
+// A new answer per strap; one cancel forgets them all.
+void AskDeviceSizes(int count, std::vector<std::string>& sizes) {
+    sizes.assign(count, "");
+    for (int i = 1; i <= count; ++i) {
+        OpenSizeQuestion("[ DEVICE #" + NumberText(i), "Size Of Largest Conductor Connected To This Device:");
+        if (!ReadSizeAnswer(sizes[i - 1])) {
+            sizes.assign(count, "");
+            break;
+        }
+    }
+    tui::CloseWindow(PopUpHandle);
+}
+
+std::string AskGroundSize(const std::string& title, const std::string& question) {
+    OpenSizeQuestion(title, question);
+    std::string size;
+    if (!ReadSizeAnswer(size)) size.clear();
+    tui::CloseWindow(PopUpHandle);
+    return size;
+}
+
+void UpdateGround(const FormResult& r, const std::vector<FormField>& fields, int field, std::string& size,
+                  const std::string& title, const std::string& question) {
+    switch (GroundFieldChange(r.ChangedField, field, fields[field - 1].Text)) {
+    case GroundChange::Ask: size = AskGroundSize(title, question); break;
+    case GroundChange::Clear: size.clear(); break;
+    case GroundChange::None: break;
+    }
+}
+
+void PrintTotals(const BoxFillTotals& t) {
+    ClearBlock(16, 19, 69, 79);
+    ClearBlock(21, 21, 69, 79);
+    tui::PrintAt(16, 69, Picture("###.##", t.ConductorVolume));
+    tui::PrintAt(17, 69, Picture("###.##", t.StrapVolume));
+    tui::PrintAt(18, 69, Picture("###.##", t.FittingVolume));
+    tui::PrintAt(19, 69, Picture("###.##", t.GroundVolume));
+    tui::PrintAt(21, 69, Picture("###.##", t.TotalVolume));
+}
+
+}  // namespace
+
+void RunBoxFill() {
+    CentreText(2, 2, 79, 15, Colours.ScreenBack, "BOX FILL & SIZING");
+    UseScreenColours();
+    PrintLabels();
+    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "ESC = Quit       F2 = View Box Table");
+
+    std::vector<FormField> fields = BoxFillFields();
+    FormWindow window{6, 3, 12, 78};
+    FormOptions options;
+    options.Handle = 1;
+    options.CloseAtEnd = 0;
+    options.KeepState = 1;
+    options.PageKeys = 0;
+    options.BorderStyle = 3;
+    options.TabStep = 0;
+    FormResult r;
+    BoxFillInputs in;
+    for (;;) {
+        r.EndKey = 0;
+        RunForm(window, options, fields, r);
+        if (r.EscapeFlag == -1) break;
+
+        const Single strapCount = fields[StrapCountField - 1].Value;
+        if (AsksDeviceSizes(r.ChangedField, strapCount)) AskDeviceSizes(RoundHalfEven(strapCount), in.DeviceSizes);
+        UpdateGround(r, fields, EquipmentGroundField, in.EquipmentGroundSize, "[ Equipment Ground Conductors ]",
+                     "Size Of Largest Equipment Ground Conductor In Box :");
+        UpdateGround(r, fields, IsolatedGroundField, in.IsolatedGroundSize, "[ Isolated Ground Conductors ]",
+                     "Size Of Largest Isolated Ground Conductor In Box :");
+
+        for (int k = 0; k < BoxFillSizeCount; ++k) in.Quantities[k] = fields[k].Value;
+        in.StrapCount = strapCount;
+        in.Hickeys = IsYes(fields[8].Text);
+        in.CableClamps = IsYes(fields[9].Text);
+        in.FixtureStuds = IsYes(fields[10].Text);
+        PrintTotals(ComputeBoxFill(in));
+
+        if (r.EndKey == 60) {
+            ShowReferenceOver(BoxCapacitiesScreen);
+            r.EndKey = 0;
+        }
+    }
+    tui::CloseWindow(0);
+}

@@ -1,0 +1,12 @@
+// Cost to operate a load: the energy it uses over a number of days and what
+// that energy costs at a price per kilowatt-hour.
+#pragma once
+#include "shell/numbers.h"
+
+struct OperatingCost {
+    Single KiloWattHours = 0;
+    Single Cost = 0;  // dollars
+};
+
+// Watts x daily hours x days / 1000, then x price. Empty inputs count 0.
+OperatingCost CostToOperate(Single watts, Single hoursPerDay, Single days, Single pricePerKwh);

@@ -1,0 +1,113 @@
+// The two pull box screens: the straight pull picks the largest conduit
+// from a list; the angle or U pull counts the conduits on one side.
+#include <string>
+#include <vector>
+
+#include "general/general.h"
+#include "general/pullbox.h"
+#include "reference/qrtables.h"
+#include "shell/colours.h"
+#include "shell/dialogs.h"
+#include "shell/form.h"
+#include "shell/numbers.h"
+#include "shell/routines.h"
+#include "tui/backend.h"
+#include "tui/keys.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace {
+
+void Centred(int16_t row, const std::string& text) {
+    CentreText(row, 2, 79, Colours.ScreenFore, Colours.ScreenBack, text);
+}
+
+void Title(const std::string& title) {
+    CentreText(2, 2, 79, 15, Colours.ScreenBack, title);
+    UseScreenColours();
+}
+
+// Waits on the straight-pull result: true for another calculation, false
+// to leave. F2 is told apart from "<", which shares its code.
+bool AnotherStraightPull() {
+    for (;;) {
+        const int k = tui::ReadKey();
+        if (k == key::Enter) return true;
+        if (k == key::Esc) return false;
+        if (k == key::F(2)) ShowReferenceOver(PullBoxSizesScreen);
+    }
+}
+
+}  // namespace
+
+void RunStraightPull() {
+    std::vector<std::string> items;
+    for (const TradeSize& t : TradeSizeTable) items.push_back(t.Text);
+    for (;;) {
+        Title("JUNCTION, PULL BOX CALCULATION - STRAIGHT PULL");
+        Centred(20, "Select Largest Conduit in one end of the box.");
+        Centred(24, "Press ARROW keys To Move Selection Bar     ENTER To Select     ESC To Quit");
+        const int16_t listHandle = tui::FirstFreeWindow();
+        std::string chosen;
+        int16_t cancelled = 0;
+        ListDialog(6, 33, 0, 4, items, 10, 1, chosen, cancelled, "");
+        if (cancelled == -1) break;
+        const TradeSize& t = TradeSizeItem(std::atoi(chosen.c_str()));
+
+        ClearLines(0, 0, 1);
+        ClearBlock(19, 22, 2, 79);
+        Centred(19, std::string("Largest Trade Size Conduit In End Of Box = ") + t.Text + " Inch");
+        Centred(20, "Minimum Length Of Box = 8 Times Diameter Of Largest Raceway.");
+        Centred(22, std::string("Minimum Box Length For Straight Pull = ") + t.StraightLength + " Inches.");
+        Centred(24, "ESC = Quit   ENTER = Another Calc   F2 = View Standard Boxes");
+        if (!AnotherStraightPull()) break;
+        if (listHandle > 0) tui::CloseWindow(listHandle);
+        ClearLines(0, 1, 1);
+    }
+    tui::CloseWindow(0);
+}
+
+void RunAnglePull() {
+    Title("JUNCTION, PULL BOX CALCULATION - ANGLE OR U PULL");
+    tui::PrintAt(20, 22, "Minimum Box Size In Inches :");
+    Centred(22, "Enter The Quantity Of Each Size Conduit On One Side Of Box.");
+    Centred(24, "ESC = Quit     F2 = View Standard Pull & Junction Boxes");
+
+    const char* const prompts[TradeSizeCount] = {"1/2 --- :", "3/4 --- :", "1 ----- :", "1 1/4 - :", "1 1/2 - :",
+                                                 "2 ----- :", "2 1/2 - :", "3 ----- :", "3 1/2 - :", "4 ----- :"};
+    std::vector<FormField> fields;
+    for (int k = 0; k < TradeSizeCount; ++k) {
+        FormField f;
+        f.PromptRow = static_cast<int16_t>(k + 1);
+        f.PromptColumn = 2;
+        f.Prompt = prompts[k];
+        f.Width = 2;
+        f.FieldType = "n";
+        fields.push_back(f);
+    }
+    FormWindow window{7, 32, 16, 46};
+    FormOptions options;
+    options.Handle = 1;
+    options.CloseAtEnd = 0;
+    options.KeepState = 1;
+    options.PageKeys = 0;
+    options.BorderStyle = 4;
+    options.TabStep = 0;
+    FormResult r;
+    for (;;) {
+        r.EndKey = 0;
+        RunForm(window, options, fields, r);
+        if (r.EscapeFlag == -1) break;
+        UseScreenColours();
+        tui::PrintAt(20, 51, std::string(25, ' '));
+        Single counts[TradeSizeCount];
+        for (int k = 0; k < TradeSizeCount; ++k) counts[k] = fields[k].Value;
+        Single size = 0;
+        if (AnglePullSize(counts, size)) tui::PrintAt(20, 51, AnglePullText(size));
+        if (r.EndKey == 60) {
+            ShowReferenceOver(PullBoxSizesScreen);
+            r.EndKey = 0;
+        }
+    }
+    tui::CloseWindow(0);
+}

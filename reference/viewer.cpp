@@ -1,0 +1,89 @@
+// The scrolling viewer: shows prepared lines in a rectangle of the screen and
+// moves through them with the cursor keys until Esc.
+#include <algorithm>
+
+#include "reference/qrtables.h"
+#include "tui/backend.h"
+#include "tui/keys.h"
+#include "tui/screen.h"
+
+namespace {
+
+struct View {
+    const std::vector<std::string>& lines;
+    int top, left, count, rows, width;
+
+    // Line n (1-based) cut to the visible width; a line past the end is empty.
+    std::string Cut(int n) const {
+        if (n < 1 || n > count || n > static_cast<int>(lines.size())) return std::string();
+        return lines[n - 1].substr(0, width);
+    }
+
+    // The top line of the last page. With fewer lines than rows there is only
+    // one page.
+    int LastTop() const { return std::max(1, count - rows + 1); }
+
+    void Redraw(int topLine) const {
+        const std::string blanks(width, ' ');
+        for (int i = 0; i < rows; ++i) {
+            tui::PrintAt(top + i, left, blanks);
+            tui::PrintAt(top + i, left, Cut(topLine + i));
+        }
+    }
+};
+
+// The scroll keys arrive as extended keys; a letter whose code happens to
+// equal a scan code (Shift+H and Up are both 72) is not a scroll key.
+int ScrollCode(int k) {
+    if (k == key::Esc) return 27;
+    if (!key::IsExtended(k)) return 0;
+    return key::ScanOrChar(k);
+}
+
+}  // namespace
+
+void TableViewer(int16_t topRow, int16_t leftCol, int16_t, int16_t, const std::vector<std::string>& lines,
+                 int16_t lineCount, int16_t visibleRows, int16_t visibleWidth, int16_t pageKeys) {
+    const View v{lines, topRow, leftCol, lineCount, visibleRows, std::max<int>(0, visibleWidth)};
+    const int n = v.rows;
+    const int t = v.count;
+
+    for (int i = 0; i < n && i < t; ++i) tui::PrintAt(v.top + i, v.left, v.Cut(1 + i));
+    int topLine = 1;
+
+    for (;;) {
+        int code = 0;
+        while (code == 0) {
+            code = ScrollCode(tui::ReadKey());
+            bool wanted = code == 27 || code == 71 || code == 72 || code == 79 || code == 80 ||
+                          (pageKeys == 1 && (code == 73 || code == 81));
+            if (!wanted) code = 0;
+        }
+        bool redraw = false;
+        switch (code) {
+        case 27:
+            return;
+        case 71:  // Home
+            if (topLine > 1) topLine = 1, redraw = true;
+            break;
+        case 72:  // Up
+            if (topLine > 1) --topLine, redraw = true;
+            break;
+        case 79:  // End
+            if (topLine != v.LastTop()) topLine = v.LastTop(), redraw = true;
+            break;
+        case 80:  // Down
+            if (topLine + n - 1 < t) ++topLine, redraw = true;
+            break;
+        case 73:  // PgUp
+            topLine = topLine - n + 1 > 1 ? topLine - n : 1;
+            redraw = true;
+            break;
+        case 81:  // PgDn
+            topLine = topLine + n - 1 < t - n ? topLine + n : v.LastTop();
+            redraw = true;
+            break;
+        }
+        if (redraw) v.Redraw(topLine);
+    }
+}

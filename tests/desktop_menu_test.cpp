@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <cstdio>
+#include <cstring>
+
+#include "shell/app.h"
+#include "shell/colours.h"
+#include "shell/menu.h"
+#include "tui/headless.h"
+#include "tui/keys.h"
+#include "tui/window.h"
+
+using tui::Headless;
+
+namespace {
+
+std::vector<std::string> Titles() { return {"Lighting", "Motor", "General", "Reference", "Pipe & Wire", "Setup", "Quit"}; }
+
+std::vector<std::string> Items() {
+    return {"Lighting Calcs", "@", "Motor Calcs", "@", "Box Fill & Sizing", "Junction, Pull Box -S/traight",
+            "Junction, Pull Box -Angle Or U/", "-", "Cost To O/perate", "-", "Amps, Knowing V, VA & PF",
+            "VA, Knowing V, A & PF", "-", "Amps, Knowing V, HP/, PF & EFF", "HP, Knowing V, VA, PF & EFF", "-",
+            "Voltage D/rop Calcs", "-", "Power F/actor Correction", "@", "Metal Box Capacity Table",
+            "Standard P/ull & Junction Boxes", "Standard F/use & Breaker Sizes", "-",
+            "Equipment Grounding Conductors", "Grounding Electrode Conductors", "-", "KW To Ampere Conversion",
+            "Tr/ansformer KVA & Amperes", "-", "Underground Cover Requirements", "-", "Conductor A/mpacity Table",
+            "Conductor\\T/erminal Temperatures", "@", "Conduit Selector", "Pipe & Wire Selector", "@",
+            "Color Display", "Mono Display", "@", "Quit Korvane"};
+}
+
+// Runs the menu with the program's tables and returns the code, or "" if
+// the keys ran out first.
+std::string Choose(Headless& h) {
+    auto titles = Titles();
+    auto items = Items();
+    std::string code;
+    h.Run([&] { RunMenu(titles, 7, items, 42, 1, code, ""); });
+    return code;
+}
+
+struct MenuCase {
+    std::vector<int> keys;
+    const char* code;
+};
+
+class MenuTest : public ::testing::Test {
+protected:
+    void SetUp() override { Colours = ColourSchemeMono; }
+};
+
+}  // namespace
+
+TEST_F(MenuTest, KeysGiveTheMenuCodes) {
+    const MenuCase cases[] = {
+        {{key::Enter, key::Enter}, "11"},
+        {{key::Right, key::Down, key::Enter}, "21"},
+        {{'G', 'O'}, "35"},                  // separators use up item numbers
+        {{'g', 'd'}, "313"},                 // hot keys compare in upper case
+        {{'G', 'F'}, "315"},
+        {{'G', 'P'}, "310"},
+        {{'G', 'H'}, "311"},
+        {{'R', 'R'}, "49"},                  // "Tr/ansformer": hot key r
+        {{'R', 'T'}, "414"},
+        {{'R', 'U'}, "411"},
+        {{'P', 'P'}, "52"},
+        {{'S', 'C'}, "61"},
+        {{'Q', 'Q'}, "71"},
+        {{'G', key::Down, key::Down, key::Down, key::Enter}, "35"},  // Down skips the separator
+        {{'G', key::Up, key::Enter}, "315"},                     // Up wraps to the last item
+        {{'D', 'Q', 'Q'}, "71"},                                 // no title starts with D: nothing
+        {{'R', key::Esc, key::Enter, key::Enter}, "11"},         // Esc returns to title 1
+        {{'G', key::Right, key::Enter}, "41"},                   // Right with a drop-down open opens the next
+        {{key::Left, key::Enter, key::Enter}, "71"},             // Left wraps around the bar
+        {{key::Up, ' ', key::F(1), key::Enter, key::Enter}, "11"},  // ignored keys
+    };
+    for (const auto& c : cases) {
+        Headless h;
+        for (int k : c.keys) h.Key(k);
+        EXPECT_EQ(Choose(h), c.code) << "case " << c.code;
+    }
+}
+
+TEST_F(MenuTest, EscInsideADropDownNeverEndsTheMenu) {
+    Headless h;
+    h.Keys({'G', key::Esc, 'R', key::Esc});
+    EXPECT_EQ(Choose(h), "");  // ran out of keys, still in the menu
+}
+
+TEST_F(MenuTest, BarLayoutAndHighlight) {
+    Headless h;
+    Choose(h);
+    const std::string row = h.Row(1);
+    EXPECT_EQ(row.substr(2, 8), "Lighting");
+    const std::pair<int, const char*> titles[] = {{3, "Lighting"}, {13, "Motor"}, {20, "General"}, {29, "Reference"},
+                                                 {40, "Pipe & Wire"}, {53, "Setup"}, {60, "Quit"}};
+    for (auto& t : titles) EXPECT_EQ(h.Text(1, t.first, static_cast<int>(strlen(t.second))), t.second);
+    // Title 1 highlighted with one blank either side, hot key in its colour.
+    EXPECT_EQ(h.At(1, 2).attr, tui::MakeAttr(Colours.CursorFore, Colours.CursorBack));
+    EXPECT_EQ(h.At(1, 3).attr, tui::MakeAttr(Colours.CursorHotKey, Colours.CursorBack));
+    EXPECT_EQ(h.At(1, 11).attr, tui::MakeAttr(Colours.CursorFore, Colours.CursorBack));
+    EXPECT_EQ(h.At(1, 13).attr, tui::MakeAttr(Colours.MenuHotKey, Colours.MenuBack));
+    EXPECT_EQ(h.At(1, 14).attr, tui::MakeAttr(Colours.MenuFore, Colours.MenuBack));
+    EXPECT_EQ(h.At(1, 80).attr, tui::MakeAttr(Colours.MenuFore, Colours.MenuBack));
+}
+
+TEST_F(MenuTest, DropDownDrawing) {
+    Headless h;
+    h.Key('G');
+    Choose(h);
+    // General starts at column 20: the box's left border at 18.
+    EXPECT_EQ(h.At(2, 18).ch, 0xDA);
+    EXPECT_EQ(h.Text(3, 18, 3), "\xB3 B");
+    EXPECT_EQ(h.Text(3, 20, 17), "Box Fill & Sizing");
+    EXPECT_EQ(h.At(6, 18).ch, 0xC3);  // separator at item 4
+    EXPECT_EQ(h.At(6, 19).ch, 0xC4);
+    // First item highlighted, its hot key in the cursor hot-key colour.
+    EXPECT_EQ(h.At(3, 19).attr, tui::MakeAttr(Colours.CursorFore, Colours.CursorBack));
+    EXPECT_EQ(h.At(3, 20).attr, tui::MakeAttr(Colours.CursorHotKey, Colours.CursorBack));
+    // Item 2's hot key is the S before the "/".
+    EXPECT_EQ(h.Text(4, 20, 28), "Junction, Pull Box -Straight");
+    EXPECT_EQ(h.At(4, 40).attr, tui::MakeAttr(Colours.MenuHotKey, Colours.MenuBack));
+    // Longest item "Junction, Pull Box -Angle Or U" (30): right border at 18+33.
+    EXPECT_EQ(h.At(2, 51).ch, 0xBF);
+    EXPECT_EQ(h.At(3 + 15, 51).ch, 0xD9);
+    EXPECT_EQ(h.At(4, 52).attr, 0x08);  // shadow
+    EXPECT_EQ(h.At(19, 21).attr, 0x08);
+}
+
+TEST_F(MenuTest, LongItemIsCutAndWideDropDownShiftsLeft) {
+    Headless h;
+    h.Key('R');
+    Choose(h);
+    // Item 14 "Conductor\Terminal Temperatures" loses its last letter.
+    EXPECT_EQ(h.Text(16, 29, 31), "Conductor\\Terminal Temperature ");
+    // Reference starts at 29: box 27..60.
+    EXPECT_EQ(h.At(2, 27).ch, 0xDA);
+    Headless h2;
+    h2.Key('P');
+    Choose(h2);
+    EXPECT_EQ(h2.At(2, 38).ch, 0xDA);
+    Headless h3;
+    h3.Key('Q');
+    Choose(h3);
+    // Quit at 60: "Quit Korvane" box 58..73 fits.
+    EXPECT_EQ(h3.At(2, 58).ch, 0xDA);
+}
+
+TEST_F(MenuTest, ChoiceBlanksRowsOneAndTwentyFive) {
+    Headless h;
+    h.Keys({'Q', 'Q'});
+    tui::PrintAt(25, 1, "status");
+    EXPECT_EQ(Choose(h), "71");
+    EXPECT_EQ(h.Row(1), std::string(80, ' '));
+    EXPECT_EQ(h.Row(25), std::string(80, ' '));
+}
+
+TEST_F(MenuTest, DropDownRestoresTheScreenUnderIt) {
+    Headless h;
+    DrawDesktop();
+    const std::string before = h.Dump();
+    h.Keys({'G', key::Esc});
+    Choose(h);
+    std::string after = h.Dump();
+    // Row 1 is the bar; everything below is as the desktop drew it.
+    EXPECT_EQ(after.substr(81), before.substr(81));
+}
+
+TEST(Desktop, FrameDividerVersion) {
+    Colours = ColourSchemeMono;
+    Headless h;
+    DrawDesktop();
+    EXPECT_EQ(h.Row(2), "\xC9" + std::string(78, '\xCD') + "\xBB");
+    EXPECT_EQ(h.Row(23), "\xCC" + std::string(78, '\xCD') + "\xB9");
+    EXPECT_EQ(h.Row(25), "\xC8" + std::string(78, '\xCD') + "\xBC");
+    EXPECT_EQ(h.Text(24, 32, 16), "KORVANE Ver. 9.0");
+    EXPECT_EQ(h.At(10, 1).ch, 0xBA);
+    EXPECT_EQ(h.Fore(10, 1), 7);
+    EXPECT_EQ(h.Back(10, 1), 0);
+}
+
+TEST(Desktop, MainLoopSetupAndQuit) {
+    Colours = ColourSchemeMono;
+    char dir[] = "/tmp/korvane-test-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    char old[4096];
+    ASSERT_NE(getcwd(old, sizeof old), nullptr);
+    ASSERT_EQ(chdir(dir), 0);
+    {
+        Headless h;
+        h.Keys({'S', 'C', 'Q', 'Q'});
+        EXPECT_TRUE(h.Run(RunKorvane));
+        EXPECT_EQ(Colours.ScreenBack, 1);
+        EXPECT_EQ(h.Back(24, 40), 1);  // redrawn in the new colours before Quit
+        std::FILE* f = std::fopen("korvane9.ini", "rb");
+        ASSERT_NE(f, nullptr);
+        char buf[64] = {};
+        size_t n = std::fread(buf, 1, sizeof buf, f);
+        std::fclose(f);
+        EXPECT_EQ(std::string(buf, n), "7,1,0,7,4,8,15,0,12\r\n");
+        EXPECT_EQ(tui::Scr().Attr(), 0x07);
+    }
+    {
+        Headless h;
+        h.Keys({'S', 'M', 'Q', 'Q'});
+        EXPECT_TRUE(h.Run(RunKorvane));
+        ColourScheme read = ColourSchemeColour;
+        LoadSettings(read);
+        EXPECT_EQ(SettingsLine(read), "7,0,0,7,15,8,7,0,15\r\n");
+    }
+    std::remove("korvane9.ini");
+    ASSERT_EQ(chdir(old), 0);
+    rmdir(dir);
+}
+
+TEST(Desktop, EveryMenuCodeReturnsToTheDesktop) {
+    Colours = ColourSchemeMono;
+    // Each screen is entered from the menu and left with Esc; afterwards the
+    // desktop is whole and no window is open.
+    const std::vector<std::vector<int>> entries = {
+        {'L', 'L'}, {'M', 'M'}, {'G', 'B'}, {'G', 'S'}, {'G', 'U'}, {'G', 'O'}, {'G', 'A'}, {'G', 'V'},
+        {'G', 'P'}, {'G', 'H'}, {'G', 'D'}, {'G', 'F'}, {'R', 'M'}, {'R', 'P'}, {'R', 'F'}, {'R', 'E'},
+        {'R', 'G'}, {'R', 'K'}, {'R', 'R'}, {'R', 'U'}, {'R', 'A'}, {'R', 'T'}, {'P', 'C'}, {'P', 'P'}};
+    for (const auto& e : entries) {
+        Headless h;
+        for (int k : e) h.Key(k);
+        for (int i = 0; i < 4; ++i) h.Key(key::Esc);
+        h.Run(RunKorvane);
+        EXPECT_EQ(tui::OpenWindowCount(), 0) << char(e[0]) << char(e[1]);
+        EXPECT_EQ(h.Text(24, 32, 16), "KORVANE Ver. 9.0") << char(e[0]) << char(e[1]);
+        tui::CloseWindow(0);
+    }
+}

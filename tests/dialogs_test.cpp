@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "shell/colours.h"
+#include "shell/dialogs.h"
+#include "tui/headless.h"
+#include "tui/keys.h"
+#include "tui/window.h"
+
+using tui::Headless;
+
+namespace {
+
+struct ListRun {
+    std::string result;
+    int16_t cancelled = 99;
+    bool returned = false;
+};
+
+ListRun RunList(Headless& h, const std::vector<std::string>& items, int visible, int top = 0, int left = 0,
+                int closeAtEnd = 1, int initial = 1) {
+    ListRun r;
+    r.returned = h.Run([&] {
+        ListDialog(top, left, closeAtEnd, 1, items, visible, initial, r.result, r.cancelled, "");
+    });
+    return r;
+}
+
+std::vector<std::string> Numbered(int n) {
+    std::vector<std::string> v;
+    for (int i = 1; i <= n; ++i) v.push_back("Item " + std::to_string(i));
+    return v;
+}
+
+class Dialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Colours = ColourSchemeMono;
+        tui::CloseWindow(0);
+    }
+    void TearDown() override { tui::CloseWindow(0); }
+};
+
+}  // namespace
+
+TEST_F(Dialogs, CentredListGeometry) {
+    Headless h;
+    RunList(h, {"abcde", "abcdefghijkl", "abcdefg"}, 3);
+    // Inner rows 12-14, columns 33-46; the frame one cell outside.
+    EXPECT_EQ(h.At(11, 32).ch, 0xDA);
+    EXPECT_EQ(h.At(15, 47).ch, 0xD9);
+    EXPECT_EQ(h.Text(12, 33, 14), " abcde        ");
+    EXPECT_EQ(h.At(12, 33).attr, 0x70);  // highlighted row black on white
+    EXPECT_EQ(h.At(12, 46).attr, 0x70);
+    EXPECT_EQ(h.At(13, 34).attr, 0x07);
+    EXPECT_EQ(h.Text(13, 33, 14), " abcdefghijkl ");
+}
+
+TEST_F(Dialogs, ListChoiceAndCancel) {
+    Headless h;
+    h.Keys({key::Down, key::Down, key::Enter});
+    ListRun r = RunList(h, {"a", "b", "c"}, 3);
+    EXPECT_TRUE(r.returned);
+    EXPECT_EQ(r.result, "3");
+    EXPECT_EQ(r.cancelled, 0);
+    EXPECT_EQ(tui::OpenWindowCount(), 0);  // closed at the end
+    Headless e;
+    e.Keys({key::Esc});
+    r = RunList(e, {"a", "b", "c"}, 3);
+    EXPECT_EQ(r.result, "");
+    EXPECT_EQ(r.cancelled, -1);
+}
+
+struct ListKeysCase {
+    const char* name;
+    int items, visible;
+    std::vector<int> keys;
+    int firstShown;
+    const char* chosen;
+};
+
+TEST_F(Dialogs, ListKeys) {
+    const ListKeysCase cases[] = {
+        {"up on the first item stays", 3, 3, {key::Up}, 1, "1"},
+        {"down stops at the last item of a short list", 3, 5, {key::Down, key::Down, key::Down, key::Down}, 1, "3"},
+        {"down scrolls at the last row", 12, 5, {key::Down, key::Down, key::Down, key::Down, key::Down}, 2, "6"},
+        {"down never scrolls past the end", 6, 5, {key::End, key::Down, key::Down}, 2, "6"},
+        {"pgdn then pgdn", 12, 5, {key::PgDn, key::PgDn}, 8, "8"},
+        {"pgdn from the top", 12, 5, {key::PgDn}, 6, "6"},
+        {"pgdn keeps the cursor row", 12, 5, {key::Down, key::PgDn}, 6, "7"},
+        {"pgdn on a short list", 3, 5, {key::PgDn}, 1, "3"},
+        {"pgup below the top", 12, 5, {key::Down, key::Down, key::PgDn, key::PgUp, key::PgUp}, 1, "1"},
+        {"pgup keeps the cursor row", 12, 5, {key::Down, key::PgDn, key::PgUp}, 1, "2"},
+        {"end scrolls the last item in", 12, 5, {key::End}, 8, "12"},
+        {"end in view only moves", 3, 5, {key::End}, 1, "3"},
+        {"home", 12, 5, {key::End, key::Home}, 1, "1"},
+        {"ignored keys", 12, 5, {' ', key::Tab, key::ShiftTab, key::Left, key::Right, key::F(1), 'x'}, 1, "1"},
+        {"up scrolls back at row 1", 12, 5, {key::End, key::Up, key::Up, key::Up, key::Up, key::Up}, 7, "7"},
+    };
+    for (const auto& c : cases) {
+        Headless h;
+        for (int k : c.keys) h.Key(k);
+        h.Key(key::Enter);
+        ListRun r = RunList(h, Numbered(c.items), c.visible, 5, 10, 0);
+        EXPECT_EQ(r.result, c.chosen) << c.name;
+        EXPECT_EQ(h.Text(6, 12, 7).substr(0, 5), "Item ") << c.name;
+        std::string first = h.Text(6, 12, 7);
+        while (!first.empty() && first.back() == ' ') first.pop_back();
+        EXPECT_EQ(first, "Item " + std::to_string(c.firstShown)) << c.name;
+        tui::CloseWindow(0);
+    }
+}
+
+TEST_F(Dialogs, ListStaysOpenWithoutCloseFlagOnTheFirstFreeHandle) {
+    tui::WindowSpec spec{3, 3, 5, 20};
+    ASSERT_TRUE(tui::OpenWindow(1, spec));
+    Headless h;
+    h.Keys({key::Enter});
+    RunList(h, {"one", "two"}, 2, 8, 40, 0);
+    EXPECT_TRUE(tui::WindowIsOpen(2));
+    EXPECT_EQ(h.Text(9, 41, 5), " one ");
+    EXPECT_EQ(h.Text(10, 41, 5), " two ");
+}
+
+TEST_F(Dialogs, MessageBox) {
+    Headless h;
+    for (int r = 1; r <= 25; ++r) tui::PrintAt(r, 1, std::string(80, 'x'));
+    const std::string before = h.Dump();
+    h.Keys({'k'});
+    const std::string message(57, 'M');
+    bool waited = false;
+    // Inner area rows 10-12, columns 11-70 (60 columns).
+    EXPECT_TRUE(h.Run([&] {
+        h.Keys({});
+        MessageBox(10, 11, 12, 70, message, "ERROR");
+        waited = true;
+    }));
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(h.Dump(), before);  // the screen under it came back
+}
+
+TEST_F(Dialogs, MessageBoxLayout) {
+    Colours = ColourSchemeColour;
+    Headless h;
+    const std::string message(57, 'M');
+    EXPECT_FALSE(h.Run([&] { MessageBox(10, 11, 12, 70, message, "ERROR"); }));  // waiting for a key
+    // The text scrolled up to the first inner row by the last line feed.
+    EXPECT_EQ(h.Text(10, 11, 57), message);
+    EXPECT_EQ(h.Text(11, 11, 10), std::string(10, ' '));
+    EXPECT_EQ(h.Text(13, 15, 15), " Press Any Key ");
+    EXPECT_EQ(h.At(9, 10).ch, 0xC9);  // double frame
+    // Screen colours swapped: blue text on light grey.
+    EXPECT_EQ(h.Fore(10, 11), 1);
+    EXPECT_EQ(h.Back(10, 11), 7);
+    EXPECT_TRUE(tui::WindowIsOpen(2));
+}
+
+TEST_F(Dialogs, MessageBoxWrapsAtBlanks) {
+    Headless h;
+    EXPECT_FALSE(h.Run([&] { MessageBox(10, 21, 14, 40, "Length must be greater than the width of the box", "ERROR"); }));
+    // Printed from inner row 2, then moved up one row by the last line feed.
+    EXPECT_EQ(h.Text(10, 21, 20), "Length must be      ");
+    EXPECT_EQ(h.Text(11, 21, 20), "greater than the    ");
+    EXPECT_EQ(h.Text(12, 21, 20), "width of the box    ");
+    EXPECT_EQ(h.Text(13, 21, 20), "                    ");
+}

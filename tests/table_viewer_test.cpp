@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "reference/qrtables.h"
+#include "shell/colours.h"
+#include "tui/headless.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace {
+
+constexpr int Top = 5, Left = 3, Rows = 17, Width = 20;
+
+// Forty lines, each telling its own number, so a row shows which line it holds.
+std::vector<std::string> NumberedLines(int count) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= count; ++i) lines.push_back("line " + std::to_string(i));
+    return lines;
+}
+
+// A backend that can touch the screen just before a given key is read, so a
+// test can leave a mark the viewer would wipe if it redrew.
+class HookedHeadless : public tui::Headless {
+public:
+    std::function<void(int keysReadSoFar)> beforeKey;
+    int ReadKey() override {
+        if (beforeKey) beforeKey(keysRead);
+        return Headless::ReadKey();
+    }
+};
+
+void Reset() {
+    Colours = ColourSchemeMono;
+    tui::CloseWindow(0);
+}
+
+// The text area's rows as shown, cut to the visible width.
+void ExpectShowsFrom(const tui::Headless& h, int firstLine, const std::vector<std::string>& lines) {
+    for (int i = 0; i < Rows; ++i) {
+        std::string want = lines[firstLine + i - 1].substr(0, Width);
+        want.resize(Width, ' ');
+        EXPECT_EQ(h.Text(Top + i, Left, Width), want) << "row " << Top + i << "\n" << h.Dump();
+    }
+}
+
+void RunViewer(const std::vector<std::string>& lines, int pageKeys = 1) {
+    TableViewer(Top, Left, 7, 0, lines, static_cast<int16_t>(lines.size()), Rows, Width, pageKeys);
+}
+
+struct PagingCase {
+    const char* name;
+    std::vector<int> keys;
+    int firstLine;
+};
+
+}  // namespace
+
+TEST(TableViewer, PagingThroughFortyLinesInSeventeenRows) {
+    const PagingCase cases[] = {
+        {"opens at the top", {}, 1},
+        {"PgDn", {key::PgDn}, 18},
+        {"PgDn twice reaches the last page", {key::PgDn, key::PgDn}, 24},
+        {"PgDn at the last page stays", {key::PgDn, key::PgDn, key::PgDn}, 24},
+        {"End", {key::End}, 24},
+        {"End then PgUp", {key::End, key::PgUp}, 7},
+        {"End then PgUp twice", {key::End, key::PgUp, key::PgUp}, 1},
+        {"PgUp at the top stays", {key::PgUp}, 1},
+        {"Down", {key::Down, key::Down}, 3},
+        {"Down then Up", {key::Down, key::Down, key::Up}, 2},
+        {"End then Home", {key::End, key::Home}, 1},
+        {"Down at the last page stays", {key::End, key::Down}, 24},
+        {"Up from the last page", {key::End, key::Up}, 23},
+        {"PgDn from one below the top", {key::Down, key::PgDn}, 19},
+        {"PgDn that would pass the end", {key::Down, key::Down, key::Down, key::Down, key::Down, key::Down,
+                                          key::Down, key::PgDn}, 24},
+    };
+    const auto lines = NumberedLines(40);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        tui::Headless h;
+        for (int k : c.keys) h.Key(k);
+        h.Key(key::Esc);
+        EXPECT_TRUE(h.Run([&] { RunViewer(lines); }));
+        EXPECT_EQ(h.Pending(), 0u);
+        ExpectShowsFrom(h, c.firstLine, lines);
+    }
+}
+
+// A mark inside the text area survives a key that must not redraw and is
+// wiped by one that must.
+TEST(TableViewer, RedrawsOnlyWhenTheViewMoves) {
+    struct Case {
+        const char* name;
+        std::vector<int> keys;  // the last key is the one under test
+        bool redraws;
+    };
+    const Case cases[] = {
+        {"Up at the top", {key::Up}, false},
+        {"Home at the top", {key::Home}, false},
+        {"Down at the last page", {key::End, key::Down}, false},
+        {"End at the last page", {key::End, key::End}, false},
+        {"Esc", {key::Esc}, false},
+        {"an ordinary key", {'x'}, false},
+        {"a letter with the code of a scroll key", {'Q'}, false},
+        {"a function key", {key::F(1)}, false},
+        {"Down with lines below", {key::Down}, true},
+        {"Home below the top", {key::Down, key::Home}, true},
+        {"PgUp at the top still redraws", {key::PgUp}, true},
+        {"PgDn at the last page still redraws", {key::End, key::PgDn}, true},
+    };
+    const auto lines = NumberedLines(40);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        HookedHeadless h;
+        const int keyUnderTest = static_cast<int>(c.keys.size()) - 1;
+        h.beforeKey = [&](int readSoFar) {
+            if (readSoFar == keyUnderTest) tui::Scr().Put(Top + 3, Left + 15, '#', 0x07);
+        };
+        for (int k : c.keys) h.Key(k);
+        if (c.keys.back() != key::Esc) h.Key(key::Esc);
+        EXPECT_TRUE(h.Run([&] { RunViewer(lines); }));
+        EXPECT_EQ(h.At(Top + 3, Left + 15).ch == '#', !c.redraws) << h.Dump();
+    }
+}
+
+TEST(TableViewer, CutsLongLinesAndPadsShortOnesOnRedraw) {
+    Reset();
+    std::vector<std::string> lines(30, "");
+    lines[0] = "a line far longer than the visible width";
+    lines[1] = "short";
+    lines[2] = "a line far longer than the visible width";
+    HookedHeadless h;
+    // Cells just right of the text area must never be written.
+    for (int r = Top; r < Top + Rows; ++r) tui::Scr().Put(r, Left + Width, '|', 0x07);
+    // Before the first redraw, stain the row that will then hold the short line.
+    h.beforeKey = [&](int readSoFar) {
+        if (readSoFar == 0) tui::PrintAt(Top, Left, std::string(Width, 'x'));
+    };
+    h.Keys({key::Down, key::Esc});
+    ASSERT_TRUE(h.Run([&] { RunViewer(lines); }));
+    EXPECT_EQ(h.Text(Top, Left, Width + 1), "short" + std::string(Width - 5, ' ') + "|");
+    EXPECT_EQ(h.Text(Top + 1, Left, Width + 1), "a line far longer th|");
+    for (int r = Top; r < Top + Rows; ++r) EXPECT_EQ(h.At(r, Left + Width).ch, '|') << "row " << r;
+}
+
+TEST(TableViewer, FirstDrawingLeavesWhatLiesBeyondEachLine) {
+    Reset();
+    tui::Headless h;
+    for (int r = Top; r < Top + Rows; ++r) tui::PrintAt(r, Left, std::string(Width, '.'));
+    h.Key(key::Esc);
+    ASSERT_TRUE(h.Run([&] { RunViewer(NumberedLines(20)); }));
+    EXPECT_EQ(h.Text(Top, Left, Width), "line 1" + std::string(Width - 6, '.'));
+}
+
+TEST(TableViewer, PageKeysOffAreIgnored) {
+    const auto lines = NumberedLines(40);
+    {
+        Reset();
+        HookedHeadless h;
+        h.beforeKey = [&](int readSoFar) {
+            if (readSoFar == 0) tui::Scr().Put(Top + 8, Left + 12, '#', 0x07);
+        };
+        h.Keys({key::PgDn, key::PgUp, key::Esc});
+        ASSERT_TRUE(h.Run([&] { RunViewer(lines, 0); }));
+        EXPECT_EQ(h.At(Top + 8, Left + 12).ch, '#') << "a page key redrew";
+        EXPECT_EQ(h.Text(Top, Left, 6), "line 1");
+    }
+    {
+        // The cursor keys still work with the page keys off.
+        Reset();
+        tui::Headless h;
+        h.Keys({key::PgDn, key::Down, key::PgDn, key::Esc});
+        ASSERT_TRUE(h.Run([&] { RunViewer(lines, 0); }));
+        ExpectShowsFrom(h, 2, lines);
+    }
+}
+
+TEST(TableViewer, PrintsInTheColoursInForceAndReturnsOnlyOnEsc) {
+    Reset();
+    tui::Headless h;
+    tui::Colour(14, 1);
+    h.Keys({key::Down, 'q', key::Enter, key::Tab});
+    EXPECT_FALSE(h.Run([&] { RunViewer(NumberedLines(40)); }));  // still waiting for Esc
+    EXPECT_EQ(h.Fore(Top, Left), 14);
+    EXPECT_EQ(h.Back(Top, Left), 1);
+    EXPECT_EQ(h.Fore(Top, Left + Width - 1), 14);
+}
+
+TEST(TableViewer, FewerLinesThanRowsStayOnOnePage) {
+    Reset();
+    tui::Headless h;
+    h.Keys({key::End, key::PgDn, key::Down, key::Esc});
+    const auto lines = NumberedLines(5);
+    ASSERT_TRUE(h.Run([&] { TableViewer(Top, Left, 7, 0, lines, 5, Rows, Width, 1); }));
+    EXPECT_EQ(h.Text(Top, Left, 6), "line 1");
+    EXPECT_EQ(h.Text(Top + 4, Left, 6), "line 5");
+    EXPECT_EQ(h.Text(Top + 5, Left, Width), std::string(Width, ' '));
+}

@@ -1,0 +1,82 @@
+#include "tui/editbox.h"
+
+#include "tui/backend.h"
+#include "tui/keys.h"
+#include "tui/screen.h"
+
+namespace tui {
+
+namespace {
+const uint8_t BoxAttr = 0x70;  // black on white
+
+bool EndsEditing(int k) {
+    return k == key::Enter || k == key::Esc || k == key::Tab || k == key::ShiftTab || k == key::Up ||
+           k == key::Down || k == key::PgUp || k == key::PgDn || key::IsFunctionKey(k);
+}
+}  // namespace
+
+void EditBox::Draw() const {
+    std::string shown = text.substr(0, visible);
+    shown.resize(visible, ' ');
+    for (int i = 0; i < visible; ++i) Scr().Put(row, col + i, static_cast<uint8_t>(shown[i]), BoxAttr);
+}
+
+int EditBox::Edit(const std::string& accepted) {
+    if (static_cast<int>(text.size()) > maxLength) text.resize(maxLength);
+    size_t pos = text.size();
+    bool insert = true;
+    Draw();
+    for (;;) {
+        Scr().SetCursorShape(insert ? CursorShape::Underline : CursorShape::Block);
+        Scr().Locate(row, col + static_cast<int>(pos));
+        Scr().ShowCursor(true);
+        int k = ReadKey();
+        switch (k) {
+        case key::Left:
+            if (pos > 0) --pos;
+            break;
+        case key::Right:
+            if (pos < text.size()) ++pos;
+            break;
+        case key::Home:
+            pos = 0;
+            break;
+        case key::End:
+            pos = text.size();
+            break;
+        case key::Del:
+            if (pos < text.size()) text.erase(pos, 1);
+            break;
+        case key::Backspace:
+            if (pos > 0) text.erase(--pos, 1);
+            break;
+        case key::CtrlEnd:
+            text.erase(pos);
+            break;
+        case key::Ins:
+            insert = !insert;
+            break;
+        default:
+            if (EndsEditing(k)) return k;
+            if (key::IsExtended(k)) break;  // other extended keys do nothing here
+            if (accepted.find(static_cast<char>(k)) == std::string::npos) break;  // refused silently
+            if (insert) {
+                if (static_cast<int>(text.size()) >= maxLength) {
+                    Beep();
+                    break;
+                }
+                text.insert(pos, 1, static_cast<char>(k));
+                ++pos;
+            } else if (pos < text.size()) {
+                text[pos++] = static_cast<char>(k);
+            } else if (static_cast<int>(text.size()) < maxLength) {
+                text += static_cast<char>(k);
+                ++pos;
+            }
+            break;
+        }
+        Draw();
+    }
+}
+
+}  // namespace tui

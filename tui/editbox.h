@@ -1,0 +1,21 @@
+// An edit field: a box on the screen holding a text the user edits with
+// Left, Right, Home, End, Del, Backspace, Ctrl+End and Ins.
+#pragma once
+#include <string>
+
+namespace tui {
+
+struct EditBox {
+    int row = 1, col = 1;  // screen position of the first cell
+    int visible = 1;       // cells shown
+    int maxLength = 1;     // most characters held
+    std::string text;
+
+    void Draw() const;
+    // Edits until a key arrives that is neither an editing key nor an
+    // accepted character, and returns that key. Starts in insert mode with
+    // the cursor just after the last character.
+    int Edit(const std::string& accepted);
+};
+
+}  // namespace tui
