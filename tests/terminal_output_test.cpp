@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tui/ansi_output.h"
+#include "tui/cp437.h"
+#include "tui/screen.h"
+#include "tui/terminal.h"
+
+namespace {
+
+// ---- CP437 glyphs --------------------------------------------------------
+
+TEST(Cp437, GlyphsTheScreensUse) {
+    const struct {
+        uint8_t byte;
+        char32_t cp;
+    } cases[] = {
+        {0x00, U' '},    {0x01, U'\u263A'}, {0x02, U'\u263B'}, {0x03, U'\u2665'}, {0x0F, U'\u263C'},
+        {0x18, U'\u2191'}, {0x19, U'\u2193'}, {0x1A, U'\u2192'}, {0x1B, U'\u2190'}, {0x1F, U'\u25BC'},
+        {'A', U'A'},     {'~', U'~'},       {0x7F, U'\u2302'}, {0x80, U'\u00C7'}, {0xAF, U'\u00BB'},
+        {0xB3, U'\u2502'}, {0xBA, U'\u2551'}, {0xBB, U'\u2557'}, {0xC4, U'\u2500'}, {0xC9, U'\u2554'},
+        {0xCC, U'\u2560'}, {0xCD, U'\u2550'}, {0xB9, U'\u2563'}, {0xDA, U'\u250C'}, {0xD9, U'\u2518'},
+        {0xDB, U'\u2588'}, {0xE1, U'\u00DF'}, {0xE6, U'\u00B5'}, {0xEA, U'\u03A9'}, {0xF8, U'\u00B0'},
+        {0xFD, U'\u00B2'}, {0xFE, U'\u25A0'}, {0xFF, U'\u00A0'},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tui::Cp437ToUnicode(c.byte), c.cp) << int(c.byte);
+
+    std::string degree;
+    tui::AppendCp437AsUtf8(degree, 0xF8);
+    EXPECT_EQ(degree, "\xc2\xb0");
+    std::string frame;
+    tui::AppendCp437AsUtf8(frame, 0xC9);
+    EXPECT_EQ(frame, "\xe2\x95\x94");
+}
+
+TEST(Cp437, EveryByteAboveTheControlsHasItsOwnGlyphAndMapsBack) {
+    std::map<char32_t, int> seen;
+    for (int b = 1; b < 256; ++b) {
+        char32_t cp = tui::Cp437ToUnicode(static_cast<uint8_t>(b));
+        EXPECT_GE(cp, 0x20u) << b;  // never a control character on the terminal
+        EXPECT_TRUE(seen.emplace(cp, b).second) << "bytes " << seen[cp] << " and " << b << " share a glyph";
+        if (b >= 0x20 && b != 0x7F) {
+            EXPECT_EQ(tui::UnicodeToCp437(cp), b) << b;
+        }
+    }
+    EXPECT_EQ(tui::UnicodeToCp437(U'\u263A'), -1);  // control-range glyphs are not typed keys
+    EXPECT_EQ(tui::UnicodeToCp437(U'\u20AC'), -1);
+}
+
+// ---- colours -------------------------------------------------------------
+
+TEST(AnsiColours, PcOrderMapsToAnsiOrder) {
+    const int expected[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // black blue green cyan red magenta brown grey
+    for (int pc = 0; pc < 8; ++pc) EXPECT_EQ(tui::AnsiColour(pc), expected[pc]) << pc;
+
+    const struct {
+        int fore, back;
+        bool sixteen;
+        const char* sgr;
+    } cases[] = {
+        {7, 0, true, "0;37;40"},   {7, 1, true, "0;37;44"},   {15, 1, true, "0;97;44"},
+        {8, 0, true, "0;90;40"},   {12, 0, true, "0;91;40"},  {6, 4, true, "0;33;41"},
+        {15, 1, false, "0;1;37;44"}, {8, 7, false, "0;1;30;47"}, {4 + 16, 7, true, "0;5;31;47"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tui::SgrFor(tui::MakeAttr(c.fore, c.back), c.sixteen), c.sgr) << c.fore << "/" << c.back;
+}
+
+TEST(TerminalType, UsableAndColourDepth) {
+    std::string why;
+    for (const char* t : {"xterm-256color", "tmux-256color", "screen", "linux", "vt100", "rxvt-unicode"})
+        EXPECT_TRUE(tui::TerminalTypeUsable(t, why)) << t;
+    for (const char* t : {"", "dumb", "unknown"}) {
+        why.clear();
+        EXPECT_FALSE(tui::TerminalTypeUsable(t, why)) << t;
+        EXPECT_FALSE(why.empty());
+        EXPECT_EQ(why.find('\n'), std::string::npos);
+    }
+    EXPECT_TRUE(tui::TerminalHasSixteenColours("xterm-256color", ""));
+    EXPECT_TRUE(tui::TerminalHasSixteenColours("screen.xterm-256color", ""));
+    EXPECT_TRUE(tui::TerminalHasSixteenColours("tmux", ""));
+    EXPECT_FALSE(tui::TerminalHasSixteenColours("vt100", ""));
+    EXPECT_FALSE(tui::TerminalHasSixteenColours("linux", ""));
+    EXPECT_TRUE(tui::TerminalHasSixteenColours("linux", "truecolor"));
+}
+
+// ---- the output diff -----------------------------------------------------
+
+// A small terminal that understands what AnsiOutput writes: cursor
+// positioning and forward moves, SGR colours, clearing, the cursor's
+// visibility and shape, UTF-8 text, no autowrap. Checking the result cell
+// by cell catches a wrong move or a colour change that was left out.
+struct FakeTerminal {
+    std::vector<tui::Cell> cells = std::vector<tui::Cell>(tui::Rows * tui::Cols, tui::Cell{' ', 0x07});
+    int row = 1, col = 1;
+    int fore = 7, back = 0;
+    bool bright = false, blink = false, bold = false;
+    bool cursorShown = true;
+    int shape = 0;
+    std::map<char32_t, uint8_t> back437;
+    std::string problems;
+
+    FakeTerminal() {
+        for (int b = 1; b < 256; ++b) back437[tui::Cp437ToUnicode(static_cast<uint8_t>(b))] = static_cast<uint8_t>(b);
+        back437[U' '] = ' ';
+    }
+
+    uint8_t Attr() const {
+        static const int pc[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // ANSI -> PC
+        int f = pc[fore] + ((bright || bold) ? 8 : 0);
+        return static_cast<uint8_t>((blink ? 0x80 : 0) | (pc[back] << 4) | f);
+    }
+
+    void Sgr(const std::vector<int>& ps) {
+        for (int p : ps) {
+            if (p == 0) { fore = 7, back = 0, bright = blink = bold = false; }
+            else if (p == 1) bold = true;
+            else if (p == 22) bold = false;
+            else if (p == 5) blink = true;
+            else if (p == 25) blink = false;
+            else if (p >= 30 && p <= 37) { fore = p - 30; bright = false; }
+            else if (p >= 90 && p <= 97) { fore = p - 90; bright = true; }
+            else if (p >= 40 && p <= 47) back = p - 40;
+            else problems += "SGR " + std::to_string(p) + ";";
+        }
+    }
+
+    void Put(char32_t cp) {
+        auto it = back437.find(cp);
+        if (it == back437.end()) { problems += "unknown glyph;"; return; }
+        if (row < 1 || row > tui::Rows || col < 1 || col > tui::Cols) { problems += "write off screen;"; return; }
+        cells[(row - 1) * tui::Cols + col - 1] = tui::Cell{it->second, Attr()};
+        if (col < tui::Cols) ++col;
+    }
+
+    void Run(const std::string& bytes) {
+        size_t i = 0;
+        while (i < bytes.size()) {
+            unsigned char b = bytes[i];
+            if (b == 0x1b) {
+                if (i + 1 >= bytes.size() || bytes[i + 1] != '[') { problems += "bare ESC;"; return; }
+                i += 2;
+                std::string params;
+                while (i < bytes.size() && ((bytes[i] >= 0x30 && bytes[i] <= 0x3F) || bytes[i] == ' ')) params += bytes[i++];
+                if (i >= bytes.size()) { problems += "cut sequence;"; return; }
+                Csi(params, bytes[i++]);
+                continue;
+            }
+            char32_t cp = b;
+            int more = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+            if (more) cp = b & (0x3F >> more);
+            for (int k = 0; k < more && i + 1 < bytes.size(); ++k) cp = (cp << 6) | (bytes[++i] & 0x3F);
+            ++i;
+            if (cp < 0x20) { problems += "control byte;"; continue; }
+            Put(cp);
+        }
+    }
+
+    void Csi(const std::string& params, char final) {
+        if (params == "?25" && (final == 'h' || final == 'l')) { cursorShown = final == 'h'; return; }
+        if (final == 'q') { shape = params[0] - '0'; return; }
+        std::vector<int> ps(1, 0);
+        for (char c : params) {
+            if (c == ';') ps.push_back(0);
+            else if (c >= '0' && c <= '9') ps.back() = ps.back() * 10 + (c - '0');
+            else problems += "odd parameter;";
+        }
+        switch (final) {
+        case 'H': row = ps[0] ? ps[0] : 1; col = ps.size() > 1 && ps[1] ? ps[1] : 1; break;
+        case 'C': col = std::min(tui::Cols, col + (ps[0] ? ps[0] : 1)); break;
+        case 'm': Sgr(ps); break;
+        case 'J':
+            if (ps[0] != 2) problems += "partial clear;";
+            for (auto& c : cells) c = tui::Cell{' ', Attr()};
+            break;
+        default: problems += std::string("CSI ") + final + ";";
+        }
+    }
+
+    std::string Differences(const tui::Screen& s) const {
+        std::string d = problems;
+        for (int r = 1; r <= tui::Rows; ++r)
+            for (int c = 1; c <= tui::Cols; ++c) {
+                tui::Cell want = s.At(r, c);
+                if (want.ch == 0) want.ch = ' ';
+                const tui::Cell& got = cells[(r - 1) * tui::Cols + c - 1];
+                if (got != want) {
+                    d += "cell " + std::to_string(r) + "," + std::to_string(c) + ";";
+                    if (d.size() > 300) return d;
+                }
+            }
+        if (s.CursorVisible() != cursorShown) d += "cursor visibility;";
+        if (s.CursorVisible() && (row != s.CursorRow() || col != s.CursorCol())) d += "cursor place;";
+        if (s.CursorVisible() && shape != (s.Shape() == tui::CursorShape::Block ? 2 : 4)) d += "cursor shape;";
+        return d;
+    }
+};
+
+class AnsiOutputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        screen.SetColour(7, 1);
+        screen.Clear();
+        screen.Locate(24, 32);
+        screen.Print("KORVANE Ver. 9.0");
+    }
+    tui::Screen screen;
+};
+
+TEST_F(AnsiOutputTest, FirstFrameDrawsEverythingAndASecondOneNothing) {
+    for (bool sixteen : {true, false}) {
+        tui::AnsiOutput out(sixteen);
+        FakeTerminal term;
+        term.Run(out.Frame(screen));
+        EXPECT_EQ(term.Differences(screen), "") << sixteen;
+        EXPECT_EQ(out.Frame(screen), "") << "an unchanged screen writes nothing";
+
+        screen.ShowCursor(true);
+        screen.Locate(10, 20);
+        std::string cursorOnly = out.Frame(screen);
+        term.Run(cursorOnly);
+        EXPECT_EQ(term.Differences(screen), "");
+        EXPECT_LT(cursorOnly.size(), 24u) << "showing the cursor is a move, a shape and a show";
+        EXPECT_EQ(out.Frame(screen), "");
+        screen.ShowCursor(false);
+        term.Run(out.Frame(screen));
+        EXPECT_FALSE(term.cursorShown);
+    }
+}
+
+TEST_F(AnsiOutputTest, OneChangedCellWritesAHandfulOfBytes) {
+    tui::AnsiOutput out;
+    FakeTerminal term;
+    term.Run(out.Frame(screen));
+
+    screen.Put(12, 40, 'X', screen.Attr());
+    std::string bytes = out.Frame(screen);
+    term.Run(bytes);
+    EXPECT_EQ(term.Differences(screen), "");
+    EXPECT_LE(bytes.size(), 10u) << "a move and one byte";
+
+    screen.Put(12, 41, 0xF8, tui::MakeAttr(15, 4));
+    bytes = out.Frame(screen);
+    term.Run(bytes);
+    EXPECT_EQ(term.Differences(screen), "");
+    EXPECT_LE(bytes.size(), 20u) << "a move, a colour change and one glyph";
+}
+
+TEST_F(AnsiOutputTest, InvalidateRedrawsTheWholeScreen) {
+    tui::AnsiOutput out;
+    out.Frame(screen);
+    out.Invalidate();
+    FakeTerminal term;
+    term.Sgr({31, 45});  // whatever the terminal showed meanwhile
+    term.Run(out.Frame(screen));
+    EXPECT_EQ(term.Differences(screen), "");
+}
+
+TEST_F(AnsiOutputTest, RandomChangesEndUpExactlyOnTheTerminal) {
+    std::mt19937 rng(437);
+    for (bool sixteen : {true, false}) {
+        tui::AnsiOutput out(sixteen);
+        FakeTerminal term;
+        term.Run(out.Frame(screen));
+        for (int frame = 0; frame < 200; ++frame) {
+            int changes = rng() % 40;
+            for (int i = 0; i < changes; ++i) {
+                int r = 1 + rng() % tui::Rows, c = 1 + rng() % tui::Cols;
+                // Runs along a row, like Print, and single cells.
+                int len = 1 + (rng() % 3 == 0 ? rng() % 12 : 0);
+                uint8_t attr = static_cast<uint8_t>(rng());
+                for (int k = 0; k < len && c + k <= tui::Cols; ++k)
+                    screen.Put(r, c + k, static_cast<uint8_t>(rng()), attr);
+            }
+            screen.ShowCursor(rng() % 2);
+            screen.SetCursorShape(rng() % 2 ? tui::CursorShape::Block : tui::CursorShape::Underline);
+            screen.Locate(1 + rng() % tui::Rows, 1 + rng() % tui::Cols);
+            term.Run(out.Frame(screen));
+            std::string d = term.Differences(screen);
+            ASSERT_EQ(d, "") << "frame " << frame << (sixteen ? " 16 colours" : " 8 colours");
+        }
+    }
+}
+
+}  // namespace

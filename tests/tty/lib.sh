@@ -1,0 +1,170 @@
+# Helpers for driving build/korvane in a real terminal: a tmux pane of
+# exactly 80 x 25 on a private server, in a scratch directory.
+#
+#   . "$(dirname "$0")/lib.sh" "$1"
+#   tty_start                 # start korvane, wait for the desktop
+#   tty_keys G D              # tmux send-keys arguments
+#   tty_wait "VOLTAGE DROP"   # fail unless the text shows within 10 s
+#   tty_row 2                 # print screen row 2
+#   tty_quit                  # Quit / Quit Korvane, status 0, terminal back
+#
+# Works with no terminal and no standard input (CI).
+
+TTY_BIN=${1:-${TTY_BIN:-}}
+case $TTY_BIN in
+    "") echo "usage: $0 path/to/korvane" >&2; exit 2 ;;
+    /*) ;;
+    *) TTY_BIN=$PWD/$TTY_BIN ;;
+esac
+if [ ! -x "$TTY_BIN" ]; then
+    echo "not an executable: $TTY_BIN" >&2
+    exit 2
+fi
+if ! command -v tmux >/dev/null 2>&1; then
+    echo "tmux is not installed" >&2
+    exit 2
+fi
+
+TTY_DIR=$(mktemp -d "${TMPDIR:-/tmp}/korvane-tty.XXXXXX")
+TTY_SOCKET=$TTY_DIR/tmux.sock
+TTY_TARGET=korvane:0.0
+TTY_STATUS_FILE=$TTY_DIR/status
+cd "$TTY_DIR" || exit 2
+
+tty_cleanup() {
+    tmux -S "$TTY_SOCKET" kill-server >/dev/null 2>&1
+    cd / && rm -rf "$TTY_DIR"
+}
+trap tty_cleanup EXIT
+
+tty_tmux() { tmux -S "$TTY_SOCKET" "$@" </dev/null; }
+
+tty_fail() {
+    echo "FAIL: $*" >&2
+    if tty_tmux has-session -t korvane 2>/dev/null; then
+        echo "--- screen ---" >&2
+        tty_screen >&2
+        echo "--------------" >&2
+    fi
+    exit 1
+}
+
+# tty_start [args...]: starts korvane (with the arguments) in a fresh
+# 80 x 25 pane and waits for the desktop. Set TTY_NO_WAIT=1 to skip the
+# wait, TTY_TERM to run under another TERM, TTY_SIZE=COLSxROWS for another
+# pane size.
+tty_start() {
+    local args="" a size=${TTY_SIZE:-80x25}
+    for a in "$@"; do args="$args '$a'"; done
+    rm -f "$TTY_STATUS_FILE"
+    # The pane runs a shell that records the exit status, then stays open
+    # so that the terminal's state after the program can be inspected.
+    printf '#!/bin/sh\n"%s"%s\necho $? > "%s.tmp" && mv "%s.tmp" "%s"\nexec sleep 3600\n' \
+        "$TTY_BIN" "$args" "$TTY_STATUS_FILE" "$TTY_STATUS_FILE" "$TTY_STATUS_FILE" > "$TTY_DIR/run.sh"
+    chmod +x "$TTY_DIR/run.sh"
+    tty_tmux -f /dev/null new-session -d -s korvane -x "${size%x*}" -y "${size#*x}" \
+        -e "TERM=${TTY_TERM:-xterm-256color}" "cd '$TTY_DIR' && exec '$TTY_DIR/run.sh'" ||
+        tty_fail "tmux would not start"
+    tty_tmux set-option -g status off >/dev/null
+    tty_tmux set-option -g escape-time 0 >/dev/null
+    tty_tmux resize-window -t korvane -x "${size%x*}" -y "${size#*x}" >/dev/null 2>&1
+    if [ -z "${TTY_NO_WAIT:-}" ]; then
+        tty_wait "KORVANE Ver. 9.0"
+    fi
+}
+
+# tty_keys ARGS...: tmux send-keys to the pane.
+tty_keys() { tty_tmux send-keys -t "$TTY_TARGET" "$@"; }
+
+# tty_screen: the pane's text, one line per row.
+tty_screen() { tty_tmux capture-pane -p -t "$TTY_TARGET"; }
+
+# tty_screen_escapes: the pane with its colours as SGR sequences.
+tty_screen_escapes() { tty_tmux capture-pane -p -e -t "$TTY_TARGET"; }
+
+# tty_row N: row N (1-based) of the pane.
+tty_row() { tty_screen | sed -n "${1}p"; }
+
+# tty_wait TEXT [seconds]: waits until TEXT shows anywhere on the pane.
+tty_wait() {
+    local text=$1 limit=${2:-10} i=0
+    while [ "$i" -lt $((limit * 10)) ]; do
+        if tty_screen | grep -qF -- "$text"; then return 0; fi
+        sleep 0.1
+        i=$((i + 1))
+    done
+    tty_fail "'$text' did not appear within ${limit}s"
+}
+
+# tty_wait_gone TEXT [seconds]: waits until TEXT is no longer on the pane.
+tty_wait_gone() {
+    local text=$1 limit=${2:-10} i=0
+    while [ "$i" -lt $((limit * 10)) ]; do
+        if ! tty_screen | grep -qF -- "$text"; then return 0; fi
+        sleep 0.1
+        i=$((i + 1))
+    done
+    tty_fail "'$text' was still there after ${limit}s"
+}
+
+# tty_wait_exit [seconds]: waits for the program to end.
+tty_wait_exit() {
+    local limit=${1:-10} i=0
+    while [ "$i" -lt $((limit * 10)) ]; do
+        if [ -f "$TTY_STATUS_FILE" ]; then return 0; fi
+        sleep 0.1
+        i=$((i + 1))
+    done
+    tty_fail "korvane did not end within ${limit}s"
+}
+
+# tty_status: the exit status of the program once it has ended.
+tty_status() {
+    tty_wait_exit
+    cat "$TTY_STATUS_FILE"
+}
+
+# tty_pid: process id of korvane in the pane (the shell's child).
+tty_pid() {
+    local shell_pid
+    shell_pid=$(tty_tmux display -p -t "$TTY_TARGET" '#{pane_pid}')
+    pgrep -P "$shell_pid" -x "$(basename "$TTY_BIN" | cut -c1-15)" | head -n 1
+}
+
+# tty_check_restored: the pane's terminal is back in its normal state:
+# normal screen, cursor shown, line editing and echo on.
+tty_check_restored() {
+    local alt cursor
+    alt=$(tty_tmux display -p -t "$TTY_TARGET" '#{alternate_on}')
+    cursor=$(tty_tmux display -p -t "$TTY_TARGET" '#{cursor_flag}')
+    [ "$alt" = 0 ] || tty_fail "alternate screen still on after exit"
+    [ "$cursor" = 1 ] || tty_fail "cursor still hidden after exit"
+    local tty_name modes
+    tty_name=$(tty_tmux display -p -t "$TTY_TARGET" '#{pane_tty}')
+    modes=$(stty -a < "$tty_name" 2>/dev/null) || return 0
+    case $modes in
+        *-icanon*) tty_fail "terminal left without line editing (icanon)" ;;
+    esac
+    case " $modes " in
+        *" -echo "*) tty_fail "terminal left without echo" ;;
+    esac
+    return 0
+}
+
+# tty_expect_status N: the program ended with status N and gave the
+# terminal back.
+tty_expect_status() {
+    local got
+    got=$(tty_status)
+    [ "$got" = "$1" ] || tty_fail "exit status $got, expected $1"
+    tty_check_restored
+}
+
+# tty_quit: Quit on the bar (Q), then "Quit Korvane" (Q); status 0 and the
+# terminal back to normal.
+tty_quit() {
+    tty_keys Q
+    sleep 0.2
+    tty_keys Q
+    tty_expect_status 0
+}

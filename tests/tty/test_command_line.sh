@@ -1,0 +1,46 @@
+# The command line: --help and --version never touch the terminal; with no
+# terminal or an unusable TERM the program says why on one line and ends 1.
+bin=$1
+case $bin in /*) ;; *) bin=$PWD/$bin ;; esac
+fail() { echo "FAIL: $*" >&2; exit 1; }
+dir=$(mktemp -d "${TMPDIR:-/tmp}/korvane-cli.XXXXXX")
+trap 'rm -rf "$dir"' EXIT
+cd "$dir" || exit 2
+
+out=$("$bin" --help </dev/null 2>err) || fail "--help ended $?"
+case $out in *"Usage: korvane"*) ;; *) fail "--help printed '$out'" ;; esac
+[ ! -s err ] || fail "--help wrote to stderr"
+
+out=$("$bin" --version </dev/null 2>err) || fail "--version ended $?"
+[ "$out" = "KORVANE Ver. 9.0" ] || fail "--version printed '$out'"
+
+"$bin" --bogus </dev/null >out 2>err
+[ $? -eq 2 ] || fail "an unknown option did not end 2"
+[ "$(wc -l < err)" -eq 1 ] || fail "an unknown option: not one line on stderr"
+
+# check_refused WHAT EXPECTED-TEXT COMMAND...: status 1, one line on stderr
+# starting "korvane: ", nothing on stdout, no settings file touched.
+check_refused() {
+    local what=$1 text=$2
+    shift 2
+    "$@" >out 2>err
+    local status=$?
+    [ "$status" -eq 1 ] || fail "$what: status $status, expected 1"
+    [ "$(wc -l < err)" -eq 1 ] || fail "$what: stderr is not one line: $(cat err)"
+    grep -q "^korvane: .*$text" err || fail "$what: stderr says '$(cat err)'"
+    [ ! -s out ] || fail "$what: wrote to stdout"
+    [ ! -e korvane9.ini ] || fail "$what: wrote a settings file"
+}
+check_refused "stdin not a terminal" "standard input" env TERM=xterm "$bin" </dev/null
+check_refused "stdin a pipe" "standard input" sh -c 'echo q | TERM=xterm "$0"' "$bin"
+
+# With a terminal but a bad TERM: run under script(1) when it is there.
+if command -v script >/dev/null 2>&1; then
+    for term in dumb ""; do
+        TERM=$term script -qec "$bin" /dev/null </dev/null >out 2>&1
+        status=$?
+        [ "$status" -eq 1 ] || fail "TERM='$term': status $status, expected 1"
+        grep -q "korvane: .*TERM\|korvane: .*terminal type" out || fail "TERM='$term': said '$(cat out)'"
+    done
+fi
+echo "PASS"

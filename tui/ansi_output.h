@@ -1,0 +1,45 @@
+// Turns the cell screen into the bytes that show it on an ANSI terminal.
+// Keeps the last frame it produced and writes only the cells that changed,
+// with the fewest cursor moves and colour changes it can tell.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tui/screen.h"
+
+namespace tui {
+
+// The PC attribute as SGR parameters: 16-colour terminals get the bright
+// foregrounds as 90-97, 8-colour ones as bold.
+std::string SgrFor(uint8_t attr, bool sixteenColours);
+// ANSI colour number (0-7) of a PC colour (0-7): the two orders differ
+// in blue/red and cyan/brown.
+int AnsiColour(int pc);
+
+class AnsiOutput {
+public:
+    explicit AnsiOutput(bool sixteenColours = true) : sixteen_(sixteenColours) {}
+
+    // The bytes that bring the terminal from the last frame to s. The
+    // first frame (and the first after Invalidate) clears the terminal and
+    // writes every cell.
+    std::string Frame(const Screen& s);
+    // Forget what the terminal shows (after it was resized, suspended or
+    // showed something else).
+    void Invalidate() { valid_ = false; }
+
+private:
+    void MoveTo(std::string& out, int row, int col);
+    void SetAttr(std::string& out, uint8_t attr);
+
+    bool sixteen_;
+    bool valid_ = false;
+    std::vector<Cell> last_;
+    int row_ = 0, col_ = 0;   // where the terminal cursor is; 0 = not known
+    int attr_ = -1;           // the terminal's current attribute; -1 = not known
+    int visible_ = -1;        // cursor shown (1) or hidden (0); -1 = not known
+    int shape_ = -1;
+};
+
+}  // namespace tui

@@ -1,0 +1,21 @@
+// The IBM PC character set (code page 437) as Unicode: every byte the
+// screen holds has a glyph, the control range 1-31 included (the PC showed
+// those as smileys, card suits, arrows ...); byte 0 shows as a blank.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace tui {
+
+// The code point shown for a CP437 byte.
+char32_t Cp437ToUnicode(uint8_t byte);
+// The same glyph as UTF-8 bytes appended to out.
+void AppendCp437AsUtf8(std::string& out, uint8_t byte);
+// The CP437 byte that shows a code point, or -1 when the set has none.
+// ASCII maps to itself; the PC glyphs of the control range are not
+// returned (a typed smiley is not a control key).
+int UnicodeToCp437(char32_t cp);
+// Appends a code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
+
+}  // namespace tui
