@@ -29,6 +29,7 @@ expect_at 1 60 "Quit"
 [ "$(tty_row 23)" = "╠$(printf '═%.0s' $(seq 78))╣" ] || tty_fail "row 23 is not the divider"
 [ "$(tty_row 25)" = "╚$(printf '═%.0s' $(seq 78))╝" ] || tty_fail "row 25 is not the frame bottom"
 expect_at 24 32 "KORVANE Ver. 9.0"
+tty_screen_escapes | sed -n 2p | grep -q '^[^ ]*44m' && tty_fail "desktop on blue before Color Display"
 [ ! -e korvane9.ini ] || tty_fail "settings file written before any choice"
 
 # Setup / Color Display writes the colour scheme.
@@ -40,10 +41,12 @@ while [ ! -s korvane9.ini ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
 printf '7,1,0,7,4,8,15,0,12\r\n' > expected.ini
 cmp -s korvane9.ini expected.ini || { od -c korvane9.ini >&2; tty_fail "korvane9.ini holds the wrong bytes"; }
 
-# The desktop comes back in the new colours: blue background (SGR 44).
+# The desktop comes back in the new colours: the frame on blue (SGR 44;
+# capture-pane writes a colour only where it changes, so look at the start
+# of row 2).
 tty_wait "KORVANE Ver. 9.0"
 i=0
-until tty_screen_escapes | sed -n 12p | grep -q '44m'; do
+until tty_screen_escapes | sed -n 2p | grep -q '^[^ ]*44m'; do
     [ $i -lt 50 ] || tty_fail "desktop not on blue after Color Display"
     sleep 0.1
     i=$((i + 1))
