@@ -155,7 +155,10 @@ void ShowCavities(const CavityResults& r) {
     }
     ShowValue(7, 72, 7, Picture("##.##", r.CeilingCavityRatio));
     ShowReflectance(8, r.CeilingCavityRatio, r.EffectiveCeilingReflectance);
-    ShowValue(10, 72, 7, Picture("##.#", r.RoomCavityRatio));
+    // The room cavity ratio has no upper bound; one too wide even for its
+    // overflow form would run over the frame.
+    const std::string roomRatio = Picture("##.#", r.RoomCavityRatio);
+    ShowValue(10, 72, 7, roomRatio.size() <= 7 ? roomRatio : " ERROR ");
     if (r.Stop == CavityStop::FloorRatio) {
         tui::Beep();
         ShowValue(12, 72, 7, " ERROR ");

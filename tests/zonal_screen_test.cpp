@@ -371,6 +371,31 @@ TEST_F(ZonalScreen, NoCountMessages) {
     }
 }
 
+// The room cavity ratio has no upper bound: a wide one shows in overflow
+// form, one too wide for its columns as " ERROR ", never over the frame.
+TEST_F(ZonalScreen, RoomCavityRatioStaysInItsColumns) {
+    const struct {
+        const char* side;
+        const char* shown;
+    } cases[] = {
+        {"1", "%100.0 "},      // 10 x 2 / 1 x 5
+        {".001", " ERROR "},   // 10 x .002 / .000001 x 5
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        SetUp();
+        Headless h;
+        PickBuiltIn(h, 2, 3);
+        TypeFields(h, {c.side, c.side, "10", "10", "0", "50", "80", "50", "20"});
+        h.Run(ZonalCavityScreen);
+        EXPECT_EQ(h.Text(10, 72, 7), c.shown);
+        EXPECT_EQ(h.At(10, 80).ch, 0xBA);
+        EXPECT_EQ(h.At(11, 1).ch, 0xBA);
+        EXPECT_EQ(Trim(h.Text(11, 31, 49)), "");
+        EXPECT_EQ(Read(h).message, "Room Cavity Ratio Above 10 - No CU Listed For This Fixture");
+    }
+}
+
 // Specified fixture: each entry is asked again until it is acceptable.
 TEST_F(ZonalScreen, SpecifiedFixture) {
     Headless h;
