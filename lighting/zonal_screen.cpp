@@ -215,6 +215,26 @@ void ShowFixture(const LightingFixture& f) {
     tui::PrintAt(18, 46, f.LampType);
 }
 
+// The two height checks, each run once both its fields hold text; a
+// verdict stands until its check runs again.
+void CheckHeights(const std::vector<FormField>& fields, const ZonalInputs& in, bool& heightError,
+                  bool& workHeightError) {
+    if (!fields[2].Text.empty() && !fields[3].Text.empty()) {
+        heightError = FixtureAboveCeiling(in);
+        if (heightError) {
+            tui::Beep();
+            ShowMessage("Fixture Height Cannot Be Greater Than Ceiling Height");
+        }
+    }
+    if (!fields[3].Text.empty() && !fields[4].Text.empty()) {
+        workHeightError = WorkPlaneNotBelowFixture(in);
+        if (workHeightError) {
+            tui::Beep();
+            ShowMessage("Work Height Must Be Less Than Fixture Height");
+        }
+    }
+}
+
 }  // namespace
 
 void ZonalCavityScreen() {
@@ -248,21 +268,7 @@ void ZonalCavityScreen() {
         int filled = 0;
         for (const FormField& f : fields) filled += f.Text.empty() ? 0 : 1;
         const ZonalInputs in = InputsOf(fields);
-        if (!fields[2].Text.empty() && !fields[3].Text.empty()) {
-            heightError = FixtureAboveCeiling(in);
-            if (heightError) {
-                tui::Beep();
-                ShowMessage("Fixture Height Cannot Be Greater Than Ceiling Height");
-            }
-        }
-        if (!fields[3].Text.empty() && !fields[4].Text.empty()) {
-            workHeightError = WorkPlaneNotBelowFixture(in);
-            if (workHeightError) {
-                tui::Beep();
-                ShowMessage("Work Height Must Be Less Than Fixture Height");
-            }
-        }
-
+        CheckHeights(fields, in, heightError, workHeightError);
         const bool flagged = heightError || workHeightError;
         if (filled == FieldCount && !flagged) {
             if (result.ChangedField != 0 || !cavitiesComputed) {
