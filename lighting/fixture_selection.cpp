@@ -67,18 +67,18 @@ bool AskNumber(int16_t row, int16_t width, Acceptable acceptable, Single& value)
 bool AskSpecified(LightingFixture& fixture) {
     fixture.FixtureName = "Specified Fixtures";
     fixture.LampType = "Specified Lamp";
-    tui::WindowSpec spec;
-    spec.Top = 7;
-    spec.Left = 38;
-    spec.Bottom = 11;
-    spec.Right = 75;
-    spec.TextFore = 7;
-    spec.TextBack = 0;
-    spec.FrameFore = 7;
-    spec.FrameBack = 0;
-    spec.TitleColour = 15;
-    spec.Border = 3;
-    tui::OpenWindow(SpecifiedWindow, spec);
+    tui::WindowSpec box;
+    box.Top = 7;
+    box.Left = 38;
+    box.Bottom = 11;
+    box.Right = 75;
+    box.TextFore = 7;
+    box.TextBack = 0;
+    box.FrameFore = 7;
+    box.FrameBack = 0;
+    box.TitleColour = 15;
+    box.Border = 3;
+    tui::OpenWindow(SpecifiedWindow, box);
     const char* const labels[] = {"Number Of Lamps Per Fixture :", "Quantity Of Lumens Per Lamp :",
                                   "CU Of Specified Fixture     :"};
     for (int i = 0; i < 3; ++i) {
