@@ -240,6 +240,22 @@ TEST_F(ZonalScreen, ChangingTheFixtureRecomputesTheCU) {
     EXPECT_EQ(r.message, "Calculated Number Of Fixtures Required:  22");
 }
 
+// A fixture picked while the room is incomplete shows CU 0, not the CU of
+// the fixture before it.
+TEST_F(ZonalScreen, ANewFixtureNeverShowsTheOldCU) {
+    Headless h;
+    TypeFields(h, ExampleRoom);
+    PickBuiltIn(h, 2, 3);  // CU .53
+    h.Keys({key::Up, key::Backspace, key::Backspace, key::Enter});  // floor reflectance emptied
+    PickBuiltIn(h, 2, 1);
+    h.Run(ZonalCavityScreen);
+    const Results r = Read(h);
+    EXPECT_EQ(r.name, "2 x 2 Lay-in (2 U-Tubes)");
+    EXPECT_EQ(r.cu, " 0       ");
+    EXPECT_EQ(r.message, "");
+    EXPECT_EQ(r.efr, std::string(7, ' '));
+}
+
 TEST_F(ZonalScreen, HeightChecks) {
     const struct {
         const char* name;
