@@ -2,6 +2,7 @@
 // selections; the conductor, its derivation, the conduit and the voltage
 // drop are shown again after every return of the form.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "general/general.h"
