@@ -197,7 +197,7 @@ TEST_F(MotorScreen, ListsOpenAtTheirRows) {
         h.Key(key::F(c.fkey));
         EXPECT_FALSE(h.Run(RunMotorCircuit));
         EXPECT_NE(h.Row(c.frameRow).find(c.title), std::string::npos) << c.title;
-        EXPECT_EQ(h.Row(c.frameRow + c.items + 1).find('\xD9') != std::string::npos, true) << c.title;
+        EXPECT_NE(h.Row(c.frameRow + c.items + 1).find('\xD9'), std::string::npos) << c.title;
         EXPECT_EQ(tui::OpenWindowCount(), 2);
     }
 }

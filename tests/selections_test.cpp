@@ -42,8 +42,8 @@ TEST_F(Selections, ListTextsKeepTheirFixedWidths) {
     for (WireType t = 1; t <= WireTypeCount; ++t) {
         const std::string& line = WireTypeLines()[t - 1];
         EXPECT_EQ(line.substr(6, 4).find(WireTypeTable[t].Insulation), 0u) << t;
-        EXPECT_EQ(line.find(WireTypeTable[t].Conductor == Metal::Copper ? "Copper" : "Aluminum") != std::string::npos,
-                  true) << t;
+        EXPECT_NE(line.find(WireTypeTable[t].Conductor == Metal::Copper ? "Copper" : "Aluminum"), std::string::npos)
+            << t;
         EXPECT_EQ(line.substr(49, 3), " " + std::to_string(WireTypeTable[t].Rating)) << t;
         EXPECT_EQ(line.find("Wet") == std::string::npos, WireTypeTable[t].DryOnly) << t;
     }
