@@ -115,6 +115,12 @@ TEST(Routines, PromptText) {
     EXPECT_EQ(t, "Ab c");
     EXPECT_EQ(h.tones.size(), 1u);
     EXPECT_EQ(h.Text(5, 8, 7), " Ab c  ");
+    // A full box refuses a "-" with the same tone as any other character.
+    Headless m;
+    m.Type("a-b--").Key(key::Enter);
+    ASSERT_TRUE(m.Run([&] { PromptText(5, 2, 7, 0, "Name:", 4, t); }));
+    EXPECT_EQ(t, "a-b-");
+    EXPECT_EQ(m.tones.size(), 1u);
     Headless e;
     e.Type("x").Key(key::Esc);
     ASSERT_TRUE(e.Run([&] { PromptText(5, 2, 7, 0, "Name:", 4, t); }));
