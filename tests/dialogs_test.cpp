@@ -60,6 +60,11 @@ TEST_F(Dialogs, ListChoiceAndCancel) {
     r = RunList(e, {"a", "b", "c"}, 3);
     EXPECT_EQ(r.result, "");
     EXPECT_EQ(r.cancelled, -1);
+    // The highlight starts on the row the caller asks for.
+    Headless i;
+    i.Keys({key::Down, key::Enter});
+    r = RunList(i, {"a", "b", "c", "d"}, 4, 0, 0, 1, 2);
+    EXPECT_EQ(r.result, "3");
 }
 
 struct ListKeysCase {

@@ -88,6 +88,13 @@ TEST_F(FormFixture, EnterReturnsAfterEachFieldWithItsValue) {
     h.Keys({key::Enter});
     ASSERT_TRUE(Call(h));
     EXPECT_EQ(result.ChangedField, 0);
+    // Back in field 1, typing goes on after the text already there.
+    h.Keys({key::Up}).Type("0").Key(key::Enter);
+    ASSERT_TRUE(Call(h));
+    ASSERT_TRUE(Call(h));
+    EXPECT_EQ(result.KeyField, 1);
+    EXPECT_EQ(result.ChangedField, 1);
+    EXPECT_EQ(fields[0].Text, "1.50");
 }
 
 TEST_F(FormFixture, ChoiceCheck) {
