@@ -242,6 +242,26 @@ TEST_F(MenuTest, AMenuHoldsTwentyItems) {
     EXPECT_EQ(h.Text(4, 1, 3), "\xC3\xC4\xC4");
 }
 
+TEST_F(MenuTest, ABarPastColumnEightyEndsTheProgram) {
+    // Five titles of 15 characters: the fifth starts at 71 and would end at 85.
+    auto run = [] {
+        Headless h;
+        std::vector<std::string> titles(5, "Fifteen letters");
+        std::vector<std::string> items = {"One"};
+        std::string code;
+        RunMenu(titles, 5, items, 1, 1, code, "");
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), "Menu bar longer than screen!  Cannot function!");
+    // Four of them end at 68 and run.
+    Headless h;
+    std::vector<std::string> titles(4, "Fifteen letters");
+    std::vector<std::string> items = {"One"};
+    std::string code;
+    h.Keys({key::Enter, key::Enter});
+    ASSERT_TRUE(h.Run([&] { RunMenu(titles, 4, items, 1, 1, code, ""); }));
+    EXPECT_EQ(code, "11");
+}
+
 TEST_F(MenuTest, DropDownRestoresTheScreenUnderIt) {
     Headless h;
     DrawDesktop();

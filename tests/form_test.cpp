@@ -124,6 +124,28 @@ TEST_F(FormFixture, ChoiceCheck) {
     }
 }
 
+TEST_F(FormFixture, EveryLeavingKeyButEscIsChecked) {
+    options.TabStep = 1;
+    const int keys[] = {key::Enter, key::Down, key::Up, key::Tab, key::ShiftTab, key::F(2)};
+    for (int k : keys) {
+        ResetScreenState();
+        Headless h;
+        h.Key(key::Enter);
+        ASSERT_TRUE(Call(h));  // to field 2, choices "1\3\"
+        h.Type("2").Key(k);
+        EXPECT_FALSE(Call(h)) << k;
+        EXPECT_EQ(h.beeps, 1) << k;
+    }
+    ResetScreenState();
+    Headless h;
+    h.Key(key::Enter);
+    ASSERT_TRUE(Call(h));
+    h.Type("2").Key(key::Esc);
+    ASSERT_TRUE(Call(h));
+    EXPECT_EQ(result.EscapeFlag, -1);
+    EXPECT_EQ(h.beeps, 0);
+}
+
 TEST_F(FormFixture, AnswerAfterTheLastBackslashIsNeverCompared) {
     FormWindow w{7, 16, 15, 65};
     FormOptions o;
