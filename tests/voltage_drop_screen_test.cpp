@@ -66,6 +66,26 @@ TEST_F(VoltageDropScreen, ExampleRunShowsTheThreeResultsAndEscReturns) {
     EXPECT_EQ(h.beeps, 0);
 }
 
+// In the colour scheme the title is bright white and the labels and
+// results are in the screen colours, not in the form's white on black.
+TEST_F(VoltageDropScreen, DrawsInTheScreenColours) {
+    Colours = ColourSchemeColour;
+    Headless h;
+    Fill(h, "100", "120", "20", "12", "C");
+    EXPECT_FALSE(h.Run(RunVoltageDrop));
+    const struct {
+        int row, col, length, fore;
+    } spans[] = {
+        {1, 1, 80, 7},   {2, 21, 39, 15}, {18, 20, 41, 7}, {19, 22, 38, 7},
+        {20, 22, 38, 7}, {21, 22, 38, 7}, {24, 36, 10, 7},
+    };
+    for (const auto& s : spans)
+        for (int col = s.col; col < s.col + s.length; ++col) {
+            EXPECT_EQ(h.Fore(s.row, col), s.fore) << "row " << s.row << " column " << col;
+            EXPECT_EQ(h.Back(s.row, col), Colours.ScreenBack) << "row " << s.row << " column " << col;
+        }
+}
+
 TEST_F(VoltageDropScreen, FourFieldsComputeNothing) {
     Headless h;
     Fill(h, "100", "120", "20", "12", "");
