@@ -62,7 +62,8 @@ tty_fail() {
 # tty_start [args...]: starts korvane (with the arguments) in a fresh
 # 80 x 25 pane and waits for the desktop. Set TTY_NO_WAIT=1 to skip the
 # wait, TTY_TERM to run under another TERM, TTY_SIZE=COLSxROWS for another
-# pane size.
+# pane size, TTY_CWD for the directory it runs in (default the scratch
+# directory), TTY_WRAP for a command put before it (e.g. setpriv ...).
 tty_start() {
     local args="" a size=${TTY_SIZE:-80x25}
     for a in "$@"; do args="$args '$a'"; done
@@ -70,11 +71,16 @@ tty_start() {
     tty_new_server
     # The pane runs a shell that records the exit status, then stays open
     # so that the terminal's state after the program can be inspected.
-    printf '#!/bin/sh\n"%s"%s\necho $? > "%s.tmp" && mv "%s.tmp" "%s"\nexec sleep 3600\n' \
-        "$TTY_BIN" "$args" "$TTY_STATUS_FILE" "$TTY_STATUS_FILE" "$TTY_STATUS_FILE" > "$TTY_DIR/run.sh"
+    {
+        echo '#!/bin/sh'
+        echo "cd '${TTY_CWD:-$TTY_DIR}' || exit 1"
+        echo "${TTY_WRAP:-} '$TTY_BIN'$args"
+        echo "echo \$? > '$TTY_STATUS_FILE.tmp' && mv '$TTY_STATUS_FILE.tmp' '$TTY_STATUS_FILE'"
+        echo 'exec sleep 3600'
+    } > "$TTY_DIR/run.sh"
     chmod +x "$TTY_DIR/run.sh"
     tty_tmux -f /dev/null new-session -d -s korvane -x "${size%x*}" -y "${size#*x}" \
-        -e "TERM=${TTY_TERM:-xterm-256color}" "cd '$TTY_DIR' && exec '$TTY_DIR/run.sh'" ||
+        -e "TERM=${TTY_TERM:-xterm-256color}" "exec '$TTY_DIR/run.sh'" ||
         tty_fail "tmux would not start"
     tty_tmux set-option -g status off >/dev/null
     tty_tmux set-option -g escape-time 0 >/dev/null
