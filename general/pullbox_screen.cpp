@@ -1,5 +1,6 @@
 // The two pull box screens: the straight pull picks the largest conduit
 // from a list; the angle or U pull counts the conduits on one side.
+#include <cstdlib>
 #include <string>
 #include <vector>
 

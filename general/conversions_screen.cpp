@@ -1,0 +1,117 @@
+// The load and motor conversion screens: a form for phase, voltage and the
+// known quantities, and one result line below it.
+#include "general/conversions.h"
+#include "general/general.h"
+#include "shell/colours.h"
+#include "shell/form.h"
+#include "shell/routines.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace {
+
+const std::string MoveHelp = std::string("\x18  \x19") + "  To Move," + "       ESC To Quit";
+
+// What differs between the four converters.
+struct Converter {
+    const char* choice;
+    const char* title;
+    const char* fieldPrompt;  // field 3
+    const char* fieldType;
+    int16_t fieldWidth;
+    const char* resultLabel;
+    const char* picture;
+};
+
+const Converter LoadConverters[] = {
+    {"37", "Amperes When Volts, VA And PF Are Known", "Enter VA or Watts of Load .............. :", "n", 5,
+     "Amperage Of Load:", "#####.##"},
+    {"38", "VA When Volts, Amps & PF Are Known", "Enter Amperes of Load .................. :", "d", 5,
+     "VA of Load .... :", "#########.##"},
+};
+
+const Converter MotorConverters[] = {
+    {"310", "MOTOR AMPS WHEN V, HP, PF & EFF ARE KNOWN", "Horsepower of Motor ................... :", "d", 3,
+     "Motor Amperes . :", "#######.#"},
+    {"311", "MOTOR HP WHEN V, VA, PF & EFF ARE KNOWN", "Amperes of Motor ...................... :", "d", 3,
+     "Motor Horsepower:", "#####"},
+};
+
+template <size_t N>
+const Converter* FindConverter(const Converter (&table)[N], const std::string& choice) {
+    for (const Converter& c : table)
+        if (choice == c.choice) return &c;
+    return nullptr;
+}
+
+void OpenConverterScreen(const Converter& c, int16_t resultRow) {
+    CentreText(2, 2, 79, 15, Colours.ScreenBack, c.title);
+    UseScreenColours();
+    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, MoveHelp);
+    UseScreenColours();
+    tui::PrintAt(resultRow, 25, c.resultLabel);
+}
+
+bool AllAboveZero(const std::vector<FormField>& fields) {
+    for (const FormField& f : fields)
+        if (!(f.Value > 0)) return false;
+    return true;
+}
+
+// Runs the form until Esc; after every return with all inputs above zero the
+// result is worked out, blanked and printed again.
+template <class Compute>
+void RunConverter(const Converter& c, std::vector<FormField>& fields, FormWindow window, int16_t resultRow,
+                  int16_t clearFrom, Compute compute) {
+    FormOptions options;
+    options.BorderStyle = 4;
+    FormResult result;
+    for (;;) {
+        result.EndKey = 0;
+        RunForm(window, options, fields, result);
+        if (result.EscapeFlag != 0) break;
+        if (!AllAboveZero(fields)) continue;  // the last result stays
+        Single value = compute();
+        ClearBlock(resultRow, resultRow, clearFrom, 78);
+        tui::PrintAt(resultRow, 43, Picture(c.picture, value));
+    }
+    tui::CloseWindow(0);
+}
+
+}  // namespace
+
+void RunLoadConversion(std::string& choice) {
+    const Converter* c = FindConverter(LoadConverters, choice);
+    if (!c) return;
+    OpenConverterScreen(*c, 19);
+    std::vector<FormField> fields = {
+        {1, 2, "Is Load Single or 3 Phase ........ [1/3] :", 1, "n", "1\\3\\", "", 0},
+        {3, 2, "Voltage of Load ........................ :", 3, "n", StandardVoltageList, "", 0},
+        {5, 2, c->fieldPrompt, c->fieldWidth, c->fieldType, "", "", 0},
+        {7, 2, "Enter Percent Power Factor of Load ..... :", 3, "n", "", "", 0},
+    };
+    bool amperes = choice == "37";
+    RunConverter(*c, fields, FormWindow{8, 15, 14, 65}, 19, 43, [&] {
+        Single phase = fields[0].Value, volts = fields[1].Value, x = fields[2].Value, pf = fields[3].Value;
+        return amperes ? LoadAmperes(phase, volts, x, pf) : LoadVoltAmperes(phase, volts, x, pf);
+    });
+}
+
+void RunMotorConversion(std::string& choice) {
+    const Converter* c = FindConverter(MotorConverters, choice);
+    if (!c) return;
+    OpenConverterScreen(*c, 20);
+    std::vector<FormField> fields = {
+        {1, 2, "Is Motor Single or 3 Phase ...... [1/3] :", 1, "n", "1\\3\\", "", 0},
+        {3, 2, "Voltage of Motor ...................... :", 3, "n", StandardVoltageList, "", 0},
+        {5, 2, c->fieldPrompt, c->fieldWidth, c->fieldType, "", "", 0},
+        {7, 2, "Percent Power Factor of Motor ......... :", 2, "n", "", "", 0},
+        {9, 2, "Percent Efficiency of Motor ........... :", 2, "n", "", "", 0},
+    };
+    bool amperes = choice == "310";
+    RunConverter(*c, fields, FormWindow{8, 15, 16, 64}, 20, 42, [&] {
+        Single phase = fields[0].Value, volts = fields[1].Value, x = fields[2].Value, pf = fields[3].Value,
+               eff = fields[4].Value;
+        return amperes ? MotorAmperes(phase, volts, x, pf, eff) : MotorHorsepower(phase, volts, x, pf, eff);
+    });
+}

@@ -1,0 +1,63 @@
+// The cost-to-operate screen: watts, daily hours, days and price in a form;
+// kilowatt-hours, the price and the cost in a box below it.
+#include "general/cost.h"
+#include "general/general.h"
+#include "shell/colours.h"
+#include "shell/form.h"
+#include "shell/routines.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace {
+
+const std::string ResultRule(36, '\xC4');
+
+void PrintCostLabels() {
+    DrawFrame(16, 21, 21, 60, Colours.ScreenFore, Colours.ScreenBack, 0);
+    UseScreenColours();
+    tui::PrintAt(17, 23, "KiloWatt Hours ........ :");
+    tui::PrintAt(18, 23, "Cost Per Kwh .......... :");
+    tui::PrintAt(19, 23, ResultRule);
+    tui::PrintAt(20, 23, "Cost To Operate ....... :");
+}
+
+void PrintCostResults(Single price, const OperatingCost& r) {
+    ClearBlock(17, 20, 48, 59);
+    // A cost too wide for its picture runs over the box's right side: blank
+    // what it left there and mend the side.
+    ClearBlock(17, 20, 61, 79);
+    for (int row = 17; row <= 20; ++row) tui::PrintAt(row, 60, "\xBA");
+    tui::PrintAt(17, 49, Picture("#######.##", r.KiloWattHours));
+    tui::PrintAt(18, 49, Picture("$$#####.##", price));
+    // The blanking cut the end of the rule.
+    tui::PrintAt(19, 23, ResultRule);
+    tui::PrintAt(20, 49, Picture("$$#####.##", r.Cost));
+}
+
+}  // namespace
+
+void RunCostToOperate() {
+    CentreText(2, 2, 79, 15, Colours.ScreenBack, "COST TO OPERATE");
+    UseScreenColours();
+    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "ESC = Quit");
+    PrintCostLabels();
+
+    std::vector<FormField> fields = {
+        {1, 2, "Enter Power Of Load in Watts .. :", 5, "d", "", "", 0},
+        {3, 2, "Enter Daily Use in Hours ...... :", 2, "d", "", "", 0},
+        {5, 2, "Enter Number of Days .......... :", 3, "n", "", "", 0},
+        {7, 2, "Enter Price/KwH ............. : $", 4, "d", "", ".10", 0.1f},
+    };
+    FormWindow window{7, 20, 13, 61};
+    FormOptions options;
+    options.BorderStyle = 4;
+    FormResult result;
+    for (;;) {
+        result.EndKey = 0;
+        RunForm(window, options, fields, result);
+        if (result.EscapeFlag == -1) break;
+        Single price = fields[3].Value;
+        PrintCostResults(price, CostToOperate(fields[0].Value, fields[1].Value, fields[2].Value, price));
+    }
+    tui::CloseWindow(0);
+}

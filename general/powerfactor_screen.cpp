@@ -1,0 +1,102 @@
+// The power factor correction screen: measured volts, amperes and kilowatts
+// and the desired power factor in a form; the existing and the proposed
+// figures side by side below it, and the capacitive kvar needed.
+#include "general/general.h"
+#include "general/powerfactor.h"
+#include "shell/colours.h"
+#include "shell/dialogs.h"
+#include "shell/form.h"
+#include "shell/routines.h"
+#include "tui/backend.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace {
+
+constexpr int ExistingColumn = 42;
+constexpr int ProposedColumn = 60;
+
+void PrintCorrectionLabels() {
+    tui::PrintAt(12, 43, "EXISTING:");
+    tui::PrintAt(12, 61, "PROPOSED:");
+    tui::PrintAt(13, 9, "Power Factor (Percent) ........ :");
+    tui::PrintAt(14, 9, "Phase Angle  (Degrees) ........ :");
+    tui::PrintAt(15, 9, "KiloVoltAmps (Kva) ............ :");
+    tui::PrintAt(16, 9, "Line Current (Amps) ........... :");
+    tui::PrintAt(17, 9, "KiloVoltAmps Reactive (Kvars) . :");
+    tui::PrintAt(19, 9, "Capacitive Kvars Needed To Raise Existing Power Factor Of");
+    tui::PrintAt(20, 42, "To A New Power Factor Of");
+    tui::PrintAt(21, 42, std::string(37, '-'));
+    tui::PrintAt(22, 42, "CAPACITIVE KVARS REQUIRED:");
+}
+
+void ClearCorrectionResults() {
+    ClearBlock(13, 17, 42, 74);
+    ClearBlock(19, 20, 66, 78);
+    ClearBlock(22, 22, 68, 78);
+}
+
+void PrintCorrectionResults(const CorrectionResult& r) {
+    auto pair = [](int row, const std::string& existing, const std::string& proposed) {
+        tui::PrintAt(row, ExistingColumn, existing);
+        tui::PrintAt(row, ProposedColumn, proposed);
+    };
+    pair(13, Picture("###.##", r.ExistingPowerFactor * 100), Picture("###.##", r.DesiredPowerFactor * 100));
+    pair(14, Picture("###.##", r.ExistingAngle), Picture("###.##", r.ProposedAngle));
+    pair(15, NumberOnScreen(r.ExistingKVA), NumberOnScreen(r.ProposedKVA));
+    pair(16, NumberOnScreen(r.LineCurrent), NumberOnScreen(r.ProposedCurrent));
+    pair(17, NumberOnScreen(r.ExistingKVAR), NumberOnScreen(r.ProposedKVAR));
+    tui::PrintAt(19, 66, Picture(" ###.##", r.ExistingPowerFactor * 100) + "%");
+    tui::PrintAt(20, 66, Picture(" ###.##", r.DesiredPowerFactor * 100) + "%");
+    tui::PrintAt(22, 68, NumberOnScreen(CapacitiveKvarRequired(r)));
+}
+
+void ShowCorrectionError(const char* message) {
+    tui::Beep();
+    MessageBox(19, 10, 22, 69, message, "ERROR");
+}
+
+}  // namespace
+
+void RunPowerFactorCorrection() {
+    OpenCalculatorScreen("POWER FACTOR CORRECTION - SINGLE PHASE", "ESC = Quit");
+    UseScreenColours();
+    PrintCorrectionLabels();
+
+    std::vector<FormField> fields = {
+        {1, 2, "Measured Line Voltage (Volts) ....... :", 3, "n", "", "", 0},
+        {2, 2, "Measured Line Current (Amps) ........ :", 4, "n", "", "", 0},
+        {3, 2, "Measured True Power (KW) ............ :", 5, "d", "", "", 0},
+        {4, 2, "Percent Power Factor Desired ........ :", 3, "n", "", "", 0},
+    };
+    FormWindow window{6, 16, 9, 63};
+    FormOptions options;
+    options.BorderStyle = 3;
+    FormResult result;
+    bool recalcPending = false;
+    for (;;) {
+        result.EndKey = 0;
+        RunForm(window, options, fields, result);
+        if (result.EscapeFlag == -1) break;
+
+        CorrectionInputs in{fields[0].Value, fields[1].Value, fields[2].Value, fields[3].Value};
+        CorrectionCheck check = CheckCorrectionInputs(in);
+        if (const char* message = CorrectionCheckMessage(check)) ShowCorrectionError(message);
+        bool inputsValid = check == CorrectionCheck::Valid;
+        if (result.ChangedField >= 1 && result.ChangedField <= 4) recalcPending = true;
+
+        if (inputsValid && recalcPending) {
+            ClearCorrectionResults();
+            tui::PrintAt(15, 45, "Please wait: Calculating ..");
+            tui::Device().Flush(tui::Scr());
+            CorrectionResult r = CalculateCorrection(in);
+            if (r.DesiredBelowExisting) ShowCorrectionError(DesiredBelowExistingMessage);
+            ClearCorrectionResults();
+            if (r.Completed) PrintCorrectionResults(r);
+            recalcPending = false;
+        } else if (!inputsValid) {
+            ClearCorrectionResults();
+        }
+    }
+    tui::CloseWindow(1);
+}

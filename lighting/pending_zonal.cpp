@@ -1,4 +1,0 @@
-// Screens not built yet return at once.
-#include "lighting/lighting.h"
-
-void ZonalCavityScreen() {}

@@ -1,0 +1,290 @@
+// The zonal cavity worksheet: a ten-field form on the left, the cavity
+// results on the right, the fixture box below them and the verdict on
+// row 21. Every field left brings the results up to date.
+#include <string>
+#include <vector>
+
+#include "lighting/fixture_selection.h"
+#include "lighting/fixtures.h"
+#include "lighting/lighting.h"
+#include "lighting/zonal.h"
+#include "shell/colours.h"
+#include "shell/form.h"
+#include "shell/numbers.h"
+#include "shell/routines.h"
+#include "tui/backend.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace {
+
+constexpr int16_t MessageRow = 21;
+constexpr int16_t FieldCount = 10;
+constexpr int16_t F2 = 60;
+
+const char* const ReflectanceChoices = "10\\15\\20\\25\\30\\35\\40\\45\\50\\55\\60\\65\\70\\75\\80\\85\\90\\";
+
+std::vector<FormField> ZonalFields() {
+    const struct {
+        int16_t row;
+        const char* prompt;
+        int16_t width;
+        const char* type;
+        const char* choices;
+    } layout[FieldCount] = {
+        {1, "Room Length   (ft):", 4, "d", ""},
+        {2, "Room Width    (ft):", 4, "d", ""},
+        {3, "Ceiling Height(ft):", 4, "d", ""},
+        {4, "Fixture Height(ft):", 4, "d", ""},
+        {5, "Work Height   (ft):", 4, "d", ""},
+        {6, "Footcandle Level  :", 3, "n", ""},
+        {8, "% Clg. Reflectance:", 2, "n", ReflectanceChoices},
+        {9, "% Wall Reflectance:", 2, "n", ReflectanceChoices},
+        {10, "% Floor Reflectnce:", 2, "n", ReflectanceChoices},
+        {12, "Maintenance Factor:", 2, "d", ".4\\.5\\.6\\.7\\.8\\.9\\1\\"},
+    };
+    std::vector<FormField> fields;
+    for (const auto& l : layout) {
+        FormField f;
+        f.PromptRow = l.row;
+        f.PromptColumn = 2;
+        f.Prompt = l.prompt;
+        f.Width = l.width;
+        f.FieldType = l.type;
+        f.Choices = l.choices;
+        fields.push_back(f);
+    }
+    // The form hands back only the field just left, so the preset value
+    // goes in with its text.
+    fields[9].Text = ".8";
+    fields[9].Value = .8f;
+    return fields;
+}
+
+ZonalInputs InputsOf(const std::vector<FormField>& f) {
+    ZonalInputs in;
+    in.Length = f[0].Value;
+    in.Width = f[1].Value;
+    in.CeilingHeight = f[2].Value;
+    in.FixtureHeight = f[3].Value;
+    in.WorkHeight = f[4].Value;
+    in.Footcandles = f[5].Value;
+    in.CeilingReflectance = f[6].Value;
+    in.WallReflectance = f[7].Value;
+    in.FloorReflectance = f[8].Value;
+    in.MaintenanceFactor = f[9].Value;
+    return in;
+}
+
+void Centred(int16_t row, const std::string& text) {
+    CentreText(row, 2, 79, Colours.ScreenFore, Colours.ScreenBack, text);
+}
+
+void ClearMessage() { ClearBlock(MessageRow, MessageRow, 2, 79); }
+
+void ShowMessage(const std::string& text) {
+    ClearMessage();
+    Centred(MessageRow, text);
+}
+
+void DrawScreen() {
+    DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 1);
+    CentreText(2, 2, 79, 15, Colours.ScreenBack, "LIGHTING CALCS - ZONAL CAVITY METHOD");
+    UseScreenColours();
+    const struct {
+        int row, col;
+        const char* label;
+    } labels[] = {
+        {5, 32, "Room Square Footage .............. :"},
+        {7, 32, "Ceiling Cavity Ratio ................ :"},
+        {8, 32, "Percent Ceiling Effective Reflectance :"},
+        {10, 32, "Room Cavity Ratio ................... :"},
+        {12, 32, "Floor Cavity Ratio .................. :"},
+        {13, 32, "Percent Floor Effective Reflectance . :"},
+        {15, 32, "Fixture Type:"},
+        {16, 32, "Fixture CU  :"},
+        {16, 55, "Lamps/Fixture  :"},
+        {17, 32, "Lumens/Lamp :"},
+        {17, 55, "Lumens/Fixture :"},
+        {18, 32, "Lamp Type   :"},
+    };
+    for (const auto& l : labels) tui::PrintAt(l.row, l.col, l.label);
+    Centred(24, "ESC = Quit       F2 = Select Fixture Type");
+}
+
+// A result value: its columns blanked, then the new text.
+void ShowValue(int row, int col, int blanks, const std::string& text) {
+    UseScreenColours();
+    tui::PrintAt(row, col, std::string(blanks, ' '));
+    tui::PrintAt(row, col, text);
+}
+
+void BlankValue(int row) { ShowValue(row, 72, 7, ""); }
+
+void BlankResults() {
+    ShowValue(5, 68, 11, "");
+    for (int row : {7, 8, 10, 12, 13}) BlankValue(row);
+}
+
+// An effective reflectance; the table lookup is announced with a blinking
+// "Wait..." while it runs.
+void ShowReflectance(int row, Single ratio, Count percent) {
+    if (ratio > 0) {
+        tui::Colour(7 + 16, Colours.ScreenBack);
+        tui::PrintAt(row, 72, "Wait...");
+        UseScreenColours();
+    }
+    ShowValue(row, 72, 7, Picture("##", percent));
+}
+
+// The cavity results, printed when an input has changed. Past a ratio
+// that stops the calculation the values are blanked, not left over from
+// an earlier room.
+void ShowCavities(const CavityResults& r) {
+    ShowValue(5, 68, 11, Picture("########.#", r.RoomArea));
+    if (r.Stop == CavityStop::EmptyRoom) {
+        tui::Beep();
+        for (int row : {7, 8, 10, 12, 13}) BlankValue(row);
+        return;
+    }
+    if (r.Stop == CavityStop::CeilingRatio) {
+        tui::Beep();
+        ShowValue(7, 72, 7, " ERROR ");
+        for (int row : {8, 10, 12, 13}) BlankValue(row);
+        return;
+    }
+    ShowValue(7, 72, 7, Picture("##.##", r.CeilingCavityRatio));
+    ShowReflectance(8, r.CeilingCavityRatio, r.EffectiveCeilingReflectance);
+    // The room cavity ratio has no upper bound; one too wide even for its
+    // overflow form would run over the frame.
+    const std::string roomRatio = Picture("##.#", r.RoomCavityRatio);
+    ShowValue(10, 72, 7, roomRatio.size() <= 7 ? roomRatio : " ERROR ");
+    if (r.Stop == CavityStop::FloorRatio) {
+        tui::Beep();
+        ShowValue(12, 72, 7, " ERROR ");
+        BlankValue(13);
+        return;
+    }
+    ShowValue(12, 72, 7, Picture("##.##", r.FloorCavityRatio));
+    ShowReflectance(13, r.FloorCavityRatio, r.EffectiveFloorReflectance);
+    if (r.ReflectanceWarning) tui::Beep();
+}
+
+// Row 21 after a calculation: the count, or why there is none.
+void ShowVerdict(const CavityResults& cavities, const FixtureCountResult& count, bool fixtureChosen) {
+    ClearMessage();
+    if (cavities.Stop == CavityStop::EmptyRoom) {
+        Centred(MessageRow, "Room Length And Width Must Be Greater Than 0");
+        return;
+    }
+    if (!fixtureChosen) return;
+    switch (count.Verdict) {
+    case CountVerdict::Counted:
+        Centred(MessageRow, "Calculated Number Of Fixtures Required: " + NumberText(count.FixtureCount));
+        break;
+    case CountVerdict::LessThanOne:
+        tui::Beep();
+        Centred(MessageRow, " ERROR: Calculation Results In Less Than 1 Fixture ");
+        break;
+    case CountVerdict::NoCU:
+        tui::Beep();
+        Centred(MessageRow, "Room Cavity Ratio Above 10 - No CU Listed For This Fixture");
+        break;
+    case CountVerdict::TooMany:
+        tui::Beep();
+        Centred(MessageRow, "Over 32767 Fixtures Required - Check The Room And Fixture Data");
+        break;
+    case CountVerdict::NotReady:
+        break;
+    }
+}
+
+void ShowFixture(const LightingFixture& f) {
+    ShowValue(15, 45, 34, "");
+    ShowValue(16, 45, 9, "");
+    ShowValue(16, 71, 8, "");
+    ShowValue(17, 45, 9, "");
+    ShowValue(17, 71, 8, "");
+    ShowValue(18, 45, 34, "");
+    if (f.FixtureName.empty()) return;
+    tui::PrintAt(15, 46, f.FixtureName);
+    tui::PrintAt(16, 45, NumberOnScreen(f.CU));
+    tui::PrintAt(16, 71, NumberOnScreen(f.LampsPerFixture));
+    tui::PrintAt(17, 45, NumberOnScreen(f.LumensPerLamp));
+    tui::PrintAt(17, 71, NumberOnScreen(f.LampsPerFixture * f.LumensPerLamp));
+    tui::PrintAt(18, 46, f.LampType);
+}
+
+// The two height checks, each run once both its fields hold text; a
+// verdict stands until its check runs again.
+void CheckHeights(const std::vector<FormField>& fields, const ZonalInputs& in, bool& heightError,
+                  bool& workHeightError) {
+    if (!fields[2].Text.empty() && !fields[3].Text.empty()) {
+        heightError = FixtureAboveCeiling(in);
+        if (heightError) {
+            tui::Beep();
+            ShowMessage("Fixture Height Cannot Be Greater Than Ceiling Height");
+        }
+    }
+    if (!fields[3].Text.empty() && !fields[4].Text.empty()) {
+        workHeightError = WorkPlaneNotBelowFixture(in);
+        if (workHeightError) {
+            tui::Beep();
+            ShowMessage("Work Height Must Be Less Than Fixture Height");
+        }
+    }
+}
+
+}  // namespace
+
+void ZonalCavityScreen() {
+    DrawScreen();
+    std::vector<FormField> fields = ZonalFields();
+    FormWindow window{5, 3, 17, 29};
+    FormOptions options;
+    options.Handle = 1;
+    options.CloseAtEnd = 0;
+    options.KeepState = 1;
+    options.PageKeys = 0;
+    options.BorderStyle = 3;
+    options.TabStep = 0;
+    FormResult result;
+
+    LightingFixture fixture;
+    CavityResults cavities;
+    bool cavitiesComputed = false;
+    bool heightError = false;      // fixture above the ceiling
+    bool workHeightError = false;  // work plane not below the fixture
+
+    for (;;) {
+        result.EndKey = 0;
+        RunForm(window, options, fields, result);
+        if (result.EscapeFlag == -1) break;
+        if (result.EndKey == F2) {
+            SelectFixture(fixture);
+            result.EndKey = 0;
+        }
+
+        int filled = 0;
+        for (const FormField& f : fields) filled += f.Text.empty() ? 0 : 1;
+        const ZonalInputs in = InputsOf(fields);
+        CheckHeights(fields, in, heightError, workHeightError);
+        const bool flagged = heightError || workHeightError;
+        if (filled == FieldCount && !flagged) {
+            if (result.ChangedField != 0 || !cavitiesComputed) {
+                cavities = CavityCalculation(in);
+                cavitiesComputed = true;
+                ShowCavities(cavities);
+            }
+            if (!fixture.FixtureName.empty() && fixture.FixtureNumber != SpecifiedFixtureNumber)
+                fixture.CU = CatalogueFixtureCU(fixture, cavities, in);
+            ShowVerdict(cavities, FixturesRequired(in, fixture, cavities), !fixture.FixtureName.empty());
+        } else {
+            cavitiesComputed = false;
+            BlankResults();
+            if (!flagged) ClearMessage();
+        }
+        ShowFixture(fixture);
+    }
+    tui::CloseWindow(0);
+}

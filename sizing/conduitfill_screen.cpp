@@ -1,0 +1,142 @@
+// The Conduit Selector screen: a grid of 120 quantity boxes by conductor
+// size and insulation; F2 lays the results screen over it.
+#include <vector>
+
+#include "reference/qrtables.h"
+#include "shell/colours.h"
+#include "shell/form.h"
+#include "shell/routines.h"
+#include "sizing/conduit.h"
+#include "sizing/conduitfill.h"
+#include "tui/backend.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace {
+
+constexpr int16_t F2 = 60;
+
+std::vector<FormField> GridFormFields() {
+    std::vector<FormField> fields(GridFields);
+    for (int f = 1; f <= GridFields; ++f) {
+        FormField& field = fields[f - 1];
+        field.PromptRow = static_cast<int16_t>(GridRow(f) - 1);
+        field.PromptColumn = static_cast<int16_t>(8 * (GridColumn(f) - 1));
+        field.Width = 3;
+        field.FieldType = "n";
+        if (GridLocked(f)) {
+            field.FieldType = "a";
+            field.Choices = " *\\";
+            field.Text = " *";
+        }
+    }
+    return fields;
+}
+
+void DrawGridScreen() {
+    DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 0);
+    CentreText(1, 2, 79, 15, Colours.ScreenBack, "CONDUIT FILL CALCULATION");
+    UseScreenColours();
+    tui::PrintAt(23, 1, "\xCC" + std::string(78, '\xCD') + "\xB9");
+    tui::PrintAt(2, 2, " WIRE |      |       |  RHW  |       \xB3       |       |  RHW  |       |  WIRE");
+    tui::PrintAt(3, 2, " SIZE | TW   |  THWN |  RHH  |       \xB3  TW   | THWN  |  RHH  |       |  SIZE");
+    tui::PrintAt(4, 2, " Awg  | THW  |  THHN |  USE  |  XHHW \xB3  THW  | THHN  |  USE  | XHHW  | Kcmil");
+    tui::PrintAt(5, 2, std::string(78, '-'));
+    for (int r = 1; r <= GridRows; ++r) {
+        tui::PrintAt(5 + r, 2, ConductorTable[r].Label);
+        tui::PrintAt(5 + r, 74, ConductorTable[LargestAwgSize + r].Label);
+    }
+    tui::PrintAt(21, 2, std::string(78, '-'));
+    CentreText(22, 2, 79, Colours.ScreenFore, Colours.ScreenBack,
+               " *  This Wire Size Not Available In This Insulation Type. Do Not Alter Field.");
+    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack,
+               "\x18\x19, Tab, Shift+Tab To Move    ESC = Abort    F2 = Calculate");
+}
+
+// The size label beside a field's row: left of the grid for the AWG
+// columns, right of it for the kcmil columns.
+void PrintRowLabel(int field, int16_t fore) {
+    if (field < 1 || field > GridFields) return;
+    tui::Colour(fore, Colours.ScreenBack);
+    tui::PrintAt(5 + GridRow(field), GridColumn(field) <= 4 ? 2 : 74, ConductorTable[GridSize(field)].Label);
+    UseScreenColours();
+}
+
+void ShowConduitFill(const ConduitFill& fill) {
+    const tui::Block saved = tui::Scr().Save(1, 1, 25, 80);
+    UseScreenColours();
+    tui::Scr().Clear();
+    DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 1);
+    CentreText(2, 2, 79, 15, Colours.ScreenBack, "CONDUIT FILL CALCULATION");
+    UseScreenColours();
+    tui::PrintAt(5, 8, "QTY        SIZE           TYPE              AREA        TOTAL AREA ");
+    tui::PrintAt(15, 2, std::string(78, '\xC4'));
+
+    const ConduitSummary summary = ConduitSummaryText(fill);
+    tui::PrintAt(17, 10, summary.Total);
+    if (fill.TooLarge) {
+        tui::Beep();
+        tui::PrintAt(19, 10, summary.Percent);
+    } else {
+        tui::PrintAt(18, 10, summary.Conduit);
+        tui::PrintAt(19, 10, summary.Percent);
+        tui::PrintAt(21, 20, summary.Required);
+    }
+
+    const std::vector<std::string> lines = ConduitListing(fill);
+    const int16_t entries = static_cast<int16_t>(lines.size());
+    if (entries <= 8) {
+        for (int i = 0; i < entries; ++i) tui::PrintAt(7 + i, 2, lines[i]);
+        CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "Press Any Key To Return");
+        WaitKey();
+    } else {
+        CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack,
+                   "\x18,  \x19,  Home,  End  To View Remaining Data         ESC To Return");
+        UseScreenColours();
+        TableViewer(7, 2, Colours.ScreenFore, Colours.ScreenBack, lines, entries, 8, 78, 0);
+    }
+    tui::Scr().Restore(saved, 1, 1);
+    UseScreenColours();
+}
+
+std::vector<Single> Quantities(const std::vector<FormField>& fields) {
+    std::vector<Single> q;
+    for (const FormField& f : fields) q.push_back(f.Value);
+    return q;
+}
+
+}  // namespace
+
+void RunConduitFill() {
+    DrawGridScreen();
+    PrintRowLabel(1, 15);
+
+    FormWindow window{7, 10, 19, 69};
+    FormOptions options;
+    options.Handle = 1;
+    options.CloseAtEnd = 0;
+    options.KeepState = 1;
+    options.PageKeys = 0;
+    options.BorderStyle = 0;
+    options.TabStep = 15;
+    std::vector<FormField> fields = GridFormFields();
+    FormResult result;
+    do {
+        RunForm(window, options, fields, result);
+        int entries = 0;
+        for (int f = 1; f <= GridFields; ++f) {
+            if (GridLocked(f)) fields[f - 1].Value = 0;
+            if (fields[f - 1].Value > 0) ++entries;
+        }
+        const bool escaped = result.EscapeFlag == -1;
+        if (!escaped) {
+            PrintRowLabel(result.KeyField, Colours.ScreenFore);
+            PrintRowLabel(result.CurrentField, 15);
+        }
+        if (result.EndKey == F2 && !escaped && entries > 0) ShowConduitFill(CalculateConduitFill(Quantities(fields)));
+        // The form keeps the last function key across returns; cleared here so
+        // that a refused F2 is not taken up by the next Enter.
+        result.EndKey = 0;
+    } while (result.EscapeFlag != -1);
+    tui::CloseWindow(1);
+}

@@ -1,0 +1,38 @@
+// Single-phase voltage drop: the drop in the outgoing and the return
+// conductor of a run, the voltage left at the load and the drop as a
+// percentage of the source voltage.
+#pragma once
+#include <string>
+
+#include "shell/numbers.h"
+#include "sizing/tables.h"
+
+struct VoltageDropInputs {
+    Single LengthFeet;
+    Single SourceVolts;
+    Single Amperes;
+    ConductorSize Size;  // 1..30
+    Metal Conductor;
+};
+
+struct VoltageDrop {
+    Single VoltsDropped;
+    Single VoltsAtLoad;
+    Single Percent;          // of the source voltage; 0 when there is none
+    bool HasPercent;         // false for a source voltage of 0
+};
+
+// Volts dropped = length x amperes x ohms per 1000 ft x 2 / 1000.
+VoltageDrop CalculateVoltageDrop(const VoltageDropInputs& in);
+
+// The three result texts as printed after the labels: "   7.72 Volts",
+// " 112.28 Volts", "   6.43 Percent". Without a source voltage the
+// percent line says so instead of dividing by zero.
+struct VoltageDropLines {
+    std::string Dropped, AtLoad, Percent;
+};
+VoltageDropLines VoltageDropText(const VoltageDrop& drop);
+
+// The metal typed on the screen, "C" or "A" in either case; false for
+// anything else.
+bool MetalFromText(const std::string& text, Metal& metal);

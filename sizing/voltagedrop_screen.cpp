@@ -1,0 +1,85 @@
+// The voltage drop screen: five fields, recomputed after every return of
+// the form once all five are filled.
+#include <vector>
+
+#include "shell/colours.h"
+#include "shell/form.h"
+#include "shell/routines.h"
+#include "sizing/conduit.h"
+#include "sizing/voltagedrop.h"
+#include "tui/backend.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace {
+
+const char* const kSizeChoices =
+    "18\\16\\14\\12\\10\\8\\6\\4\\3\\2\\1\\1/0\\2/0\\3/0\\4/0\\250\\300\\350\\400\\500\\600\\700\\750\\800\\"
+    "900\\1000\\1250\\1500\\1750\\2000\\";
+
+std::vector<FormField> VoltageDropFields() {
+    return {
+        {1, 2, "Enter Length Of Run in FEET ........... :", 5, "d", "", "", 0},
+        {3, 2, "Enter The Source Voltage .............. :", 3, "n", "", "", 0},
+        {5, 2, "Enter Amperage of Load ................ :", 5, "d", "", "", 0},
+        {7, 2, "Enter Wire Size [18 - 4/0, 250 to 2000] :", 4, "a", kSizeChoices, "", 0},
+        {9, 2, "Enter [C] Copper or [A] Aluminum ...... :", 1, "s", "C\\A\\", "", 0},
+    };
+}
+
+void DrawVoltageDropScreen() {
+    DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 1);
+    CentreText(2, 2, 79, 15, Colours.ScreenBack, "VOLTAGE DROP CALCULATION - SINGLE PHASE");
+    UseScreenColours();
+    DrawFrame(18, 20, 22, 60, Colours.ScreenFore, Colours.ScreenBack, 0);
+    UseScreenColours();
+    tui::PrintAt(19, 22, "Voltage Drop ..... :");
+    tui::PrintAt(20, 22, "Volts at Load .... :");
+    tui::PrintAt(21, 22, "Percent Drop ..... :");
+    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "ESC = Quit");
+}
+
+bool AllFilled(const std::vector<FormField>& fields) {
+    for (const FormField& f : fields)
+        if (f.Text.empty()) return false;
+    return true;
+}
+
+void ShowVoltageDrop(const std::vector<FormField>& fields) {
+    VoltageDropInputs in{};
+    in.LengthFeet = fields[0].Value;
+    in.SourceVolts = fields[1].Value;
+    in.Amperes = fields[2].Value;
+    in.Size = FindConductorSize(fields[3].Text);
+    if (in.Size == 0 || !MetalFromText(fields[4].Text, in.Conductor)) {
+        tui::Beep();
+        return;
+    }
+    const VoltageDropLines lines = VoltageDropText(CalculateVoltageDrop(in));
+    ClearBlock(19, 21, 42, 59);
+    UseScreenColours();
+    tui::PrintAt(19, 43, lines.Dropped);
+    tui::PrintAt(20, 43, lines.AtLoad);
+    tui::PrintAt(21, 43, lines.Percent);
+}
+
+}  // namespace
+
+void RunVoltageDrop() {
+    DrawVoltageDropScreen();
+    FormWindow window{7, 16, 15, 65};
+    FormOptions options;
+    options.Handle = 1;
+    options.CloseAtEnd = 0;
+    options.KeepState = 1;
+    options.PageKeys = 0;
+    options.BorderStyle = 4;
+    options.TabStep = 0;
+    std::vector<FormField> fields = VoltageDropFields();
+    FormResult result;
+    do {
+        RunForm(window, options, fields, result);
+        if (AllFilled(fields)) ShowVoltageDrop(fields);
+    } while (result.EscapeFlag != -1);
+    tui::CloseWindow(0);
+}

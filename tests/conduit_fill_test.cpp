@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sizing/conduitfill.h"
+
+namespace {
+
+int Field(int column, int row) { return 15 * (column - 1) + row; }
+
+// A grid with the given quantities, {column, row, quantity}.
+struct Put {
+    int column, row;
+    Single quantity;
+};
+std::vector<Single> Grid(std::initializer_list<Put> puts) {
+    std::vector<Single> q(GridFields, 0);
+    for (const Put& p : puts) q[Field(p.column, p.row) - 1] = p.quantity;
+    return q;
+}
+
+TEST(ConduitGrid, FieldsRunDownTheColumns) {
+    struct Case {
+        int field, column, row;
+        ConductorSize size;
+        AreaGroup group;
+        const char* type;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 1, AreaGroup::TwThw, "TW, THW      "},
+        {4, 1, 4, 4, AreaGroup::TwThw, "TW, THW      "},
+        {19, 2, 4, 4, AreaGroup::ThhnThwn, "THWN, THHN   "},
+        {31, 3, 1, 1, AreaGroup::TwThw, "RHW, RHN, USE"},
+        {60, 4, 15, 15, AreaGroup::Xhhw, "XHHW         "},
+        {61, 5, 1, 16, AreaGroup::TwThw, "TW, THW      "},
+        {87, 6, 12, 27, AreaGroup::ThhnThwn, "THWN, THHN   "},
+        {105, 7, 15, 30, AreaGroup::TwThw, "RHW, RHN, USE"},
+        {120, 8, 15, 30, AreaGroup::Xhhw, "XHHW         "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GridColumn(c.field), c.column) << c.field;
+        EXPECT_EQ(GridRow(c.field), c.row) << c.field;
+        EXPECT_EQ(GridSize(c.field), c.size) << c.field;
+        EXPECT_EQ(GridGroup(c.field), c.group) << c.field;
+        EXPECT_EQ(GridTypeText(c.field), c.type) << c.field;
+    }
+}
+
+TEST(ConduitGrid, LockedCellsAreTheSizesNotMade) {
+    std::vector<int> locked;
+    for (int f = 1; f <= GridFields; ++f)
+        if (GridLocked(f)) locked.push_back(f);
+    EXPECT_EQ(locked, (std::vector<int>{46, 47, 87, 88, 89, 90}));
+}
+
+TEST(ConduitFill, ExampleMixOfTwAndThhn) {
+    const ConduitFill fill = CalculateConduitFill(Grid({{2, 4, 3}, {1, 4, 1}}));
+    ASSERT_EQ(fill.Entries.size(), 2u);
+    // Field order: TW (field 4) before THHN (field 19).
+    EXPECT_EQ(fill.Entries[0].Quantity, 1);
+    EXPECT_EQ(fill.Entries[0].TypeText, "TW, THW      ");
+    EXPECT_EQ(fill.Entries[0].Area, .0252f);
+    EXPECT_EQ(fill.Entries[1].Quantity, 3);
+    EXPECT_EQ(fill.Entries[1].SizeLabel, "  12");
+    EXPECT_EQ(fill.Conductors, 4);
+    EXPECT_FALSE(fill.TooLarge);
+    EXPECT_EQ(fill.TradeSize, "1/2");
+
+    const ConduitSummary s = ConduitSummaryText(fill);
+    EXPECT_EQ(s.Total, "Total Conductor Cross Sectional Area       =  0.0603 (Sq.in)");
+    EXPECT_EQ(s.Conduit, "Total 1/2 Inch Conduit Cross Sectional Area =  0.30 (Sq.in)");
+    EXPECT_EQ(s.Percent, "Percent Conduit Fill For This Calculation  = 20.10 %");
+    EXPECT_EQ(s.Required, "REQUIRED TRADE SIZE CONDUIT = 1/2 Inch");
+
+    const std::vector<std::string> lines = ConduitListing(fill);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "       1           12         TW, THW            0.0252         0.0252");
+    EXPECT_EQ(lines[1], "       3           12         THWN, THHN         0.0117         0.0351");
+}
+
+TEST(ConduitFill, TradeSizeByFillRule) {
+    struct Case {
+        const char* name;
+        std::vector<Single> grid;
+        int conductors;
+        Single total;
+        const char* tradeSize;  // "" = too large for one conduit
+    };
+    const Case cases[] = {
+        // 2.9013 at .53: 4.79 -> 2.5387 short, 7.38 -> 3.9114 holds
+        {"one 2000 TW", Grid({{5, 15, 1}}), 1, 2.9013f, "3"},
+        // 5.8026 at .31: 12.72 -> 3.9432 short, 20 -> 6.2 holds
+        {"two 2000 TW", Grid({{5, 15, 2}}), 2, 5.8026f, "5"},
+        // Two conductors of different sizes still take the two-conductor fill:
+        // 2.9265 at .31: 7.38 -> 2.2878 short, 9.9 -> 3.069 holds
+        {"12 TW and 2000 TW", Grid({{1, 4, 1}, {5, 15, 1}}), 2, 2.9265f, "3 1/2"},
+        // RHW/RHH/USE reads the TW/THW areas: .4877 + 2 x .3904 = 1.2685 at .40
+        {"RHW 250 and 4/0", Grid({{7, 1, 1}, {3, 15, 2}}), 3, 1.2685f, "2"},
+        {"three 1000 XHHW", Grid({{8, 11, 3}}), 3, 4.1679f, "4"},
+        {"999 x 18 TW", Grid({{1, 1, 999}}), 999, 8.7912f, "6"},
+        {"120 x 500 TW", Grid({{5, 5, 120}}), 120, 99.792f, ""},
+        {"four 2000 TW", Grid({{5, 15, 4}}), 4, 11.6052f, ""},
+        // A quantity typed into a locked cell never counts.
+        {"locked XHHW 18", Grid({{4, 1, 5}, {1, 4, 1}}), 1, .0252f, "1/2"},
+        {"locked THHN 2000", Grid({{6, 15, 9}, {1, 4, 1}}), 1, .0252f, "1/2"},
+    };
+    for (const auto& c : cases) {
+        const ConduitFill fill = CalculateConduitFill(c.grid);
+        EXPECT_EQ(fill.Conductors, c.conductors) << c.name;
+        EXPECT_NEAR(fill.TotalArea, c.total, 1e-4) << c.name;
+        EXPECT_EQ(fill.TooLarge, std::string(c.tradeSize).empty()) << c.name;
+        EXPECT_EQ(fill.TradeSize, c.tradeSize) << c.name;
+    }
+}
+
+TEST(ConduitFill, TooLargeSummary) {
+    const ConduitSummary s = ConduitSummaryText(CalculateConduitFill(Grid({{5, 5, 120}})));
+    EXPECT_EQ(s.Total, "Total Conductor Cross Sectional Area       = 99.7920 (Sq.in)");
+    EXPECT_EQ(s.Percent, "Total Conductor Cross Sectional Area Too Large For 1 Conduit.");
+    EXPECT_EQ(s.Conduit, "");
+    EXPECT_EQ(s.Required, "");
+}
+
+TEST(ConduitFill, NineEntriesGiveTheLongListingLines) {
+    std::vector<Single> grid(GridFields, 0);
+    for (int f = 3; f <= 11; ++f) grid[f - 1] = 1;  // TW 14 AWG to 1 AWG
+    grid[10] = 12;                                   // twelve 1 AWG
+    const ConduitFill fill = CalculateConduitFill(grid);
+    ASSERT_EQ(fill.Entries.size(), 9u);
+    const std::vector<std::string> lines = ConduitListing(fill);
+    ASSERT_EQ(lines.size(), 9u);
+    for (const std::string& l : lines) EXPECT_EQ(l.size(), 69u) << l;
+    EXPECT_EQ(lines[0], "       1          14         TW, THW             .0206          .0206");
+    EXPECT_EQ(lines[8], "      12           1         TW, THW             .2027         2.4324");
+}
+
+TEST(ConduitFill, EightEntriesKeepThePictureLines) {
+    std::vector<Single> grid(GridFields, 0);
+    for (int f = 61; f <= 68; ++f) grid[f - 1] = 2;  // TW 250 to 750 kcmil
+    const std::vector<std::string> lines = ConduitListing(CalculateConduitFill(grid));
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "       2          250         TW, THW            0.4877         0.9754");
+    EXPECT_EQ(lines[7], "       2          750         TW, THW            1.2252         2.4504");
+}
+
+TEST(ConduitFill, NoEntries) {
+    const ConduitFill fill = CalculateConduitFill(std::vector<Single>(GridFields, 0));
+    EXPECT_TRUE(fill.Entries.empty());
+    EXPECT_EQ(fill.Conductors, 0);
+    EXPECT_EQ(fill.TotalArea, 0);
+}
+
+}  // namespace

@@ -1,0 +1,396 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "general/general.h"
+#include "reference/qrtables.h"
+#include "reference/tables_text.h"
+#include "shell/colours.h"
+#include "shell/form.h"
+#include "sizing/tables.h"
+#include "tui/headless.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace {
+
+// Expected texts are written with the box characters as they look; this
+// turns them into the CP437 bytes the lines hold.
+std::string Cp437(const std::string& utf8) {
+    static const struct {
+        const char* utf8;
+        char cp437;
+    } map[] = {
+        {"─", '\xC4'}, {"│", '\xB3'}, {"║", '\xBA'}, {"├", '\xC3'}, {"┤", '\xB4'}, {"┬", '\xC2'},
+        {"┴", '\xC1'}, {"┼", '\xC5'}, {"┌", '\xDA'}, {"┐", '\xBF'}, {"└", '\xC0'}, {"┘", '\xD9'},
+        {"╥", '\xD2'}, {"╨", '\xD0'}, {"╫", '\xD7'}, {"═", '\xCD'}, {"°", '\xF8'},
+    };
+    std::string out;
+    for (size_t i = 0; i < utf8.size();) {
+        bool mapped = false;
+        for (const auto& m : map) {
+            const size_t n = std::char_traits<char>::length(m.utf8);
+            if (utf8.compare(i, n, m.utf8) == 0) {
+                out += m.cp437;
+                i += n;
+                mapped = true;
+                break;
+            }
+        }
+        if (!mapped) out += utf8[i++];
+    }
+    return out;
+}
+
+std::string Pad(const std::string& s, size_t width = 78) {
+    std::string out = s;
+    out.resize(width, ' ');
+    return out;
+}
+
+struct ScreenDef {
+    const char* name;
+    void (*screen)();
+    std::vector<std::string> (*lines)();
+    int lineCount;
+    int leftCol;
+    int width;
+    bool fullWidthLines;  // every line blank-padded to 78
+    size_t maxWidth;
+    const char* title;
+};
+
+const ScreenDef Screens[] = {
+    {"transformer", TransformerTableScreen, TransformerTableLines, 40, 3, 76, true, 78, "TRANSFORMER KVA / AMPERES"},
+    {"kW", KwAmpereTableScreen, KwAmpereTableLines, 20, 3, 76, false, 78, "KW / AMPERE TABLES"},
+    {"ampacity", AmpacityTableScreen, AmpacityTableLines, 78, 2, 78, true, 78,
+     "CONDUCTOR AMPACITIES - NEC Table 310-16"},
+    {"temperature", TemperatureLimitsScreen, TemperatureLimitsLines, 39, 4, 73, false, 73,
+     "CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS"},
+};
+
+void Reset() {
+    Colours = ColourSchemeMono;
+    tui::CloseWindow(0);
+    ResetForm();
+}
+
+// The viewer's rows 5-21 show lines first..first+16 cut to the width.
+void ExpectPage(const tui::Headless& h, const ScreenDef& s, int first) {
+    const auto lines = s.lines();
+    for (int i = 0; i < 17; ++i) {
+        std::string want = lines[first + i - 1].substr(0, s.width);
+        want.resize(s.width, ' ');
+        EXPECT_EQ(h.Text(5 + i, s.leftCol, s.width), want) << s.name << " row " << 5 + i << "\n" << h.Dump();
+    }
+}
+
+}  // namespace
+
+TEST(ReferenceTables, LineCountsAndWidths) {
+    for (const auto& s : Screens) {
+        SCOPED_TRACE(s.name);
+        const auto lines = s.lines();
+        EXPECT_EQ(static_cast<int>(lines.size()), s.lineCount);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (s.fullWidthLines)
+                EXPECT_EQ(lines[i].size(), 78u) << "line " << i + 1;
+            else
+                EXPECT_LE(lines[i].size(), s.maxWidth) << "line " << i + 1;
+        }
+    }
+}
+
+// Whole lines where position carries meaning: the first and last row of
+// each block (so every column's first and last value), the rules with
+// their junctions, and the headings.
+TEST(ReferenceTables, LinesThatCarryTheLayout) {
+    struct Case {
+        std::vector<std::string> (*lines)();
+        int line;
+        std::string text;  // whole line, before padding
+    };
+    const Case cases[] = {
+        {TransformerTableLines, 2, "                     Line Ampere Ratings, Single Phase"},
+        {TransformerTableLines, 22, "                     Line Ampere Ratings, Single Phase"},
+        {TransformerTableLines, 5, std::string(78, '-')},
+        {TransformerTableLines, 6,
+         "  1    8.33       4.17       2.08       .42       .24       .21       .14"},
+        {TransformerTableLines, 16,
+         "167    1391.67    695.83     347.92     69.58     40.14     34.79     23.19"},
+        {TransformerTableLines, 19,
+         "500    4166.67    2083.33    1041.67    208.33    120.19    104.16    69.44"},
+        {TransformerTableLines, 24,
+         "KVA    7620v     12000v     13200v     14400v    22900v    34400v    43800v"},
+        {TransformerTableLines, 26, "  5    .65       .41        .37        .34       .21       .14       .11"},
+        {TransformerTableLines, 30, " 50    6.56      4.16       3.78       3.47      2.18      1.45      1.14"},
+        {TransformerTableLines, 37,
+         "833    109.32    69.42      63.11      57.85     36.38     24.22     19.02"},
+        {TransformerTableLines, 39, Cp437("══════════════════════════════════════════════════════════════════════════════")},
+        {KwAmpereTableLines, 2, "                        Ampere Ratings, Resistive Loads"},
+        {KwAmpereTableLines, 3, "                                 Single Phase"},
+        {KwAmpereTableLines, 4, std::string(78, '\xCD')},
+        {KwAmpereTableLines, 7, std::string(78, '-')},
+        {KwAmpereTableLines, 8, " .5           4.2             2.5             2.1             1.9"},
+        {KwAmpereTableLines, 14, "7.5           62.5            36.1            31.3            27.1"},
+        {KwAmpereTableLines, 18, "100           833.4           480.8           416.7           361.1"},
+        {KwAmpereTableLines, 19, ""},
+        {AmpacityTableLines, 1, "       Allowable Ampacities Of Insulated Conductors Rated 0-2000 Volts,"},
+        {AmpacityTableLines, 4, Cp437("──────────────────────────────────────────────────────────────────────────────")},
+        {AmpacityTableLines, 5, Cp437(" Size │                Temperature Rating Of Conductor                 │ Size")},
+        {AmpacityTableLines, 6, Cp437("      ├───────┬──────────┬───────────╥──────────┬──────────┬───────────┤")},
+        {AmpacityTableLines, 7, Cp437("      │  60°C │   75°C   │   90°C    ║   60°C   │   75°C   │   90°C    │")},
+        {AmpacityTableLines, 9, Cp437("      ├───────┼──────────┼───────────╫──────────┼──────────┼───────────┤")},
+        {AmpacityTableLines, 14, Cp437(" AWG  │       │THWN*,USE*│ RHH*,THHN*║          │  XHHW*   │THWN-2,RHH*│ AWG")},
+        {AmpacityTableLines, 15, Cp437(" kcmil│       │XHHW*,ZW* │THHW*,THW-2║          │          │RHW-2,USE-2│ kcmil")},
+        {AmpacityTableLines, 18, Cp437("      │       │          │XHHW-2,ZW-2║          │          │           │")},
+        {AmpacityTableLines, 19, Cp437("      ├───────┴──────────┴───────────╫──────────┴──────────┴───────────┤")},
+        {AmpacityTableLines, 20, Cp437("      │            COPPER            ║  ALUMINUM OR COPPER CLAD ALUM.  │")},
+        {AmpacityTableLines, 21, Cp437("      ├───────┬──────────┬───────────╫──────────┬──────────┬───────────┤")},
+        {AmpacityTableLines, 22, Cp437("   18 │ ....  │  ....    │     14    ║  ....    │  ....    │   ....    │ ...")},
+        {AmpacityTableLines, 24, Cp437("   14 │   20* │    20*   │     25*   ║  ....    │  ....    │   ....    │ ...")},
+        {AmpacityTableLines, 25, Cp437("   12 │   25* │    25*   │     30*   ║    20*   │    20*   │     25*   │ 12")},
+        {AmpacityTableLines, 33, Cp437("  1/0 │  125  │   150    │    170    ║   100    │   120    │    135    │ 1/0")},
+        {AmpacityTableLines, 51, Cp437(" 2000 │  560  │   665    │    750    ║   470    │   560    │    630    │ 2000")},
+        {AmpacityTableLines, 52, Cp437("      └───────┴──────────┴───────────╨──────────┴──────────┴───────────┘")},
+        {AmpacityTableLines, 53, ""},
+        {AmpacityTableLines, 54, Cp437("       ┌──────────────────────────────────────────────────────────────┐")},
+        {AmpacityTableLines, 55, Cp437("       │                ====  CORRECTION FACTORS  ====                │")},
+        {AmpacityTableLines, 56, Cp437("       └──────────────────────────────────────────────────────────────┘")},
+        {AmpacityTableLines, 57, Cp437("       ┌──────────────────────────────────────────────────────────────┐")},
+        {AmpacityTableLines, 58, Cp437("  Amb. │ For ambient temperatures other than 30°C(86°F), multiply the │ Amb.")},
+        {AmpacityTableLines, 59, Cp437(" Tmp.°C│ allowable ampacities above by the appropriate factor below.  │Tmp.°F")},
+        {AmpacityTableLines, 60, Cp437("       ├──────┬──────────┬───────────╥──────────┬──────────┬──────────┤")},
+        {AmpacityTableLines, 61, Cp437(" 21-25 │1.08  │  1.05    │   1.04    ║  1.08    │  1.05    │   1.04   │70-77")},
+        {AmpacityTableLines, 65, Cp437(" 41-45 │ .71  │   .82    │    .87    ║   .71    │   .82    │    .87   │105-113")},
+        {AmpacityTableLines, 70, Cp437(" 71-80 │....  │  ....    │    .41    ║  ....    │  ....    │    .41   │159-176")},
+        {AmpacityTableLines, 71, Cp437("       └──────┴──────────┴───────────╨──────────┴──────────┴──────────┘")},
+        {TemperatureLimitsLines, 1, "NEC 110-14(c) - Temperature Limitations:"},
+    };
+    for (const auto& c : cases) {
+        const auto lines = c.lines();
+        ASSERT_GE(static_cast<int>(lines.size()), c.line);
+        const std::string& got = lines[c.line - 1];
+        const std::string want = got.size() == 78 ? Pad(c.text) : c.text;
+        EXPECT_EQ(got, want) << "line " << c.line;
+    }
+}
+
+// Every line of both tables keeps its uprights in the separator columns,
+// the copper/aluminum one double, so no row can slip a column.
+TEST(ReferenceTables, AmpacityTableUprightsStayInTheirColumns) {
+    const auto lines = AmpacityTableLines();
+    const std::string single = Cp437("│├┤┬┴┼┌┐└┘"), dbl = Cp437("║╥╨╫");
+    struct Block {
+        int first, last;
+        std::vector<int> seps;
+    };
+    const Block blocks[] = {
+        {6, 18, {7, 15, 26, 38, 49, 60, 72}},
+        {21, 52, {7, 15, 26, 38, 49, 60, 72}},
+        {60, 71, {8, 15, 26, 38, 49, 60, 71}},
+    };
+    for (const auto& b : blocks)
+        for (int l = b.first; l <= b.last; ++l)
+            for (int col : b.seps) {
+                const char ch = lines[l - 1][col - 1];
+                const std::string& allowed = col == 38 ? dbl : single;
+                EXPECT_NE(allowed.find(ch), std::string::npos) << "line " << l << " column " << col;
+            }
+}
+
+// The ampacities and correction factors shown agree with the tables the
+// sizing calculations use.
+TEST(ReferenceTables, AmpacityTableAgreesWithTheConductorData) {
+    const auto lines = AmpacityTableLines();
+    // The text between two separators, blanks and the "*" mark removed;
+    // "...." (no rating) reads as 0.
+    auto cell = [&](int line, int from, int to) {
+        std::string t;
+        for (int c = from + 1; c < to; ++c) {
+            const char ch = lines[line - 1][c - 1];
+            if (ch != ' ' && ch != '*') t += ch;
+        }
+        return t == "...." ? 0.0 : std::atof(t.c_str());
+    };
+    const int seps[] = {7, 15, 26, 38, 49, 60, 72};
+    for (ConductorSize s = 1; s <= ConductorSizeCount; ++s) {
+        const int line = 21 + s;
+        SCOPED_TRACE(TrimmedLabel(s));
+        const ConductorRow& r = ConductorTable[s];
+        Single want[6] = {r.Cu60, r.Cu75, r.Cu90, r.Al60, r.Al75, r.Al90};
+        // The reference table lists 90 degC ratings for 18 and 16 AWG copper
+        // (fixture wire types); the sizing data leaves those sizes unrated.
+        if (s <= 2) want[2] = s == 1 ? 14 : 18;
+        for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(cell(line, seps[i], seps[i + 1]), want[i]) << "column " << i;
+        EXPECT_EQ(lines[line - 1].substr(0, 5), std::string(5 - TrimmedLabel(s).size(), ' ') + TrimmedLabel(s));
+    }
+    const int cseps[] = {8, 15, 26, 38, 49, 60, 71};
+    for (AmbientRange a = 1; a <= AmbientRangeCount; ++a) {
+        const int line = 60 + a;
+        const auto& r = AmbientCorrection[a];
+        SCOPED_TRACE(r.Code);
+        const Single want[3] = {r.Factor60, r.Factor75, r.Factor90};
+        for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(cell(line, cseps[i], cseps[i + 1]), want[i % 3]) << i;
+        EXPECT_EQ(lines[line - 1].substr(1, 5), std::to_string(r.Low) + "-" + std::to_string(r.Code));
+    }
+}
+
+TEST(ReferenceTables, TemperatureLimitsParagraphsStandWhereThePagesBreak) {
+    const auto lines = TemperatureLimitsLines();
+    // Paragraph starts and the empty lines between them.
+    struct Para {
+        int first, last;
+        const char* opening;
+    };
+    const Para paras[] = {
+        {3, 5, "     "},        {7, 9, "(1)"},   {11, 13, "    Exception No. 1:"},
+        {15, 18, "    Exception No. 2:"}, {20, 22, "(2)"}, {24, 26, "    Exception No. 1:"},
+        {28, 31, "    Exception No. 2:"}, {33, 35, "(3)"}, {37, 39, "(FPN):"},
+    };
+    int previousLast = 1;
+    for (const auto& p : paras) {
+        SCOPED_TRACE(p.opening);
+        EXPECT_EQ(lines[p.first - 1].rfind(p.opening, 0), 0u);
+        for (int l = p.first; l <= p.last; ++l) EXPECT_FALSE(lines[l - 1].empty()) << "line " << l;
+        for (int l = previousLast + 1; l < p.first; ++l) EXPECT_TRUE(lines[l - 1].empty()) << "line " << l;
+        previousLast = p.last;
+    }
+    EXPECT_NE(lines[8].find("60\xF8" "C (140\xF8" "F)"), std::string::npos);
+    EXPECT_NE(lines[21].find("75\xF8" "C (167\xF8" "F)"), std::string::npos);
+}
+
+TEST(ReferenceTables, FooterAndFootnote) {
+    const auto lines = AmpacityTableLines();
+    EXPECT_EQ(lines[72].substr(0, 3), " * ");
+    for (int l = 73; l <= 78; ++l) EXPECT_EQ(lines[l - 1][0], ' ') << "line " << l;
+    EXPECT_EQ(lines[71], std::string(78, ' '));
+}
+
+// Each screen through the headless backend: frame, title, help line, the
+// first page, and the last page after End.
+TEST(ReferenceScreens, FirstAndLastPage) {
+    for (const auto& s : Screens) {
+        SCOPED_TRACE(s.name);
+        for (bool end : {false, true}) {
+            Reset();
+            tui::Headless h;
+            if (end) h.Key(key::End);
+            h.Key(key::Esc);
+            ASSERT_TRUE(h.Run(s.screen));
+            ExpectPage(h, s, end ? s.lineCount - 16 : 1);
+            EXPECT_EQ(h.Text(1, 1, 2), "\xC9\xCD");
+            EXPECT_EQ(h.Text(3, 1, 1), "\xCC");
+            EXPECT_EQ(h.Text(23, 80, 1), "\xB9");
+            EXPECT_EQ(h.Text(25, 79, 2), "\xCD\xBC");
+            EXPECT_NE(h.Row(2).find(s.title), std::string::npos);
+            EXPECT_NE(h.Row(24).find("\x18,\x19, Home, End, PgUp, PgDn To Scroll     ESC To Return"),
+                      std::string::npos);
+            EXPECT_EQ(h.Row(12).find("Please wait"), std::string::npos);
+            EXPECT_EQ(tui::OpenWindowCount(), 0);
+        }
+    }
+}
+
+// The pages the scrolling reaches, by what they show.
+TEST(ReferenceScreens, PagesShowTheRightRows) {
+    struct Case {
+        const ScreenDef& screen;
+        std::vector<int> keys;
+        int firstLine;
+        int row, col;
+        std::string text;
+    };
+    const Case cases[] = {
+        {Screens[0], {}, 1, 8, 3, "KVA    120v"},
+        {Screens[0], {}, 1, 21, 3, "250    2083.33"},
+        {Screens[0], {key::End}, 24, 5, 3, "KVA    7620v"},
+        {Screens[0], {key::End}, 24, 18, 3, "833    109.32"},
+        {Screens[1], {key::End}, 4, 5, 3, std::string(76, '\xCD')},
+        {Screens[1], {key::PgDn}, 4, 7, 3, "KW           120v"},
+        {Screens[2], {}, 1, 14, 2, Cp437("      │ TYPES │")},
+        {Screens[2], {}, 1, 18, 2, Cp437(" AWG  │       │THWN*,USE*│")},
+        {Screens[2], {key::End}, 62, 5, 2, " 26-30"},
+        {Screens[2], {key::End}, 62, 21, 2, "   temperature and for the number"},
+        {Screens[3], {key::PgDn}, 18, 7, 4, "(2) Termination"},
+        {Screens[3], {key::PgDn, key::PgDn}, 23, 19, 4, "(FPN):"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen.name) + " row " + std::to_string(c.row));
+        Reset();
+        tui::Headless h;
+        for (int k : c.keys) h.Key(k);
+        h.Key(key::Esc);
+        ASSERT_TRUE(h.Run(c.screen.screen));
+        ExpectPage(h, c.screen, c.firstLine);
+        EXPECT_EQ(h.Text(c.row, c.col, static_cast<int>(c.text.size())), c.text);
+    }
+}
+
+TEST(ReferenceScreens, OnlyEscReturns) {
+    for (const auto& s : Screens) {
+        SCOPED_TRACE(s.name);
+        Reset();
+        tui::Headless h;
+        h.Keys({key::Enter, 'q', key::Tab, key::F(1), key::Left, key::Space});
+        EXPECT_FALSE(h.Run(s.screen));
+        ExpectPage(h, s, 1);
+    }
+}
+
+// Drawn in the screen colours with the title in bright white, whatever the
+// scheme.
+TEST(ReferenceScreens, UseTheColourScheme) {
+    Reset();
+    Colours = ColourSchemeColour;
+    tui::Headless h;
+    h.Keys({key::Down, key::Esc});
+    ASSERT_TRUE(h.Run(AmpacityTableScreen));
+    const int titleCol = static_cast<int>(h.Row(2).find("CONDUCTOR")) + 1;
+    EXPECT_EQ(h.Fore(2, titleCol), 15);
+    EXPECT_EQ(h.Back(2, titleCol), ColourSchemeColour.ScreenBack);
+    for (int r : {1, 5, 21, 24}) {
+        EXPECT_EQ(h.Fore(r, 2), ColourSchemeColour.ScreenFore) << "row " << r;
+        EXPECT_EQ(h.Back(r, 2), ColourSchemeColour.ScreenBack) << "row " << r;
+    }
+}
+
+// As F1 help the screen is drawn over a calculator: it must look the same
+// as on a cleared screen, and the calculator's screen comes back whole.
+TEST(ReferenceScreens, TemperatureLimitsOverACalculator) {
+    Reset();
+    std::string fresh;
+    {
+        tui::Headless h;
+        h.Keys({key::PgDn, key::Esc});
+        ASSERT_TRUE(h.Run(TemperatureLimitsScreen));
+        fresh = h.Dump();
+    }
+    tui::Headless h;
+    tui::Colour(14, 4);
+    for (int r = 1; r <= 25; ++r) tui::PrintAt(r, 1, std::string(r == 25 ? 79 : 80, static_cast<char>('A' + r)));
+    const std::string calculator = h.Dump();
+    std::vector<tui::Cell> before;
+    for (int r = 1; r <= 25; ++r)
+        for (int c = 1; c <= 80; ++c) before.push_back(h.At(r, c));
+    h.Keys({key::PgDn, key::Esc});
+    ASSERT_TRUE(h.Run([] { ShowReferenceOver(TemperatureLimitsScreen); }));
+    EXPECT_EQ(h.Dump(), calculator);
+    size_t i = 0;
+    for (int r = 1; r <= 25; ++r) {
+        for (int c = 1; c <= 80; ++c) {
+            ASSERT_EQ(h.At(r, c), before[i]) << r << "," << c;
+            ++i;
+        }
+    }
+    EXPECT_EQ(tui::OpenWindowCount(), 0);
+
+    // What it showed before returning, on top of the calculator's screen.
+    tui::Headless again;
+    for (int r = 1; r <= 25; ++r) tui::PrintAt(r, 1, std::string(r == 25 ? 79 : 80, 'Z'));
+    again.Keys({key::PgDn, key::Esc});
+    ASSERT_TRUE(again.Run(TemperatureLimitsScreen));
+    EXPECT_EQ(again.Dump(), fresh);
+}

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "sizing/voltagedrop.h"
+
+namespace {
+
+TEST(VoltageDrop, DropLoadVoltageAndPercent) {
+    struct Case {
+        Single feet, volts, amps;
+        const char* size;
+        Metal metal;
+        const char* dropped;
+        const char* atLoad;
+        const char* percent;
+    };
+    const Case cases[] = {
+        // 100 x 20 x 1.93 x 2 / 1000 = 7.72
+        {100, 120, 20, "12", Metal::Copper, "   7.72 Volts", " 112.28 Volts", "   6.43 Percent"},
+        // Aluminum 12: 3.18 ohms
+        {100, 120, 20, "12", Metal::Aluminum, "  12.72 Volts", " 107.28 Volts", "  10.60 Percent"},
+        // .0106 x 1000 x 100 x 2 / 1000
+        {1000, 240, 100, "2000", Metal::Aluminum, "   2.12 Volts", " 237.88 Volts", "   0.88 Percent"},
+        {0, 120, 20, "12", Metal::Copper, "   0.00 Volts", " 120.00 Volts", "   0.00 Percent"},
+        {250, 208, 0, "4/0", Metal::Copper, "   0.00 Volts", " 208.00 Volts", "   0.00 Percent"},
+        // 500 x 30 x 1.21 x 2 / 1000 = 36.3 on 120 V
+        {500, 120, 30, "10", Metal::Copper, "  36.30 Volts", "  83.70 Volts", "  30.25 Percent"},
+        // More drop than supply: the load voltage goes negative.
+        {2000, 120, 50, "14", Metal::Copper, " 614.00 Volts", "-494.00 Volts", " 511.67 Percent"},
+        // Too wide for the picture: in full behind "%".
+        {5000, 120, 400, "14", Metal::Copper, "%12280.00 Volts", "%-12160.00 Volts", "%10233.33 Percent"},
+    };
+    for (const auto& c : cases) {
+        VoltageDropInputs in{c.feet, c.volts, c.amps, FindConductorSize(c.size), c.metal};
+        ASSERT_NE(in.Size, 0) << c.size;
+        const VoltageDropLines lines = VoltageDropText(CalculateVoltageDrop(in));
+        EXPECT_EQ(lines.Dropped, c.dropped) << c.feet << " ft " << c.size;
+        EXPECT_EQ(lines.AtLoad, c.atLoad) << c.feet << " ft " << c.size;
+        EXPECT_EQ(lines.Percent, c.percent) << c.feet << " ft " << c.size;
+    }
+}
+
+TEST(VoltageDrop, ValuesAreSingles) {
+    const VoltageDrop d = CalculateVoltageDrop({100, 120, 20, 4, Metal::Copper});
+    EXPECT_EQ(d.VoltsDropped, 7.72f);
+    EXPECT_EQ(d.VoltsAtLoad, 112.28f);
+    EXPECT_TRUE(d.HasPercent);
+}
+
+// A source voltage of 0 has no percentage: the line says so rather than
+// printing an infinity.
+TEST(VoltageDrop, NoSourceVoltage) {
+    const VoltageDrop d = CalculateVoltageDrop({100, 0, 20, 4, Metal::Copper});
+    EXPECT_FALSE(d.HasPercent);
+    const VoltageDropLines lines = VoltageDropText(d);
+    EXPECT_EQ(lines.Dropped, "   7.72 Volts");
+    EXPECT_EQ(lines.AtLoad, "  -7.72 Volts");
+    EXPECT_EQ(lines.Percent, "No Source Voltage");
+    const VoltageDropLines none = VoltageDropText(CalculateVoltageDrop({0, 0, 0, 4, Metal::Copper}));
+    EXPECT_EQ(none.Percent, "No Source Voltage");
+}
+
+TEST(VoltageDrop, MetalText) {
+    const struct {
+        const char* text;
+        bool ok;
+        Metal metal;
+    } cases[] = {{"C", true, Metal::Copper}, {"c", true, Metal::Copper}, {"A", true, Metal::Aluminum},
+                 {"a", true, Metal::Aluminum}, {"", false, Metal::Copper}, {"X", false, Metal::Copper},
+                 {"CA", false, Metal::Copper}};
+    for (const auto& c : cases) {
+        Metal m = Metal::Copper;
+        EXPECT_EQ(MetalFromText(c.text, m), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(m, c.metal) << c.text;
+        }
+    }
+}
+
+}  // namespace

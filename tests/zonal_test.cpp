@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "lighting/fixtures.h"
+#include "lighting/zonal.h"
+
+namespace {
+
+ZonalInputs Room(Single length, Single width, Single ceiling, Single fixture, Single work, Single fc, Single rc,
+                 Single rw, Single rf, Single mf) {
+    ZonalInputs in;
+    in.Length = length;
+    in.Width = width;
+    in.CeilingHeight = ceiling;
+    in.FixtureHeight = fixture;
+    in.WorkHeight = work;
+    in.Footcandles = fc;
+    in.CeilingReflectance = rc;
+    in.WallReflectance = rw;
+    in.FloorReflectance = rf;
+    in.MaintenanceFactor = mf;
+    return in;
+}
+
+// Catalogue fixture n (with lamp choice `lamp` where the fixture takes one).
+LightingFixture BuiltIn(int n, int lamp = 0) {
+    LightingFixture f;
+    TakeCatalogueFixture(n, f);
+    if (lamp) TakeLampChoice(lamp, f);
+    return f;
+}
+
+LightingFixture Specified(int lamps, Single lumens, Single cu) {
+    LightingFixture f;
+    f.FixtureName = "Specified Fixtures";
+    f.LampType = "Specified Lamp";
+    f.LampsPerFixture = static_cast<Count>(lamps);
+    f.LumensPerLamp = lumens;
+    f.CU = cu;
+    f.FixtureNumber = SpecifiedFixtureNumber;
+    return f;
+}
+
+}  // namespace
+
+TEST(Zonal, CatalogueFixturesAndLamps) {
+    LightingFixture f = BuiltIn(8);
+    EXPECT_EQ(f.FixtureName, "2 x 4 Lay-in (4 F40 Lamps)");
+    EXPECT_EQ(f.LampType, "F40");
+    EXPECT_EQ(f.LampsPerFixture, 4);
+    EXPECT_EQ(f.LumensPerLamp, 3150);
+    EXPECT_EQ(f.FixtureNumber, 8);
+
+    f = BuiltIn(4, 1);
+    EXPECT_EQ(f.FixtureName, "Coilex Baffle");
+    EXPECT_EQ(f.LampType, "75 Watt R30");  // leading blank of the list item dropped
+    EXPECT_EQ(f.LumensPerLamp, 830);
+    EXPECT_EQ(f.LampsPerFixture, 1);
+}
+
+// The worked rooms: every result from the area to the fixture count.
+TEST(Zonal, WorkedRooms) {
+    const struct {
+        const char* name;
+        ZonalInputs in;
+        LightingFixture fixture;
+        Single area, ccr;
+        int ecr;
+        Single rcr, fcr;
+        int efr;
+        Single cu;
+        int count;
+    } cases[] = {
+        {"4 lamp lay-in, fixture at the ceiling", Room(40, 30, 10, 10, 2.5f, 50, 80, 50, 20, .8f), BuiltIn(8),
+         1200, 0, 80, 2.1875f, .7291667f, 19, .53f, 11},
+        {"2 x 2 lay-in, 12 ft ceiling", Room(40, 30, 12, 10, 2.5f, 50, 80, 50, 20, .8f), BuiltIn(6), 1200,
+         .5833333f, 71, 2.1875f, .7291667f, 19, .57f, 22},
+        {"open unit, 100 W R40", Room(20, 15, 9, 9, 3, 30, 70, 50, 20, .8f), BuiltIn(1, 2), 300, 0, 70, 3.5f, 1.75f,
+         18, .79f, 12},
+        {"work plane on the floor", Room(40, 30, 10, 10, 0, 50, 80, 50, 20, .8f), BuiltIn(8), 1200, 0, 80, 2.9166667f,
+         0, 20, .53f, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CavityResults r = CavityCalculation(c.in);
+        EXPECT_EQ(r.Stop, CavityStop::None);
+        EXPECT_FLOAT_EQ(r.RoomArea, c.area);
+        EXPECT_FLOAT_EQ(r.CeilingCavityRatio, c.ccr);
+        EXPECT_EQ(r.EffectiveCeilingReflectance, c.ecr);
+        EXPECT_FLOAT_EQ(r.RoomCavityRatio, c.rcr);
+        EXPECT_FLOAT_EQ(r.FloorCavityRatio, c.fcr);
+        EXPECT_EQ(r.EffectiveFloorReflectance, c.efr);
+        EXPECT_FALSE(r.ReflectanceWarning);
+
+        LightingFixture fixture = c.fixture;
+        fixture.CU = CatalogueFixtureCU(fixture, r, c.in);
+        EXPECT_FLOAT_EQ(fixture.CU, c.cu);
+        const FixtureCountResult count = FixturesRequired(c.in, fixture, r);
+        EXPECT_EQ(count.Verdict, CountVerdict::Counted);
+        EXPECT_EQ(count.FixtureCount, c.count);
+    }
+}
+
+// A cavity ratio above 10 stops the calculation at that ratio; a room of no
+// length or width stops it after the area, without dividing by zero.
+TEST(Zonal, CalculationStops) {
+    const struct {
+        const char* name;
+        ZonalInputs in;
+        CavityStop stop;
+        Single ccr, rcr, fcr;
+        bool roomCavityKnown;
+    } cases[] = {
+        {"ceiling cavity ratio 11", Room(10, 10, 20, 9, 3, 50, 80, 50, 20, .8f), CavityStop::CeilingRatio, 11, 0, 0,
+         false},
+        {"ceiling cavity ratio exactly 10", Room(10, 10, 20, 10, 3, 50, 80, 50, 20, .8f), CavityStop::None, 10, 7, 3,
+         true},
+        {"floor cavity ratio 11", Room(10, 10, 12, 12, 11, 50, 80, 50, 20, .8f), CavityStop::FloorRatio, 0, 1, 11,
+         true},
+        {"no length", Room(0, 30, 10, 10, 2.5f, 50, 80, 50, 20, .8f), CavityStop::EmptyRoom, 0, 0, 0, false},
+        {"no width", Room(40, 0, 10, 10, 2.5f, 50, 80, 50, 20, .8f), CavityStop::EmptyRoom, 0, 0, 0, false},
+    };
+    const LightingFixture fixture = Specified(2, 3000, .5f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CavityResults r = CavityCalculation(c.in);
+        EXPECT_EQ(r.Stop, c.stop);
+        EXPECT_FLOAT_EQ(r.CeilingCavityRatio, c.ccr);
+        EXPECT_FLOAT_EQ(r.RoomCavityRatio, c.rcr);
+        EXPECT_FLOAT_EQ(r.FloorCavityRatio, c.fcr);
+        EXPECT_EQ(RoomCavityKnown(r), c.roomCavityKnown);
+        for (Single v : {r.RoomArea, r.CeilingCavityRatio, r.RoomCavityRatio, r.FloorCavityRatio})
+            EXPECT_TRUE(std::isfinite(v));
+        const FixtureCountResult count = FixturesRequired(c.in, fixture, r);
+        EXPECT_EQ(count.Verdict, c.stop == CavityStop::None ? CountVerdict::Counted : CountVerdict::NotReady);
+    }
+}
+
+TEST(Zonal, FixtureCountVerdicts) {
+    // 10 x 10 room, 10 ft ceiling and fixture, work plane at 2.5 ft.
+    const ZonalInputs small = Room(10, 10, 10, 10, 2.5f, 25, 80, 50, 20, 1);
+    ZonalInputs halfUp = small;
+    halfUp.Footcandles = 35;
+    ZonalInputs dim = small;
+    dim.Footcandles = 1;
+    const ZonalInputs deepRoom = Room(10, 10, 12, 12, 1, 50, 80, 50, 20, .8f);  // room cavity ratio 11
+    const ZonalInputs hall = Room(9999, 9999, 10, 10, 2.5f, 999, 80, 50, 20, .4f);
+    const ZonalInputs justFits = Room(217, 151, 10, 10, 2.5f, 1, 80, 50, 20, 1);   // 32767 square feet
+    const ZonalInputs justOver = Room(128, 256, 10, 10, 2.5f, 1, 80, 50, 20, 1);   // 32768 square feet
+    LightingFixture none;
+
+    const struct {
+        const char* name;
+        ZonalInputs in;
+        LightingFixture fixture;
+        CountVerdict verdict;
+        int count;
+    } cases[] = {
+        {"2.5 rounds to 2", small, Specified(1, 1000, 1), CountVerdict::Counted, 2},
+        {"3.5 rounds to 4", halfUp, Specified(1, 1000, 1), CountVerdict::Counted, 4},
+        {"below one fixture", dim, Specified(4, 3150, .6f), CountVerdict::LessThanOne, 0},
+        {"no fixture chosen", small, none, CountVerdict::NotReady, 0},
+        {"built-in fixture, room cavity ratio 11", deepRoom, BuiltIn(8), CountVerdict::NoCU, 0},
+        {"specified CU, room cavity ratio 11", deepRoom, Specified(1, 1000, .5f), CountVerdict::Counted, 12},
+        {"32767 fixtures", justFits, Specified(1, 1, 1), CountVerdict::Counted, 32767},
+        {"32768 fixtures", justOver, Specified(1, 1, 1), CountVerdict::TooMany, 0},
+        {"a hall of tiny fixtures", hall, Specified(1, .001f, .01f), CountVerdict::TooMany, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CavityResults r = CavityCalculation(c.in);
+        LightingFixture fixture = c.fixture;
+        if (fixture.FixtureNumber > 0) fixture.CU = CatalogueFixtureCU(fixture, r, c.in);
+        const FixtureCountResult count = FixturesRequired(c.in, fixture, r);
+        EXPECT_EQ(count.Verdict, c.verdict);
+        EXPECT_EQ(count.FixtureCount, c.count);
+    }
+}
