@@ -52,31 +52,37 @@ void TableViewer(int16_t topRow, int16_t leftCol, int16_t, int16_t, const std::v
             wanted = code == 27 || code == 71 || code == 72 || code == 79 || code == 80 ||
                      (pageKeys == 1 && (code == 73 || code == 81));
         }
-        bool redraw = false;
+        // Home, Up, End and Down redraw only when the view moves; the page
+        // keys always redraw.
+        int next = topLine;
+        bool pageKey = false;
         switch (code) {
         case 27:
             return;
         case 71:  // Home
-            if (topLine > 1) topLine = 1, redraw = true;
+            next = 1;
             break;
         case 72:  // Up
-            if (topLine > 1) --topLine, redraw = true;
+            if (topLine > 1) next = topLine - 1;
             break;
         case 79:  // End
-            if (topLine != v.LastTop()) topLine = v.LastTop(), redraw = true;
+            next = v.LastTop();
             break;
         case 80:  // Down
-            if (topLine + n - 1 < t) ++topLine, redraw = true;
+            if (topLine + n - 1 < t) next = topLine + 1;
             break;
         case 73:  // PgUp
-            topLine = topLine - n + 1 > 1 ? topLine - n : 1;
-            redraw = true;
+            next = topLine - n + 1 > 1 ? topLine - n : 1;
+            pageKey = true;
             break;
         case 81:  // PgDn
-            topLine = topLine + n - 1 < t - n ? topLine + n : v.LastTop();
-            redraw = true;
+            next = topLine + n - 1 < t - n ? topLine + n : v.LastTop();
+            pageKey = true;
             break;
         }
-        if (redraw) v.Redraw(topLine);
+        if (pageKey || next != topLine) {
+            topLine = next;
+            v.Redraw(topLine);
+        }
     }
 }

@@ -268,6 +268,33 @@ TEST(ReferenceTables, TransformerAndKwFiguresInTheirColumns) {
     }
 }
 
+// The header of the ampacity table read column by column, top to bottom:
+// temperatures, "TYPES" and the insulation types under each rating.
+TEST(ReferenceTables, AmpacityHeaderColumns) {
+    const auto lines = AmpacityTableLines();
+    const int seps[] = {7, 15, 26, 38, 49, 60, 72};
+    const std::vector<std::string> columns[6] = {
+        {"60\xF8" "C", "(140\xF8" "F)", "", "TYPES", "TW*", "UF*"},
+        {"75\xF8" "C", "(167\xF8" "F)", "", "TYPES", "FEPW*", "RH*,RHW*", "THHW*,THW*", "THWN*,USE*", "XHHW*,ZW*"},
+        {"90\xF8" "C", "(194\xF8" "F)", "", "TYPES", "TA,TBS,SIS", "SA,FEP*,MI", "FEPB*,RHW-2", "RHH*,THHN*",
+         "THHW*,THW-2", "THWN-2,XHH", "USE-2,XHHW*", "XHHW-2,ZW-2"},
+        {"60\xF8" "C", "(140\xF8" "F)", "", "TYPES", "TW*", "UF*"},
+        {"75\xF8" "C", "(167\xF8" "F)", "", "TYPES", "RH*,RHW*", "THHW*,THW*", "THWN*,USE*", "XHHW*"},
+        {"90\xF8" "C", "(194\xF8" "F)", "", "TYPES", "TA,TBS,SA", "SIS,THHN*", "THHW*,THW-2", "THWN-2,RHH*",
+         "RHW-2,USE-2", "XHH,XHHW", "XHHW-2,ZW-2"},
+    };
+    for (int c = 0; c < 6; ++c) {
+        for (int l = 7; l <= 18; ++l) {
+            if (l == 9) continue;  // the rule under the temperatures
+            std::string cell = lines[l - 1].substr(seps[c], seps[c + 1] - seps[c] - 1);
+            cell.erase(0, cell.find_first_not_of(' '));
+            cell.erase(cell.find_last_not_of(' ') + 1);
+            const size_t i = static_cast<size_t>(l - 7);
+            EXPECT_EQ(cell, i < columns[c].size() ? columns[c][i] : "") << "column " << c << " line " << l;
+        }
+    }
+}
+
 // Every line of both tables keeps its uprights in the separator columns,
 // the copper/aluminum one double, so no row can slip a column.
 TEST(ReferenceTables, AmpacityTableUprightsStayInTheirColumns) {
