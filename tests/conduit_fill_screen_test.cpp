@@ -255,6 +255,27 @@ TEST_F(ConduitFillScreen, ResultsLeaveNoTraceOnTheGrid) {
     }
 }
 
+// Run again from the menu, the grid starts empty with the locked cells
+// marked and the row mark on 18 AWG, whatever the last run left.
+TEST_F(ConduitFillScreen, EachRunStartsEmpty) {
+    Headless h;
+    TypeExample(h);
+    h.Key(key::Esc);
+    EXPECT_FALSE(h.Run([] {
+        RunConduitFill();
+        tui::Scr().Clear();
+        RunConduitFill();
+    }));
+    EXPECT_EQ(h.Text(9, 10, 4), "    ");
+    EXPECT_EQ(h.Text(9, 18, 4), "    ");
+    EXPECT_EQ(h.Text(6, 34, 2), " *");
+    EXPECT_EQ(h.Text(20, 50, 2), " *");
+    EXPECT_EQ(h.Fore(6, 2), 15);
+    EXPECT_EQ(h.Fore(9, 2), Colours.ScreenFore);
+    EXPECT_EQ(tui::Scr().CursorRow(), 6);
+    EXPECT_EQ(tui::Scr().CursorCol(), 10);
+}
+
 TEST_F(ConduitFillScreen, TooLargeForOneConduit) {
     Headless h;
     GoTo(h, 5, 5);  // 500 kcmil TW

@@ -7,6 +7,7 @@
 #include "sizing/conduit.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
+#include "tui/screen.h"
 #include "tui/window.h"
 
 using tui::Headless;
@@ -84,6 +85,22 @@ TEST_F(VoltageDropScreen, DrawsInTheScreenColours) {
             EXPECT_EQ(h.Fore(s.row, col), s.fore) << "row " << s.row << " column " << col;
             EXPECT_EQ(h.Back(s.row, col), Colours.ScreenBack) << "row " << s.row << " column " << col;
         }
+}
+
+// Run again from the menu (on a cleared screen), the calculator starts
+// with empty fields and an empty result box.
+TEST_F(VoltageDropScreen, EachRunStartsEmpty) {
+    Headless h;
+    Fill(h, "100", "120", "20", "12", "C");
+    h.Key(key::Esc);
+    EXPECT_FALSE(h.Run([] {
+        RunVoltageDrop();
+        tui::Scr().Clear();
+        RunVoltageDrop();
+    }));
+    for (int row = 7; row <= 15; row += 2) EXPECT_EQ(h.Text(row, 59, 6), std::string(6, ' ')) << row;
+    for (int row = 19; row <= 21; ++row) EXPECT_EQ(Result(h, row), std::string(17, ' ')) << row;
+    EXPECT_EQ(tui::Scr().CursorRow(), 7);
 }
 
 TEST_F(VoltageDropScreen, FourFieldsComputeNothing) {
