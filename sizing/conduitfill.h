@@ -34,7 +34,7 @@ struct ConduitEntry {
 
 struct ConduitFill {
     std::vector<ConduitEntry> Entries;  // in field order
-    int Conductors = 0;
+    int Conductors = 0;  // up to 120 boxes of 999: more than 16 bits hold
     Single TotalArea = 0;
     bool TooLarge = false;
     std::string TradeSize;   // label of the trade size when not too large

@@ -124,6 +124,15 @@ TEST(ConduitFill, PercentFillWorkedInDouble) {
     EXPECT_EQ(ConduitSummaryText(fill).Percent, "Percent Conduit Fill For This Calculation  = 34.13 %");
 }
 
+// 114 open boxes of 999 conductors count past the 16-bit range; the six
+// locked boxes add nothing.
+TEST(ConduitFill, EveryBoxFull) {
+    const ConduitFill fill = CalculateConduitFill(std::vector<Single>(GridFields, 999));
+    EXPECT_EQ(fill.Entries.size(), 114u);
+    EXPECT_EQ(fill.Conductors, 114 * 999);
+    EXPECT_TRUE(fill.TooLarge);
+}
+
 TEST(ConduitFill, TooLargeSummary) {
     const ConduitSummary s = ConduitSummaryText(CalculateConduitFill(Grid({{5, 5, 120}})));
     EXPECT_EQ(s.Total, "Total Conductor Cross Sectional Area       = 99.7920 (Sq.in)");
