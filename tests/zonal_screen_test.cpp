@@ -634,3 +634,25 @@ TEST_F(ZonalScreen, CancelledSelectionLeavesNoFixture) {
         EXPECT_EQ(tui::OpenWindowCount(), 0);
     }
 }
+
+// The cavity results are worked out again only when a field has changed:
+// walking through the form without typing does not repeat the beep of a
+// cavity ratio above 10, while a changed field brings it back.
+TEST_F(ZonalScreen, UnchangedFieldsDoNotRecompute) {
+    Headless h;
+    PickBuiltIn(h, 2, 3);
+    TypeFields(h, {"10", "10", "20", "9", "3", "50", "80", "50", "20"});  // ceiling cavity ratio 11
+    h.Keys({key::Enter, key::Down, key::Down, key::Up});
+    h.Run(ZonalCavityScreen);
+    EXPECT_EQ(h.Text(7, 72, 7), " ERROR ");
+    EXPECT_EQ(h.beeps, 1);
+
+    Headless g;
+    SetUp();
+    PickBuiltIn(g, 2, 3);
+    TypeFields(g, {"10", "10", "20", "9", "3", "50", "80", "50", "20"});
+    g.Keys({key::Up, key::Backspace, key::Backspace}).Type("30").Key(key::Enter);  // floor reflectance changed
+    g.Run(ZonalCavityScreen);
+    EXPECT_EQ(g.Text(7, 72, 7), " ERROR ");
+    EXPECT_EQ(g.beeps, 2);
+}
