@@ -77,6 +77,22 @@ void Wake() {
     }
 }
 
+void Install(int sig, void (*handler)(int), int flags) {
+    struct sigaction sa {};
+    sa.sa_handler = handler;
+    sa.sa_flags = flags;
+    sigemptyset(&sa.sa_mask);
+    // While one handler touches the terminal modes, the others wait.
+    sigaddset(&sa.sa_mask, SIGTSTP);
+    sigaddset(&sa.sa_mask, SIGCONT);
+    sigaddset(&sa.sa_mask, SIGWINCH);
+    // A job stopped from outside may already be in the background when the
+    // handler gives the terminal back; with SIGTTOU held that still works
+    // instead of stopping the program a second time.
+    sigaddset(&sa.sa_mask, SIGTTOU);
+    sigaction(sig, &sa, nullptr);
+}
+
 void OnEndingSignal(int sig) {
     int saved = errno;
     GiveBack();
@@ -90,6 +106,7 @@ void OnEndingSignal(int sig) {
     errno = saved;
 }
 
+void OnStop(int);
 void OnStop(int) {
     int saved = errno;
     GiveBack();
@@ -107,10 +124,7 @@ void OnStop(int) {
     TakeOver();
     redrawWanted = 1;
     Wake();
-    struct sigaction again {};
-    again.sa_handler = OnStop;
-    sigemptyset(&again.sa_mask);
-    sigaction(SIGTSTP, &again, nullptr);
+    Install(SIGTSTP, OnStop, 0);
     errno = saved;
 }
 
@@ -135,18 +149,6 @@ void OnTerminate() {
     GiveBack();
     if (previousTerminate) previousTerminate();
     std::abort();
-}
-
-void Install(int sig, void (*handler)(int), int flags) {
-    struct sigaction sa {};
-    sa.sa_handler = handler;
-    sa.sa_flags = flags;
-    sigemptyset(&sa.sa_mask);
-    // While one handler touches the terminal modes, the others wait.
-    sigaddset(&sa.sa_mask, SIGTSTP);
-    sigaddset(&sa.sa_mask, SIGCONT);
-    sigaddset(&sa.sa_mask, SIGWINCH);
-    sigaction(sig, &sa, nullptr);
 }
 
 // Signals held off while a frame is being written, so that a restore never
@@ -360,7 +362,10 @@ int Terminal::ReadKey() {
             decoder_.Feed(buf, static_cast<size_t>(got), decoded);
             for (int k : decoded) {
                 if (k == 26) {
-                    raise(SIGTSTP);  // Ctrl+Z suspends as in a shell
+                    // Ctrl+Z stops the job, as the terminal would with ISIG
+                    // on; the terminal is given back before the shell wakes.
+                    GiveBack();
+                    kill(0, SIGTSTP);
                 } else {
                     keys_.push_back(k);
                 }

@@ -39,6 +39,16 @@ trap tty_cleanup EXIT
 
 tty_tmux() { tmux -S "$TTY_SOCKET" "$@" </dev/null; }
 
+# tty_new_server: ends the tmux server of an earlier start and picks a
+# fresh socket for the next one (a server that is still going down can
+# hold on to the old one).
+TTY_SERVERS=0
+tty_new_server() {
+    tty_tmux kill-server >/dev/null 2>&1
+    TTY_SERVERS=$((TTY_SERVERS + 1))
+    TTY_SOCKET=$TTY_DIR/tmux.$TTY_SERVERS.sock
+}
+
 tty_fail() {
     echo "FAIL: $*" >&2
     if tty_tmux has-session -t korvane 2>/dev/null; then
@@ -52,18 +62,25 @@ tty_fail() {
 # tty_start [args...]: starts korvane (with the arguments) in a fresh
 # 80 x 25 pane and waits for the desktop. Set TTY_NO_WAIT=1 to skip the
 # wait, TTY_TERM to run under another TERM, TTY_SIZE=COLSxROWS for another
-# pane size.
+# pane size, TTY_CWD for the directory it runs in (default the scratch
+# directory), TTY_WRAP for a command put before it (e.g. setpriv ...).
 tty_start() {
     local args="" a size=${TTY_SIZE:-80x25}
     for a in "$@"; do args="$args '$a'"; done
     rm -f "$TTY_STATUS_FILE"
+    tty_new_server
     # The pane runs a shell that records the exit status, then stays open
     # so that the terminal's state after the program can be inspected.
-    printf '#!/bin/sh\n"%s"%s\necho $? > "%s.tmp" && mv "%s.tmp" "%s"\nexec sleep 3600\n' \
-        "$TTY_BIN" "$args" "$TTY_STATUS_FILE" "$TTY_STATUS_FILE" "$TTY_STATUS_FILE" > "$TTY_DIR/run.sh"
+    {
+        echo '#!/bin/sh'
+        echo "cd '${TTY_CWD:-$TTY_DIR}' || exit 1"
+        echo "${TTY_WRAP:-} '$TTY_BIN'$args"
+        echo "echo \$? > '$TTY_STATUS_FILE.tmp' && mv '$TTY_STATUS_FILE.tmp' '$TTY_STATUS_FILE'"
+        echo 'exec sleep 3600'
+    } > "$TTY_DIR/run.sh"
     chmod +x "$TTY_DIR/run.sh"
     tty_tmux -f /dev/null new-session -d -s korvane -x "${size%x*}" -y "${size#*x}" \
-        -e "TERM=${TTY_TERM:-xterm-256color}" "cd '$TTY_DIR' && exec '$TTY_DIR/run.sh'" ||
+        -e "TERM=${TTY_TERM:-xterm-256color}" "exec '$TTY_DIR/run.sh'" ||
         tty_fail "tmux would not start"
     tty_tmux set-option -g status off >/dev/null
     tty_tmux set-option -g escape-time 0 >/dev/null
@@ -124,21 +141,24 @@ tty_status() {
     cat "$TTY_STATUS_FILE"
 }
 
-# tty_pid: process id of korvane in the pane (the shell's child).
+# tty_pid: process id of korvane in the pane (the pane's first process
+# leads the session the program runs in).
 tty_pid() {
-    local shell_pid
-    shell_pid=$(tty_tmux display -p -t "$TTY_TARGET" '#{pane_pid}')
-    pgrep -P "$shell_pid" -x "$(basename "$TTY_BIN" | cut -c1-15)" | head -n 1
+    local leader
+    leader=$(tty_tmux display -p -t "$TTY_TARGET" '#{pane_pid}')
+    pgrep -s "$leader" -x "$(basename "$TTY_BIN" | cut -c1-15)" | head -n 1
 }
 
-# tty_check_restored: the pane's terminal is back in its normal state:
-# normal screen, cursor shown, line editing and echo on.
+# tty_check_restored [screen]: the pane's terminal is back in its normal
+# state: normal screen, cursor shown, and (unless "screen" is given, for an
+# interactive shell that sets its own modes) line editing and echo on.
 tty_check_restored() {
     local alt cursor
     alt=$(tty_tmux display -p -t "$TTY_TARGET" '#{alternate_on}')
     cursor=$(tty_tmux display -p -t "$TTY_TARGET" '#{cursor_flag}')
     [ "$alt" = 0 ] || tty_fail "alternate screen still on after exit"
     [ "$cursor" = 1 ] || tty_fail "cursor still hidden after exit"
+    [ "${1:-}" = screen ] && return 0
     local tty_name modes
     tty_name=$(tty_tmux display -p -t "$TTY_TARGET" '#{pane_tty}')
     modes=$(stty -a < "$tty_name" 2>/dev/null) || return 0

@@ -1,0 +1,95 @@
+# The colour setting when its file cannot be written or read: the program
+# keeps running in the colours chosen, writes nothing, and never starts in
+# colours from a damaged file.
+. "$(dirname "$0")/lib.sh" "$1"
+
+# Row 2 (the desktop's frame top) on a blue background or not.
+on_blue() { tty_screen_escapes | sed -n 2p | grep -q '^[^ ]*44m'; }
+wait_blue() {
+    local i=0
+    until on_blue; do
+        [ $i -lt 50 ] || tty_fail "desktop not on blue"
+        sleep 0.1
+        i=$((i + 1))
+    done
+}
+wait_black() {
+    local i=0
+    while on_blue; do
+        [ $i -lt 50 ] || tty_fail "desktop still on blue"
+        sleep 0.1
+        i=$((i + 1))
+    done
+}
+choose() {  # choose Color|Mono
+    tty_keys S
+    tty_wait "Mono Display"
+    tty_keys "$(printf %.1s "$1")"
+    tty_wait_gone "Mono Display"
+}
+still_running() { [ ! -f "$TTY_STATUS_FILE" ] || tty_fail "korvane ended: status $(cat "$TTY_STATUS_FILE")"; }
+
+# A read-only directory must stay read-only for the program even as root.
+chmod 755 "$TTY_DIR"
+if [ "$(id -u)" = 0 ]; then
+    command -v setpriv >/dev/null || { echo "SKIP: running as root without setpriv"; exit 0; }
+    TTY_WRAP="setpriv --reuid=65534 --regid=65534 --clear-groups"
+fi
+ro=$TTY_DIR/readonly
+mkdir "$ro"
+chmod 555 "$ro"
+
+# 1. Read-only directory, no file: Color Display shows, nothing written.
+TTY_CWD=$ro tty_start
+on_blue && tty_fail "started on blue with no settings file"
+choose Color
+wait_blue
+still_running
+[ -z "$(ls -A "$ro")" ] || tty_fail "files written in a read-only directory: $(ls -A "$ro")"
+choose Mono
+wait_black
+still_running
+tty_quit
+
+# 2. Read-only directory holding the colour line: read at start; choosing
+#    Mono shows mono and leaves the file as it was.
+chmod 755 "$ro"
+printf '7,1,0,7,4,8,15,0,12\r\n' > "$ro/korvane9.ini"
+cp "$ro/korvane9.ini" "$TTY_DIR/expected.ini"
+chmod 444 "$ro/korvane9.ini"
+chmod 555 "$ro"
+TTY_CWD=$ro tty_start
+wait_blue
+choose Mono
+wait_black
+still_running
+cmp -s "$ro/korvane9.ini" "$TTY_DIR/expected.ini" || tty_fail "read-only settings file changed"
+[ "$(ls -A "$ro")" = korvane9.ini ] || tty_fail "stray files left: $(ls -A "$ro")"
+tty_quit
+
+# 3. Damaged files start in mono: a cut line, text that is no settings, a
+#    directory in the file's place (saving then fails, the program runs on).
+unset TTY_WRAP
+for damage in cut words directory; do
+    dir=$TTY_DIR/$damage
+    mkdir "$dir"
+    case $damage in
+        cut) printf '7,1,0,7,4' > "$dir/korvane9.ini" ;;
+        words) printf 'blue on white\r\n' > "$dir/korvane9.ini" ;;
+        directory) mkdir "$dir/korvane9.ini" ;;
+    esac
+    TTY_CWD=$dir tty_start
+    on_blue && tty_fail "$damage settings file: started on blue"
+    choose Color
+    wait_blue
+    still_running
+    if [ $damage = directory ]; then
+        [ -d "$dir/korvane9.ini" ] || tty_fail "the directory in the file's place was replaced"
+        [ ! -e "$dir/korvane9.ini.tmp" ] || tty_fail "temporary file left after a failed save"
+    else
+        printf '7,1,0,7,4,8,15,0,12\r\n' | cmp -s - "$dir/korvane9.ini" ||
+            tty_fail "$damage settings file not rewritten whole"
+    fi
+    tty_quit
+done
+echo "PASS"

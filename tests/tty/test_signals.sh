@@ -1,0 +1,78 @@
+# The signals that end a program give the terminal back first, wherever the
+# program is: on the menu bar, in an open drop-down, inside a calculator's
+# form. The status is 128 + the signal. A stop (Ctrl+Z or SIGTSTP) gives
+# the terminal back and continuing redraws the whole screen.
+. "$(dirname "$0")/lib.sh" "$1"
+
+# put_in PLACE: brings a freshly started program to PLACE.
+put_in() {
+    case $1 in
+        menu) ;;
+        dropdown) tty_keys G; tty_wait "Voltage Drop" ;;
+        form) tty_keys G; tty_wait "Voltage Drop"; tty_keys D; tty_wait "VOLTAGE DROP CALCULATION"; tty_keys -l 10 ;;
+    esac
+}
+
+for place in menu dropdown form; do
+    for sig in INT TERM HUP; do
+        tty_start
+        put_in $place
+        pid=$(tty_pid)
+        [ -n "$pid" ] || tty_fail "no korvane process in the pane"
+        kill -s $sig "$pid"
+        want=$((128 + $(kill -l $sig)))
+        got=$(tty_status)
+        [ "$got" = "$want" ] || tty_fail "SIG$sig in $place: status $got, expected $want"
+        tty_check_restored
+        # Nothing of the program's screen is left on the normal screen.
+        tty_screen | grep -q "KORVANE Ver" && tty_fail "SIG$sig in $place: desktop left on the normal screen"
+    done
+done
+
+# Ctrl+C is a key in the program, not a way out.
+tty_start
+tty_keys C-c
+sleep 0.3
+[ ! -f "$TTY_STATUS_FILE" ] || tty_fail "Ctrl+C ended the program"
+tty_row 1 | grep -q "Lighting" || tty_fail "Ctrl+C spoiled the screen"
+
+# Stop and continue under a shell with job control: the terminal is given
+# back while stopped, and the screen comes back whole. Ctrl+Z and SIGTSTP
+# to the job stop the program and the sh around it that keeps its status;
+# each of them twice, as a second stop must work like the first.
+tty_new_server
+tty_tmux -f /dev/null new-session -d -s korvane -x 80 -y 25 -e TERM=xterm-256color \
+    "cd '$TTY_DIR' && exec env PS1='$ ' bash --norc --noprofile -i" || tty_fail "tmux would not start"
+tty_tmux set-option -g status off >/dev/null
+tty_wait '$'
+tty_keys -l "sh -c \"'$TTY_BIN'; echo \\\$? > '$TTY_STATUS_FILE'\""
+tty_keys Enter
+tty_wait "KORVANE Ver. 9.0"
+tty_keys G
+tty_wait "Voltage Drop"
+pid=$(tty_pid)
+for how in ctrl-z sigtstp sigtstp ctrl-z; do
+    if [ $how = ctrl-z ]; then tty_keys C-z; else kill -s TSTP -- -"$(ps -o pgid= -p "$pid" | tr -d ' ')"; fi
+    i=0
+    until ps -o stat= -p "$pid" | grep -q '^T'; do
+        [ $i -lt 100 ] || tty_fail "$how did not stop the program"
+        sleep 0.1
+        i=$((i + 1))
+    done
+    tty_check_restored screen
+    tty_tmux clear-history -t "$TTY_TARGET"
+    tty_keys -l "clear; fg"
+    tty_keys Enter
+    tty_wait "KORVANE Ver. 9.0"
+    tty_wait "Voltage Drop Calcs" 5
+    tty_row 3 | grep -q "│ Box Fill & Sizing" || tty_fail "after $how and fg the drop-down is not redrawn"
+    [ "$(tty_tmux display -p -t "$TTY_TARGET" '#{alternate_on}')" = 1 ] || tty_fail "not on the alternate screen after fg"
+done
+tty_keys Escape
+tty_wait_gone "Voltage Drop"
+tty_keys Q
+tty_wait "Quit Korvane"
+tty_keys Q
+[ "$(tty_status)" = 0 ] || tty_fail "Quit after fg ended $(tty_status)"
+tty_check_restored screen
+echo "PASS"
