@@ -293,11 +293,21 @@ TEST_F(MotorScreen, WireTooCoolForTheAmbientIsRefused) {
     }
     Restart();
     {
+        // Esc too returns the form: the message comes back before the
+        // screen closes.
         Headless h;
         tooHot(h);
         h.Key(' ').Key(key::Esc);
-        EXPECT_TRUE(h.Run(RunMotorCircuit));
-        EXPECT_EQ(h.beeps, 1);
+        EXPECT_FALSE(h.Run(RunMotorCircuit));
+        EXPECT_EQ(h.beeps, 2);
+        EXPECT_NE(MessageText(h).find("maximum temperature rating."), std::string::npos);
+        Restart();
+
+        Headless out;
+        tooHot(out);
+        out.Key(' ').Key(key::Esc).Key(' ');
+        EXPECT_TRUE(out.Run(RunMotorCircuit));
+        EXPECT_EQ(out.beeps, 2);
         EXPECT_EQ(tui::OpenWindowCount(), 0);
     }
 }

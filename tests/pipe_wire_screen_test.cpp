@@ -275,12 +275,21 @@ TEST_F(PipeWireScreen, WireTooCoolForTheAmbientIsRefused) {
     }
     Restart();
     {
-        // Leaving the screen does not complain again.
+        // Esc returns the form once more: the conditions still fail, so the
+        // message comes back before the screen closes.
         Headless h;
         tooHot(h);
         h.Key(' ').Key(key::Esc);
-        EXPECT_TRUE(h.Run(RunPipeAndWire));
-        EXPECT_EQ(h.beeps, 1);
+        EXPECT_FALSE(h.Run(RunPipeAndWire));
+        EXPECT_EQ(h.beeps, 2);
+        EXPECT_TRUE(WideMessage(h, "maximum temperature rating."));
+        Restart();
+
+        Headless out;
+        tooHot(out);
+        out.Key(' ').Key(key::Esc).Key(' ');
+        EXPECT_TRUE(out.Run(RunPipeAndWire));
+        EXPECT_EQ(out.beeps, 2);
         EXPECT_EQ(tui::OpenWindowCount(), 0);
     }
 }

@@ -63,6 +63,10 @@ TEST(PipeWireCalculation, SizeSearch) {
     PipeWireInputs dropEqual = TwoWire(ThhnAl75, 20);
     dropEqual.SourceVolts = 160;
     dropEqual.DropLimitPercent = 5;  // 8 V allowed, 10 AWG aluminum drops exactly 8 V
+    PipeWireInputs dropEqualTenths = TwoWire(ThhnAl75, 10);
+    dropEqualTenths.SourceVolts = 108;
+    dropEqualTenths.LengthFeet = 27;
+    dropEqualTenths.DropLimitPercent = 1;  // 1.08 V allowed, 10 AWG aluminum drops 1.08 V
     PipeWireInputs threeWire = TwoWire(ThwnCu75, 250);
     threeWire.Conductors = 3;
     PipeWireInputs fromY = TwoWire(XhhwCu90, 600);
@@ -73,6 +77,7 @@ TEST(PipeWireCalculation, SizeSearch) {
         {"one amp more takes the next size", TwoWire(ThwnCu75, 50.5f), 7, 65, "6 awg", "3/4 Inch"},
         {"drop limit decides", dropDecides, 8, 85, "4 awg", "1 Inch"},
         {"drop equal to the limit passes", dropEqual, 5, 30, "10 awg", "1/2 Inch"},
+        {"drop equal to a limit in hundredths of a volt", dropEqualTenths, 5, 30, "10 awg", "1/2 Inch"},
         {"above 40 A the search stands", TwoWire(ThhnCu90, 45), 6, 55, "8 awg", "1/2 Inch"},
         {"three conductors of 250 kcmil", threeWire, 16, 255, "250 kcmil", "2 Inch"},
         {"2000 kcmil carries 600 A at .8 exactly", fromY, 30, 750, "2000 kcmil", "5 Inch"},
