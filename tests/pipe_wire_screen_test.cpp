@@ -23,6 +23,7 @@ struct PipeWireScreen : ::testing::Test {
         ResetForm();
     }
     void TearDown() override {
+        Colours = ColourSchemeMono;
         tui::CloseWindow(0);
         ResetForm();
     }
@@ -176,6 +177,25 @@ TEST_F(PipeWireScreen, WorkedExampleShowsTheDerivationAndEscLeavesCleanly) {
     EXPECT_EQ(next.Text(11, 18, 20), std::string(20, ' '));
     EXPECT_EQ(next.Text(6, 67, 6), std::string(6, ' '));
     EXPECT_TRUE(ResultsBlank(next));
+}
+
+TEST_F(PipeWireScreen, DrawsInTheScreenColoursAndTheFormInWhiteOnBlack) {
+    Colours = ColourSchemeColour;
+    Headless h;
+    Example(h);
+    EXPECT_FALSE(h.Run(RunPipeAndWire));
+    struct Cell {
+        int row, col, fore, back;
+    };
+    const Cell cells[] = {
+        {1, 1, 7, 1},    {2, 30, 15, 1},  {10, 2, 7, 1},  {23, 1, 7, 1},  {11, 4, 7, 1},  {11, 18, 7, 1},
+        {12, 59, 7, 1},  {13, 72, 7, 1},  {14, 42, 7, 1}, {19, 40, 7, 1}, {21, 41, 7, 1}, {21, 66, 7, 1},
+        {17, 70, 7, 1},  {24, 10, 7, 1},  {5, 3, 7, 0},   {6, 67, 0, 7},
+    };
+    for (const Cell& c : cells) {
+        EXPECT_EQ(h.Fore(c.row, c.col), c.fore) << c.row << "," << c.col;
+        EXPECT_EQ(h.Back(c.row, c.col), c.back) << c.row << "," << c.col;
+    }
 }
 
 TEST_F(PipeWireScreen, LoadAboveSevenHundredFiftyAmperesIsRefused) {

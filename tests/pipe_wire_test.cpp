@@ -119,6 +119,23 @@ TEST(PipeWireCalculation, SmallLoadsAreRaisedToTheMinimumSizes) {
     }
 }
 
+TEST(PipeWireCalculation, VoltsDroppedAreThoseOfTheRaisedSize) {
+    // The search stops at 14 AWG (25 A listed, 1.11 V); the minimum for
+    // 18 A makes it 12 AWG, which drops 1.93 x 10 x 18 x 2 / 1000 = .6948 V.
+    PipeWireInputs in = TwoWire(ThhnCu90, 18);
+    in.SourceVolts = 120;
+    in.LengthFeet = 10;
+    in.DropLimitPercent = 9;
+    const PipeWireResult r = CalculatePipeAndWire(in);
+    ASSERT_TRUE(r.Found);
+    EXPECT_EQ(r.Size, 4);
+    const PipeWireLines l = PipeWireText(r, in.Wire);
+    EXPECT_EQ(l.Ampacity, "    30");
+    EXPECT_EQ(l.VoltsDropped, "  0.69");
+    EXPECT_EQ(l.VoltsAtLoad, "119.31");
+    EXPECT_EQ(l.PercentDrop, "  0.58");
+}
+
 TEST(PipeWireCalculation, MinimumSizeBandEdges) {
     struct Case {
         WireType wire;
@@ -157,6 +174,14 @@ TEST(PipeWireCalculation, SizeNotMadeInTheInsulationIsSaidOnThePipeLine) {
     const PipeWireLines l = PipeWireText(r, ThwnCu75);
     EXPECT_EQ(l.WireSize, "1500 kcmil");
     EXPECT_EQ(l.PipeSize, "Not in THWN");
+
+    // That is the only way to be left without a trade size: two or three
+    // of any size made in the insulation fit some conduit.
+    for (WireType wire = 1; wire <= WireTypeCount; ++wire)
+        for (ConductorSize size = 1; size <= ConductorSizeCount; ++size)
+            for (int16_t conductors : {2, 3})
+                EXPECT_EQ(ChooseTradeSize(conductors, wire, size).empty(), WireArea(wire, size) == 0)
+                    << wire << " " << size << " " << conductors;
 }
 
 TEST(PipeWireCalculation, NoSourceVoltageNeverDividesByZero) {
