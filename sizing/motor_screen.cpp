@@ -280,7 +280,6 @@ void RunMotorCircuit() {
         UseScreenColours();
         form.EndKey = 0;
         RunForm(window, options, fields, form);
-        const bool leaving = form.EscapeFlag == -1;
         if (form.EndKey == F1) {
             ShowReferenceOver(TemperatureLimitsScreen);
             form.EndKey = 0;
@@ -292,8 +291,7 @@ void RunMotorCircuit() {
         bool suitable = false;
         if (!sel.WireText.empty() && !sel.AmbientText.empty()) {
             suitable = WireSuitsAmbient(sel.Wire, sel.Code, sel.Ambient);
-            // Leaving the screen is not the moment to complain.
-            if (!suitable && !leaving) ErrorMessage(kAmbientTooHot);
+            if (!suitable) ErrorMessage(kAmbientTooHot);
         }
         if (form.EndKey == F9) {
             Pick(OvercurrentList(), sel.Device);
@@ -322,7 +320,7 @@ void RunMotorCircuit() {
         }
         ClearResults();
         ShowSelections(sel);
-        if (noSize && !leaving) ErrorMessage(kNoSize);
+        if (noSize) ErrorMessage(kNoSize);
         if (complete && last.Found) ShowResults(last);
     } while (form.EscapeFlag != -1);
     tui::CloseWindow(0);

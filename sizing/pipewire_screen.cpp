@@ -183,8 +183,7 @@ void RunPipeAndWire() {
         bool suitable = false;
         if (!sel.CircuitText.empty() && !sel.WireText.empty() && !sel.AmbientText.empty()) {
             suitable = WireSuitsAmbient(sel.Wire, sel.Code, sel.Ambient);
-            // Leaving the screen is not the moment to complain.
-            if (!suitable && !leaving) ErrorMessage(15, 10, 20, 69, kAmbientTooHot);
+            if (!suitable) ErrorMessage(15, 10, 20, 69, kAmbientTooHot);
         }
         if (filled == 4 && suitable) {
             PipeWireInputs in{};
