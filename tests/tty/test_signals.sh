@@ -9,7 +9,7 @@ put_in() {
     case $1 in
         menu) ;;
         dropdown) tty_keys G; tty_wait "Voltage Drop" ;;
-        form) tty_keys G; tty_wait "Box Fill"; tty_keys B; tty_wait "Quantity of # 18" ;;
+        form) tty_keys G; tty_wait "Voltage Drop"; tty_keys D; tty_wait "VOLTAGE DROP CALCULATION"; tty_keys -l 10 ;;
     esac
 }
 

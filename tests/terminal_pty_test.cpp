@@ -1,0 +1,256 @@
+// The terminal backend on a real pseudo-terminal: each case runs in a child
+// process whose standard input and output are the pty, and the parent reads
+// what it wrote and the terminal modes it left.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <poll.h>
+#include <pty.h>
+#include <exception>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "tui/keys.h"
+#include "tui/screen.h"
+#include "tui/terminal.h"
+
+namespace {
+
+const std::string Enter = "\x1b[?1049h";
+const std::string Leave = "\x1b[?1049l";
+
+struct PtyRun {
+    std::string output;   // everything the child wrote
+    int status = 0;       // as from waitpid
+    termios after{};      // the pty's modes once the child had ended
+};
+
+std::string ReadAll(int fd, int quietMs) {
+    std::string got;
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, quietMs) <= 0) return got;
+        char buf[4096];
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n <= 0) return got;
+        got.append(buf, static_cast<size_t>(n));
+    }
+}
+
+// Runs body in a child on a fresh 80 x 25 pty. `input` is typed once the
+// child has taken the terminal; `whileRunning` runs in the parent then.
+PtyRun InPty(const std::function<int()>& body, const std::string& input = "",
+          const std::function<void(pid_t, int)>& whileRunning = nullptr, const char* term = "xterm-256color") {
+    PtyRun r;
+    winsize ws{};
+    ws.ws_row = 25;
+    ws.ws_col = 80;
+    int master = -1, slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, &ws) != 0) {
+        ADD_FAILURE() << "openpty: " << std::strerror(errno);
+        return r;
+    }
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(master);
+        dup2(slave, 0);
+        dup2(slave, 1);
+        int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 2);
+        if (term) setenv("TERM", term, 1); else unsetenv("TERM");
+        rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);  // the fatal cases need no core dump
+        _exit(body());
+    }
+    std::string out;
+    // Wait until the child is in its own modes before typing.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (out.find(Enter) == std::string::npos && std::chrono::steady_clock::now() < until) {
+        out += ReadAll(master, 20);
+        int st;
+        if (waitpid(pid, &st, WNOHANG) == pid) {
+            r.status = st;
+            pid = -1;
+            break;
+        }
+    }
+    if (pid > 0) {
+        if (!input.empty()) {
+            ssize_t w = write(master, input.data(), input.size());
+            (void)w;
+        }
+        if (whileRunning) whileRunning(pid, master);
+        // Keep reading while waiting, so the child never blocks on output.
+        for (;;) {
+            out += ReadAll(master, 20);
+            int st;
+            pid_t got = waitpid(pid, &st, WNOHANG);
+            if (got == pid) {
+                r.status = st;
+                break;
+            }
+        }
+    }
+    out += ReadAll(master, 20);
+    r.output = out;
+    tcgetattr(slave, &r.after);
+    close(slave);
+    close(master);
+    return r;
+}
+
+bool Restored(const PtyRun& r) {
+    size_t leave = r.output.rfind(Leave);
+    return leave != std::string::npos && r.output.rfind(Enter) < leave && (r.after.c_lflag & ICANON) &&
+           (r.after.c_lflag & ECHO) && (r.after.c_iflag & ICRNL) && r.output.find("\x1b[?25h", r.output.rfind(Enter)) != std::string::npos;
+}
+
+// Opens the terminal, draws a screen, then leaves by `how`.
+int OpenDrawAnd(const std::function<void(tui::Terminal&)>& how) {
+    // Never destroyed, like the one in main(): exit() skips its destructor.
+    tui::Terminal& t = *new tui::Terminal;
+    std::string error;
+    if (!t.Open(error)) return 90;
+    tui::Scr().SetColour(7, 1);
+    tui::Scr().Clear();
+    tui::Scr().Locate(24, 32);
+    tui::Scr().Print("KORVANE Ver. 9.0");
+    tui::Scr().ShowCursor(true);
+    t.Flush(tui::Scr());
+    how(t);
+    return 0;
+}
+
+TEST(TerminalPty, EveryWayOutGivesTheTerminalBack) {
+    const struct {
+        const char* what;
+        std::function<void(tui::Terminal&)> how;
+        int exitCode;   // -1: ends by the signal below
+        int signal;
+    } cases[] = {
+        {"Close", [](tui::Terminal& t) { t.Close(); }, 0, 0},
+        {"Close twice", [](tui::Terminal& t) { t.Close(); t.Close(); }, 0, 0},
+        {"exit without Close", [](tui::Terminal&) { std::exit(3); }, 3, 0},
+        // What an exception escaping main comes to (throwing here would be
+        // caught by the test framework in the child).
+        {"std::terminate", [](tui::Terminal&) { std::terminate(); }, -1, SIGABRT},
+        {"SIGINT", [](tui::Terminal&) { raise(SIGINT); }, -1, SIGINT},
+        {"SIGTERM", [](tui::Terminal&) { raise(SIGTERM); }, -1, SIGTERM},
+        {"SIGHUP", [](tui::Terminal&) { raise(SIGHUP); }, -1, SIGHUP},
+        {"SIGQUIT", [](tui::Terminal&) { raise(SIGQUIT); }, -1, SIGQUIT},
+        {"segmentation fault", [](tui::Terminal&) { raise(SIGSEGV); }, -1, SIGSEGV},
+    };
+    for (const auto& c : cases) {
+        PtyRun r = InPty([&] { return OpenDrawAnd(c.how); });
+        EXPECT_TRUE(Restored(r)) << c.what;
+        if (c.exitCode >= 0) {
+            EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == c.exitCode) << c.what << " status " << r.status;
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == c.signal) << c.what << " status " << r.status;
+        }
+        EXPECT_NE(r.output.find("KORVANE Ver. 9.0"), std::string::npos) << c.what;
+        EXPECT_NE(r.output.find("\x1b[?7l"), std::string::npos) << c.what << ": autowrap left on";
+        EXPECT_NE(r.output.find("\x1b[0 q", r.output.rfind(Enter)), std::string::npos) << c.what << ": cursor shape";
+    }
+}
+
+TEST(TerminalPty, RefusesUnusableTerminalsWithoutTouchingThem) {
+    const struct {
+        const char* term;
+        bool stdinIsTty;
+    } cases[] = {{"dumb", true}, {nullptr, true}, {"", true}, {"xterm", false}};
+    for (const auto& c : cases) {
+        PtyRun r = InPty(
+            [&] {
+                if (!c.stdinIsTty) dup2(open("/dev/null", O_RDONLY), 0);
+                tui::Terminal t;
+                std::string error;
+                if (t.Open(error)) return 1;
+                bool oneLine = !error.empty() && error.find('\n') == std::string::npos;
+                return oneLine ? 42 : 2;
+            },
+            "", nullptr, c.term);
+        const char* what = c.term ? c.term : "(unset)";
+        EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 42) << what << " status " << r.status;
+        EXPECT_EQ(r.output.find('\x1b'), std::string::npos) << what << ": wrote to the terminal";
+        EXPECT_TRUE(r.after.c_lflag & ICANON) << what;
+    }
+}
+
+TEST(TerminalPty, SignalFromOutsideWhileWaitingForAKey) {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        PtyRun r = InPty([] { return OpenDrawAnd([](tui::Terminal& t) { t.ReadKey(); }); }, "",
+                      [sig](pid_t pid, int) {
+                          usleep(50000);
+                          kill(pid, sig);
+                      });
+        EXPECT_TRUE(Restored(r)) << sig;
+        EXPECT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == sig) << sig;
+    }
+}
+
+// Reads keys until Enter, gives the terminal back, then writes the keys
+// and how long the first Esc took as a text line for the parent.
+int EchoKeys() {
+    static tui::Terminal t;
+    std::string error;
+    if (!t.Open(error)) return 90;
+    std::string got;
+    auto start = std::chrono::steady_clock::now();
+    int escMs = -1;
+    for (;;) {
+        int k = t.ReadKey();
+        if (k == key::Esc && escMs < 0)
+            escMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now() - start).count());
+        if (k == key::Enter) break;
+        got += std::to_string(k) + ",";
+    }
+    t.Close();
+    std::string line = "\nKEYS:" + got + " ESC-MS:" + std::to_string(escMs) + "\n";
+    ssize_t w = write(1, line.data(), line.size());
+    (void)w;
+    return 0;
+}
+
+std::string KeysOf(const PtyRun& r) {
+    size_t at = r.output.find("KEYS:");
+    if (at == std::string::npos) return "?";
+    size_t end = r.output.find(' ', at);
+    return r.output.substr(at + 5, end - at - 5);
+}
+
+TEST(TerminalPty, KeysFromThePty) {
+    PtyRun r = InPty(EchoKeys, "a\x1b[A\x1bOP\x1b[1;5F\x7f\x03q\r");
+    EXPECT_EQ(KeysOf(r), "97," + std::to_string(key::Up) + "," + std::to_string(key::F(1)) + "," +
+                             std::to_string(key::CtrlEnd) + ",8,3,113,");
+    EXPECT_TRUE(Restored(r));
+}
+
+TEST(TerminalPty, LoneEscIsToldApartWithinAShortWait) {
+    // Esc alone, Enter 300 ms later: the Esc comes out after the short wait,
+    // not held back until the next byte.
+    PtyRun r = InPty(EchoKeys, "", [](pid_t, int master) {
+        ssize_t w = write(master, "\x1b", 1);
+        usleep(300000);
+        w = write(master, "\r", 1);
+        (void)w;
+    });
+    EXPECT_EQ(KeysOf(r), "27,");
+    size_t at = r.output.find("ESC-MS:");
+    ASSERT_NE(at, std::string::npos);
+    int ms = std::atoi(r.output.c_str() + at + 7);
+    EXPECT_GE(ms, 0);
+    EXPECT_LT(ms, 200) << "Esc waited for the next key";
+}
+
+}  // namespace
