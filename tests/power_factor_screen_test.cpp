@@ -242,6 +242,38 @@ TEST_F(PowerFactorScreen, NewInputsReplaceTheResultsWhole) {
     EXPECT_EQ(h.Text(17, 60, 15), " 0 " + std::string(12, ' '));
 }
 
+TEST_F(PowerFactorScreen, KvarRequiredStaysInsideTheFrame) {
+    const struct {
+        const char* what;
+        std::initializer_list<const char*> typed;
+        const char* shown;  // columns 68-79
+    } cases[] = {
+        // Desired equal to existing leaves a residue of a millionth in
+        // exponent form, too wide for its place: fewer digits.
+        {"residue", {"240", "50", "7.2", "60"}, " 9.53674E-07"},
+        // Twelve characters fill the place; the trailing blank goes.
+        {"smallest load", {"1", "1", ".0009", "95"}, " .0001401185"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        tui::Headless h;
+        Fill(h, c.typed);
+        EXPECT_FALSE(Run(h));
+        EXPECT_EQ(h.Text(22, 68, 12), c.shown) << c.what;
+        EXPECT_EQ(h.At(22, 80).ch, 0xBA) << c.what;
+        EXPECT_EQ(h.At(23, 1).ch, 0xCC) << c.what;
+
+        // A shorter figure afterwards leaves nothing of the longer one.
+        SetUp();
+        tui::Headless shorter;
+        Fill(shorter, c.typed);
+        Fill(shorter, {"\b\b\b240", "\b\b\b\b50", "\b\b\b\b\b9.6", "\b\b\b95"});
+        EXPECT_FALSE(Run(shorter));
+        EXPECT_EQ(shorter.Text(22, 68, 12), " 4.048769   ") << c.what;
+        EXPECT_EQ(shorter.At(22, 80).ch, 0xBA) << c.what;
+    }
+}
+
 TEST_F(PowerFactorScreen, FieldsTakeDigitsAndThePowerAPoint) {
     tui::Headless h;
     Fill(h, {"24.0", "5.0", "9.6", "9.5"});  // the points are refused but in the power
