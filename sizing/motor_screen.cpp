@@ -263,13 +263,8 @@ void RunMotorCircuit() {
     DrawMotorScreen();
     FormWindow window{5, 3, 6, 78};
     FormOptions options;
-    options.Handle = 1;
-    options.CloseAtEnd = 0;
-    options.KeepState = 1;
-    options.PageKeys = 0;
     options.Title = "[ Motor Nameplate Data ]";
     options.BorderStyle = 3;
-    options.TabStep = 0;
     std::vector<FormField> fields = MotorFields();
     FormResult form;
     MotorSelections sel;

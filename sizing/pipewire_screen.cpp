@@ -144,12 +144,7 @@ void RunPipeAndWire() {
     DrawPipeWireScreen();
     FormWindow window{5, 3, 8, 78};
     FormOptions options;
-    options.Handle = 1;
-    options.CloseAtEnd = 0;
-    options.KeepState = 1;
-    options.PageKeys = 0;
     options.BorderStyle = 3;
-    options.TabStep = 0;
     std::vector<FormField> fields = PipeWireFields();
     FormResult form;
     Selection sel;
