@@ -70,23 +70,26 @@ void MoveInList(int k, ListState& s) {
 std::vector<std::string> WrapWords(const std::string& text, int width) {
     std::vector<std::string> lines;
     if (width <= 0) return lines;
-    std::string line;
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t end = text.find(' ', i);
-        if (end == std::string::npos) end = text.size();
-        std::string word = text.substr(i, end - i);
-        i = end + 1;
-        while (static_cast<int>(word.size()) > width) {  // a word wider than the window is cut
-            if (!line.empty()) { lines.push_back(line); line.clear(); }
-            lines.push_back(word.substr(0, width));
-            word.erase(0, width);
+    const size_t w = static_cast<size_t>(width);
+    size_t pos = 0;
+    while (pos < text.size()) {
+        if (text.size() - pos <= w) {
+            lines.push_back(text.substr(pos));
+            break;
         }
-        if (line.empty()) line = word;
-        else if (static_cast<int>(line.size() + 1 + word.size()) <= width) line += " " + word;
-        else { lines.push_back(line); line = word; }
+        // Break at the last blank that leaves the piece within the width;
+        // blanks that open the message (an indent) stay part of it.
+        size_t cut = text.rfind(' ', pos + w);
+        bool onlyBlanks = cut != std::string::npos && cut > pos &&
+                          text.find_first_not_of(' ', pos) >= cut;
+        if (cut == std::string::npos || cut <= pos || onlyBlanks) {
+            lines.push_back(text.substr(pos, w));  // a word wider than the window is cut
+            pos += w;
+        } else {
+            lines.push_back(text.substr(pos, cut - pos));
+            pos = cut + 1;
+        }
     }
-    if (!line.empty()) lines.push_back(line);
     return lines;
 }
 

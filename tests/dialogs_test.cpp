@@ -165,6 +165,14 @@ TEST_F(Dialogs, MessageBoxWrapsAtBlanks) {
     EXPECT_EQ(h.Text(13, 21, 20), "                    ");
 }
 
+TEST_F(Dialogs, MessageBoxKeepsTheIndentOfAMessage) {
+    Headless h;
+    EXPECT_FALSE(h.Run([&] { MessageBox(10, 21, 14, 40, "     The ambient temperature exceeds the rating.", "ERROR"); }));
+    EXPECT_EQ(h.Text(10, 21, 20), "     The ambient    ");
+    EXPECT_EQ(h.Text(11, 21, 20), "temperature exceeds ");
+    EXPECT_EQ(h.Text(12, 21, 20), "the rating.         ");
+}
+
 TEST_F(Dialogs, MessageBoxScrollsALongMessage) {
     Headless h;
     // Four lines in three rows: each line feed past the last row scrolls,

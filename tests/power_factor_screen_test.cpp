@@ -144,9 +144,9 @@ TEST_F(PowerFactorScreen, ErrorMessagesBeepAndShowTheBox) {
         const char* notShown = nullptr;
     } cases[] = {
         {"desired above 100", {"240", "50", "9.6", "101"}, "Power Factor greater than 100%.", "TRUE POWER"},
-        {"true power above apparent", {"120", "10", "1.3", "95"}, "the TRUE POWER in Watts", "100%"},
-        {"both broken: the second", {"120", "10", "1.3", "120"}, "the TRUE POWER in Watts", "100%"},
-        {"desired below existing", {"240", "50", "9.6", "70"}, "selected is less than"},
+        {"true power above apparent", {"120", "10", "1.3", "95"}, "where the TRUE POWER in", "100%"},
+        {"both broken: the second", {"120", "10", "1.3", "120"}, "where the TRUE POWER in", "100%"},
+        {"desired below existing", {"240", "50", "9.6", "70"}, "that you have selected is less"},
         {"power factor exactly 1", {"100", "10", "1", "95"}, nullptr},
         {"true power equal to apparent", {"240", "10", "2.4", "95"}, nullptr},
         {"incomplete", {"240", "50", "", "95"}, nullptr},
