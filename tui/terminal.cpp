@@ -83,6 +83,7 @@ void Install(int sig, void (*handler)(int), int flags) {
     sa.sa_flags = flags;
     sigemptyset(&sa.sa_mask);
     // While one handler touches the terminal modes, the others wait.
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&sa.sa_mask, s);
     sigaddset(&sa.sa_mask, SIGTSTP);
     sigaddset(&sa.sa_mask, SIGCONT);
     sigaddset(&sa.sa_mask, SIGWINCH);
@@ -106,7 +107,6 @@ void OnEndingSignal(int sig) {
     errno = saved;
 }
 
-void OnStop(int);
 void OnStop(int) {
     int saved = errno;
     GiveBack();
