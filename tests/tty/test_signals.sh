@@ -41,7 +41,7 @@ tty_row 1 | grep -q "Lighting" || tty_fail "Ctrl+C spoiled the screen"
 # to the job stop the program and the sh around it that keeps its status;
 # each of them twice, as a second stop must work like the first.
 tty_new_server
-tty_tmux -f /dev/null new-session -d -s korvane -x 80 -y 25 -e TERM=xterm-256color \
+tty_tmux -f /dev/null new-session -d -s korvane -x 80 -y 25 \
     "cd '$TTY_DIR' && exec env PS1='$ ' bash --norc --noprofile -i" || tty_fail "tmux would not start"
 tty_tmux set-option -g status off >/dev/null
 tty_wait '$'
