@@ -250,6 +250,22 @@ TEST_F(AnsiOutputTest, OneChangedCellWritesAHandfulOfBytes) {
     EXPECT_LE(bytes.size(), 20u) << "a move, a colour change and one glyph";
 }
 
+TEST_F(AnsiOutputTest, ScatteredChangesAlongARow) {
+    tui::AnsiOutput out;
+    FakeTerminal term;
+    screen.Put(5, 13, 0xC4, screen.Attr());  // a non-ASCII glyph in one gap
+    term.Run(out.Frame(screen));
+    // Gaps of 1, 2, 3, 4 and 6 cells, one over the box glyph, one cell in
+    // another colour.
+    for (int c : {10, 12, 15, 19, 24, 31}) screen.Put(5, c, 'x', screen.Attr());
+    screen.Put(5, 33, 'y', tui::MakeAttr(14, 1));
+    screen.Put(5, 35, 'z', screen.Attr());
+    std::string bytes = out.Frame(screen);
+    term.Run(bytes);
+    EXPECT_EQ(term.Differences(screen), "");
+    EXPECT_LE(bytes.size(), 60u);
+}
+
 TEST_F(AnsiOutputTest, InvalidateRedrawsTheWholeScreen) {
     tui::AnsiOutput out;
     out.Frame(screen);

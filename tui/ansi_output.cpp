@@ -34,6 +34,27 @@ void AnsiOutput::MoveTo(std::string& out, int row, int col) {
     col_ = col;
 }
 
+// A short hop along the row over cells that are already right is cheaper
+// written out again than moved over, when they are plain ASCII in the
+// colour in force.
+void AnsiOutput::SkipTo(std::string& out, int row, int col) {
+    int gap = col - col_;
+    if (row == row_ && col_ > 0 && gap > 0 && gap <= 3) {
+        std::string same;
+        for (int c = col_; c < col; ++c) {
+            const Cell& shown = last_[(row - 1) * Cols + (c - 1)];
+            if (shown.attr != attr_ || shown.ch < 0x20 || shown.ch > 0x7E) break;
+            same += static_cast<char>(shown.ch);
+        }
+        if (static_cast<int>(same.size()) == gap) {
+            out += same;
+            col_ = col;
+            return;
+        }
+    }
+    MoveTo(out, row, col);
+}
+
 void AnsiOutput::SetAttr(std::string& out, uint8_t attr) {
     if (attr_ == attr) return;
     if (attr_ < 0) {
@@ -78,7 +99,7 @@ std::string AnsiOutput::Frame(const Screen& s) {
             const Cell& cell = s.At(r, c);
             Cell& shown = last_[(r - 1) * Cols + (c - 1)];
             if (valid_ && cell == shown) continue;
-            MoveTo(out, r, c);
+            SkipTo(out, r, c);
             SetAttr(out, cell.attr);
             AppendCp437AsUtf8(out, cell.ch);
             shown = cell;
