@@ -23,10 +23,12 @@ int Pick(const std::vector<std::string>& items, const std::string& title = "") {
     return cancelled == -1 ? 0 : std::atoi(chosen.c_str());
 }
 
+// Leaves no fixture chosen. The lamp list is the only one that comes after
+// a catalogue fixture is taken; cancelling it keeps that fixture's one lamp.
 void Unchoose(LightingFixture& fixture) {
     fixture.FixtureName.clear();
     fixture.LampType.clear();
-    fixture.LampsPerFixture = 0;
+    if (fixture.FixtureNumber == 0) fixture.LampsPerFixture = 0;
     fixture.LumensPerLamp = 0;
     fixture.CU = 0;
 }

@@ -17,8 +17,8 @@ std::vector<std::string> TemperatureLimitsLines();
 void PutText(std::string& line, int col, const std::string& text);
 // Puts the text so that its last character lands in endCol.
 void PutRight(std::string& line, int endCol, const std::string& text);
-// Centres the text between the two columns (a half column goes to the even
-// start, as on the screen).
+// Centres the text between the two columns, both included: an equal room on
+// each side, a half column rounding to the even start column.
 void PutCentred(std::string& line, int left, int right, const std::string& text);
 // Blank-pads (or cuts) the line to the width.
 std::string Padded(std::string line, int width = 78);

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "reference/qrtables.h"
-#include "tui/backend.h"
-#include "tui/keys.h"
+#include "shell/routines.h"
 #include "tui/screen.h"
 
 namespace {
@@ -32,14 +31,6 @@ struct View {
     }
 };
 
-// The scroll keys arrive as extended keys; a letter whose code happens to
-// equal a scan code (Shift+H and Up are both 72) is not a scroll key.
-int ScrollCode(int k) {
-    if (k == key::Esc) return 27;
-    if (!key::IsExtended(k)) return 0;
-    return key::ScanOrChar(k);
-}
-
 }  // namespace
 
 void TableViewer(int16_t topRow, int16_t leftCol, int16_t, int16_t, const std::vector<std::string>& lines,
@@ -52,38 +43,46 @@ void TableViewer(int16_t topRow, int16_t leftCol, int16_t, int16_t, const std::v
     int topLine = 1;
 
     for (;;) {
-        int code = 0;
-        while (code == 0) {
-            code = ScrollCode(tui::ReadKey());
-            bool wanted = code == 27 || code == 71 || code == 72 || code == 79 || code == 80 ||
-                          (pageKeys == 1 && (code == 73 || code == 81));
-            if (!wanted) code = 0;
+        // WaitKey gives the scan code of an extended key and the character of
+        // an ordinary one, so a capital letter sharing a scan code (H and Up
+        // are both 72) scrolls like the key it matches.
+        int16_t code = 0;
+        for (bool wanted = false; !wanted;) {
+            code = WaitKey();
+            wanted = code == 27 || code == 71 || code == 72 || code == 79 || code == 80 ||
+                     (pageKeys == 1 && (code == 73 || code == 81));
         }
-        bool redraw = false;
+        // Home, Up, End and Down redraw only when the view moves; the page
+        // keys always redraw.
+        int next = topLine;
+        bool pageKey = false;
         switch (code) {
         case 27:
             return;
         case 71:  // Home
-            if (topLine > 1) topLine = 1, redraw = true;
+            next = 1;
             break;
         case 72:  // Up
-            if (topLine > 1) --topLine, redraw = true;
+            if (topLine > 1) next = topLine - 1;
             break;
         case 79:  // End
-            if (topLine != v.LastTop()) topLine = v.LastTop(), redraw = true;
+            next = v.LastTop();
             break;
         case 80:  // Down
-            if (topLine + n - 1 < t) ++topLine, redraw = true;
+            if (topLine + n - 1 < t) next = topLine + 1;
             break;
         case 73:  // PgUp
-            topLine = topLine - n + 1 > 1 ? topLine - n : 1;
-            redraw = true;
+            next = topLine - n + 1 > 1 ? topLine - n : 1;
+            pageKey = true;
             break;
         case 81:  // PgDn
-            topLine = topLine + n - 1 < t - n ? topLine + n : v.LastTop();
-            redraw = true;
+            next = topLine + n - 1 < t - n ? topLine + n : v.LastTop();
+            pageKey = true;
             break;
         }
-        if (redraw) v.Redraw(topLine);
+        if (pageKey || next != topLine) {
+            topLine = next;
+            v.Redraw(topLine);
+        }
     }
 }

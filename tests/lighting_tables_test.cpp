@@ -140,3 +140,40 @@ TEST(LightingTables, FixtureCULookups) {
                                   << c.wall;
     }
 }
+
+// Every CU table against its row and column sums, so that a single mistyped
+// or misplaced value shows up with the table it sits in.
+TEST(LightingTables, CUTablesRowAndColumnSums) {
+    const struct {
+        int table;
+        int rowSums[CURowCount];
+        int columnSums[CUColumnCount];
+    } cases[] = {
+        {1, {521, 504, 486, 464, 457, 433, 420}, {535, 548, 541, 555, 546, 560}},
+        {2, {405, 374, 344, 295, 276, 235, 203}, {340, 356, 346, 368, 349, 373}},
+        {3, {343, 323, 303, 270, 257, 226, 200}, {308, 321, 315, 329, 317, 332}},
+        {4, {420, 405, 390, 365, 358, 341, 328}, {423, 433, 430, 441, 434, 446}},
+        {5, {286, 273, 263, 243, 233, 216, 203}, {277, 287, 282, 292, 284, 295}},
+        {6, {408, 365, 323, 258, 231, 185, 149}, {300, 325, 305, 334, 313, 342}},
+        {7, {395, 345, 299, 229, 203, 163, 129}, {271, 301, 280, 310, 283, 318}},
+        {8, {477, 423, 371, 290, 259, 205, 166}, {326, 357, 351, 388, 364, 405}},
+        {9, {507, 473, 441, 384, 359, 316, 272}, {437, 460, 449, 471, 454, 481}},
+        {10, {577, 512, 449, 342, 294, 219, 151}, {388, 407, 418, 448, 427, 456}},
+    };
+    const int steps[CURowCount] = {1, 2, 3, 5, 6, 8, 10};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("CU table " + std::to_string(c.table));
+        const CURow* rows = CUTables[c.table - 1];
+        int columnSums[CUColumnCount] = {};
+        for (int r = 0; r < CURowCount; ++r) {
+            EXPECT_EQ(rows[r].Step, steps[r]);
+            int sum = 0;
+            for (int col = 0; col < CUColumnCount; ++col) {
+                sum += rows[r].Percent[col];
+                columnSums[col] += rows[r].Percent[col];
+            }
+            EXPECT_EQ(sum, c.rowSums[r]) << "room cavity ratio " << steps[r];
+        }
+        for (int col = 0; col < CUColumnCount; ++col) EXPECT_EQ(columnSums[col], c.columnSums[col]) << "column " << col + 1;
+    }
+}

@@ -76,6 +76,16 @@ TEST(TableViewer, PagingThroughFortyLinesInSeventeenRows) {
         {"PgDn from one below the top", {key::Down, key::PgDn}, 19},
         {"PgDn that would pass the end", {key::Down, key::Down, key::Down, key::Down, key::Down, key::Down,
                                           key::Down, key::PgDn}, 24},
+        {"PgUp from line 17 lands on line 1", {key::PgDn, key::Up, key::PgUp}, 1},
+        // Keys are read as one code: a capital letter sharing a scan code
+        // scrolls like that key.
+        {"P as Down", {'P'}, 2},
+        {"Q as PgDn", {'Q'}, 18},
+        {"O as End", {'O'}, 24},
+        {"O then I as PgUp", {'O', 'I'}, 7},
+        {"O then H as Up", {'O', 'H'}, 23},
+        {"O then G as Home", {'O', 'G'}, 1},
+        {"lower-case letters do not scroll", {'p', 'q', 'o'}, 1},
     };
     const auto lines = NumberedLines(40);
     for (const auto& c : cases) {
@@ -105,7 +115,8 @@ TEST(TableViewer, RedrawsOnlyWhenTheViewMoves) {
         {"End at the last page", {key::End, key::End}, false},
         {"Esc", {key::Esc}, false},
         {"an ordinary key", {'x'}, false},
-        {"a letter with the code of a scroll key", {'Q'}, false},
+        {"a letter with no scroll key's code", {'p'}, false},
+        {"a capital with PgDn's code", {'Q'}, true},
         {"a function key", {key::F(1)}, false},
         {"Down with lines below", {key::Down}, true},
         {"Home below the top", {key::Down, key::Home}, true},
@@ -165,7 +176,7 @@ TEST(TableViewer, PageKeysOffAreIgnored) {
         h.beforeKey = [&](int readSoFar) {
             if (readSoFar == 0) tui::Scr().Put(Top + 8, Left + 12, '#', 0x07);
         };
-        h.Keys({key::PgDn, key::PgUp, key::Esc});
+        h.Keys({key::PgDn, key::PgUp, 'Q', 'I', key::Esc});
         ASSERT_TRUE(h.Run([&] { RunViewer(lines, 0); }));
         EXPECT_EQ(h.At(Top + 8, Left + 12).ch, '#') << "a page key redrew";
         EXPECT_EQ(h.Text(Top, Left, 6), "line 1");

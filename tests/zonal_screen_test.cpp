@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "lighting/fixture_selection.h"
 #include "lighting/lighting.h"
 #include "shell/colours.h"
 #include "shell/form.h"
@@ -499,4 +500,159 @@ TEST_F(ZonalScreen, EscEndsAndTheNextRunStartsBlank) {
     EXPECT_EQ(g.Text(5, 24, 5), "     ");
     EXPECT_EQ(g.Text(16, 24, 3), ".8 ");
     EXPECT_EQ(Read(g).name, "");
+}
+
+// Each field takes only its own width, kind of character and list of
+// answers: a refused key or answer beeps and the field keeps what it took.
+TEST_F(ZonalScreen, FieldWidthsTypesAndChoices) {
+    const struct {
+        int field;
+        const char* typed;
+        const char* kept;
+        int beeps;
+    } cases[] = {
+        {1, "12345", "1234", 1},   // four characters
+        {2, "2.5", "2.5", 0},      // digits and a point
+        {5, "10.5", "10.5", 0},
+        {6, "1.5", "15", 0},       // digits only: the point is not taken
+        {6, "1234", "123", 1},     // three characters
+        {7, "85", "85", 0},
+        {7, "12", "12", 1},        // not a listed reflectance
+        {8, "5", "5", 1},
+        {8, "90", "90", 0},
+        {9, "123", "12", 2},       // two characters, and 12 is not listed
+        {9, "10", "10", 0},
+        {10, ".3", ".3", 1},       // not a listed maintenance factor
+        {10, "1", "1", 0},
+        {10, ".4", ".4", 0},
+    };
+    const int windowRows[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 12};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.field) + ": " + c.typed);
+        SetUp();
+        Headless h;
+        for (int i = 1; i < c.field; ++i) h.Key(key::Enter);
+        if (c.field == 10) h.Keys({key::Backspace, key::Backspace});  // the preset .8
+        h.Type(c.typed).Key(key::Enter);
+        h.Run(ZonalCavityScreen);
+        EXPECT_EQ(Trim(h.Text(4 + windowRows[c.field - 1], 24, 5)), c.kept);
+        EXPECT_EQ(h.beeps, c.beeps);
+    }
+}
+
+// Every list of the selection has its frame corner at row 8, column 40 and
+// shows all its items.
+TEST_F(ZonalScreen, SelectionLists) {
+    const struct {
+        const char* name;
+        std::vector<int> keys;  // after F2
+        std::vector<std::string> items;
+        const char* title;
+    } cases[] = {
+        {"kind", {}, {"Built-in Fixture Type", "Specify Fixture Type"}, ""},
+        {"groups", {key::Enter}, {"Recessed Incandescent", "Fluorescent", "Hi-Intensity Discharge"}, ""},
+        {"recessed incandescent",
+         {key::Enter, key::Enter},
+         {"Open Unit", "PS-25 Fresnelens", "A-23 Low Brightness", "Coilex Baffle", "Ellipsoidal Pinhole"},
+         ""},
+        {"fluorescent",
+         {key::Enter, key::Down, key::Enter},
+         {"2 x 2 Lay-in (2 U-Tubes)", "2 x 4 Lay-in (2 F40 Lamps)", "2 x 4 Lay-in (4 F40 Lamps)",
+          "2 Lamp F48 Surface Mount", "2 Lamp F96 Surface Mount"},
+         ""},
+        {"high-intensity discharge",
+         {key::Enter, key::Down, key::Down, key::Enter},
+         {"400 Watt Hi-Pressure Sodium", "400 Watt Mercury Vapor", "400 Watt Metal Halide"},
+         ""},
+        {"lamps of the coilex baffle",
+         {key::Enter, key::Enter, key::Down, key::Down, key::Down, key::Enter},
+         {" 75 Watt R30", "100 Watt R40", "150 Watt R40"},
+         "Select Lamp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Headless h;
+        h.Key(key::F(2));
+        for (int k : c.keys) h.Key(k);
+        h.Run(ZonalCavityScreen);
+        EXPECT_EQ(h.At(8, 40).ch, 0xDA) << h.Dump();
+        const int rows = static_cast<int>(c.items.size());
+        EXPECT_EQ(h.At(9 + rows, 40).ch, 0xC0);
+        for (int i = 0; i < rows; ++i)
+            EXPECT_EQ(h.Text(9 + i, 42, static_cast<int>(c.items[i].size())), c.items[i]);
+        const std::string top = h.Text(8, 41, 20);
+        if (*c.title) EXPECT_NE(top.find(c.title), std::string::npos) << top;
+        else EXPECT_EQ(top.find_first_not_of("\xC4"), std::string::npos) << top;
+    }
+}
+
+// The specified fixture at the edges of what it takes: one digit of lamps,
+// five of lumens, and a CU of exactly 1.
+TEST_F(ZonalScreen, SpecifiedFixtureLimits) {
+    Headless h;
+    TypeFields(h, ExampleRoom);
+    PickSpecified(h, {"12", "123456", "1"});
+    h.Run(ZonalCavityScreen);
+    const Results r = Read(h);
+    EXPECT_EQ(r.name, "Specified Fixtures");
+    EXPECT_EQ(r.lamps, " 1      ");
+    EXPECT_EQ(r.lumens, " 12345   ");
+    EXPECT_EQ(r.cu, " 1       ");
+    // 60000 / (1 x .8 x 1 x 12345) = 6.08
+    EXPECT_EQ(r.message, "Calculated Number Of Fixtures Required:  6");
+}
+
+// What a cancelled selection leaves of the fixture before it: nothing
+// chosen, no lumens, no CU; a catalogue fixture whose lamp list was
+// cancelled keeps its one lamp.
+TEST_F(ZonalScreen, CancelledSelectionLeavesNoFixture) {
+    const struct {
+        const char* name;
+        std::vector<int> keys;
+        int lamps;
+    } cases[] = {
+        {"first list", {key::Esc}, 0},
+        {"fixture list", {key::Enter, key::Down, key::Enter, key::Esc}, 0},
+        {"lamp list", {key::Enter, key::Enter, key::Enter, key::Esc}, 1},
+        {"CU entry", {key::Down, key::Enter, '2', key::Enter, '9', key::Enter, key::Esc}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Headless h;
+        for (int k : c.keys) h.Key(k);
+        LightingFixture fixture;
+        TakeCatalogueFixture(8, fixture);  // four lamps
+        fixture.CU = .53f;
+        EXPECT_TRUE(h.Run([&] { SelectFixture(fixture); }));
+        EXPECT_EQ(fixture.FixtureName, "");
+        EXPECT_EQ(fixture.LampType, "");
+        EXPECT_EQ(fixture.LampsPerFixture, c.lamps);
+        EXPECT_EQ(fixture.LumensPerLamp, 0);
+        EXPECT_EQ(fixture.CU, 0);
+        EXPECT_EQ(tui::OpenWindowCount(), 0);
+    }
+}
+
+// The cavity results are worked out again only when a field has changed:
+// walking through the form without typing does not repeat the beep of a
+// cavity ratio above 10, while a changed field brings it back.
+TEST_F(ZonalScreen, UnchangedFieldsDoNotRecompute) {
+    Headless h;
+    PickBuiltIn(h, 2, 3);
+    TypeFields(h, {"10", "10", "20", "9", "3", "50", "80", "50", "20"});  // ceiling cavity ratio 11
+    h.Keys({key::Enter, key::Down, key::Down, key::Up});
+    h.Run(ZonalCavityScreen);
+    EXPECT_EQ(h.Text(7, 72, 7), " ERROR ");
+    EXPECT_EQ(h.beeps, 1);
+
+    Headless g;
+    SetUp();
+    PickBuiltIn(g, 2, 3);
+    TypeFields(g, {"10", "10", "20", "9", "3", "50", "80", "50", "20"});
+    g.Keys({key::Up, key::Backspace, key::Backspace}).Type("30").Key(key::Enter);  // floor reflectance changed
+    g.Run(ZonalCavityScreen);
+    EXPECT_EQ(g.Text(7, 72, 7), " ERROR ");
+    EXPECT_EQ(g.beeps, 2);
 }

@@ -177,3 +177,51 @@ TEST(Zonal, FixtureCountVerdicts) {
         EXPECT_EQ(count.FixtureCount, c.count);
     }
 }
+
+// The whole catalogue as the lists offer it: a slip in a name, a lamp, a
+// lumen figure or a CU table shows up here with the fixture it belongs to.
+TEST(Zonal, CatalogueEntries) {
+    const struct {
+        const char* name;
+        const char* lampType;  // "" = chosen from the lamp list
+        int lamps;
+        Single lumens;
+        int cuTable, group;
+    } catalogue[CatalogueSize] = {
+        {"Open Unit", "", 1, 0, 1, 1},
+        {"PS-25 Fresnelens", "150 Watt A21", 1, 2850, 2, 1},
+        {"A-23 Low Brightness", "", 1, 0, 3, 1},
+        {"Coilex Baffle", "", 1, 0, 4, 1},
+        {"Ellipsoidal Pinhole", "", 1, 0, 5, 1},
+        {"2 x 2 Lay-in (2 U-Tubes)", "FB40/6", 2, 2950, 6, 2},
+        {"2 x 4 Lay-in (2 F40 Lamps)", "F40", 2, 3150, 7, 2},
+        {"2 x 4 Lay-in (4 F40 Lamps)", "F40", 4, 3150, 7, 2},
+        {"2 Lamp F48 Surface Mount", "F48T12", 2, 3000, 8, 2},
+        {"2 Lamp F96 Surface Mount", "F96T12", 2, 6300, 8, 2},
+        {"400 Watt Hi-Pressure Sodium", "C400S51", 1, 50000, 9, 3},
+        {"400 Watt Mercury Vapor", "H33CD-400", 1, 21800, 10, 3},
+        {"400 Watt Metal Halide", "MH400/U", 1, 36000, 9, 3},
+    };
+    for (int n = 1; n <= CatalogueSize; ++n) {
+        const auto& e = catalogue[n - 1];
+        const CatalogueFixture& f = FixtureCatalogue[n - 1];
+        SCOPED_TRACE("fixture " + std::to_string(n));
+        EXPECT_STREQ(f.Name, e.name);
+        EXPECT_STREQ(f.LampType, e.lampType);
+        EXPECT_EQ(f.Lamps, e.lamps);
+        EXPECT_EQ(f.LumensPerLamp, e.lumens);
+        EXPECT_EQ(f.CUTable, e.cuTable);
+        EXPECT_EQ(f.Group, e.group);
+    }
+    EXPECT_STREQ(FixtureGroups[0], "Recessed Incandescent ");  // the trailing blank is part of the item
+    EXPECT_STREQ(FixtureGroups[1], "Fluorescent");
+    EXPECT_STREQ(FixtureGroups[2], "Hi-Intensity Discharge");
+    const struct {
+        const char* item;
+        Single lumens;
+    } lamps[LampChoiceCount] = {{" 75 Watt R30", 830}, {"100 Watt R40", 1160}, {"150 Watt R40", 1900}};
+    for (int i = 0; i < LampChoiceCount; ++i) {
+        EXPECT_STREQ(LampChoices[i].Item, lamps[i].item);
+        EXPECT_EQ(LampChoices[i].Lumens, lamps[i].lumens);
+    }
+}

@@ -1,0 +1,24 @@
+// The page every one-page reference table runs on.
+#include "reference/fixed_text.h"
+#include "shell/colours.h"
+#include "shell/routines.h"
+#include "tui/backend.h"
+#include "tui/keys.h"
+#include "tui/screen.h"
+
+void ShowFixedReference(const std::string& title, int16_t firstRow, int16_t col,
+                        const std::vector<std::string>& lines) {
+    UseScreenColours();
+    tui::Scr().Clear();
+    DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 1);
+    CentreText(2, 2, 79, 15, Colours.ScreenBack, title);
+    UseScreenColours();
+    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "ESC To Return");
+    UseScreenColours();
+    for (size_t k = 0; k < lines.size(); ++k)
+        if (!lines[k].empty()) tui::PrintAt(firstRow + static_cast<int>(k), col, lines[k]);
+    // Only Esc itself leaves; an extended key whose scan code happens to be
+    // 27 does not.
+    while (tui::ReadKey() != key::Esc) {
+    }
+}

@@ -1,9 +1,0 @@
-// Screens not built yet return at once.
-#include "reference/qrtables.h"
-
-void FuseSizesScreen() {}
-void BoxCapacitiesScreen() {}
-void PullBoxSizesScreen() {}
-void EquipmentGroundingScreen() {}
-void GroundingElectrodeScreen() {}
-void MinimumCoverScreen() {}

@@ -1,0 +1,329 @@
+// The motor circuit specification screen: four nameplate values in the
+// form, eight conditions from lists on F2 to F9, and every factor of the
+// result shown below.
+#include <string>
+#include <vector>
+
+#include "general/general.h"
+#include "reference/qrtables.h"
+#include "shell/colours.h"
+#include "shell/dialogs.h"
+#include "shell/form.h"
+#include "shell/routines.h"
+#include "sizing/conduit.h"
+#include "sizing/motor.h"
+#include "sizing/pipewire.h"
+#include "sizing/selections.h"
+#include "tui/backend.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace {
+
+constexpr int16_t F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66, F9 = 67;
+
+const char* const kAmbientTooHot =
+    "     The ambient temperature that you have selected exceeds the selected conductor's maximum temperature "
+    "rating. You must select a conductor with a higher temperature rating, or select a lower ambient "
+    "temperature, if possible.";
+const char* const kNoSize = "      The conductor size required is larger than the largest size supported.";
+
+std::vector<FormField> MotorFields() {
+    return {
+        {1, 2, "Nameplate Full Load Amperage. :", 4, "d", "", "", 0},
+        {2, 2, "Nameplate Service Factor .... :", 4, "d", "", "", 0},
+        {1, 41, "Nameplate Temperature Rise(\xF8" "C):", 2, "n", "", "", 0},
+        {2, 41, "Percent Motor Power Factor .. :", 3, "n", "70\\75\\80\\85\\90\\95\\100\\", "", 0},
+    };
+}
+
+std::string Trim(const std::string& s) {
+    const size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+std::string WithoutBlanks(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if (c != ' ') out += c;
+    return out;
+}
+
+// One of the calculator's own lists.
+struct OwnList {
+    const char* Title;
+    int16_t Top;
+    std::vector<std::string> Lines;
+    std::string (*ShortText)(const std::vector<std::string>& lines, int16_t n);
+};
+
+std::string TrimmedLine(const std::vector<std::string>& lines, int16_t n) { return Trim(lines[n - 1]); }
+std::string WholeLine(const std::vector<std::string>& lines, int16_t n) { return lines[n - 1]; }
+std::string HorsepowerText(const std::vector<std::string>& lines, int16_t n) {
+    const std::string& line = lines[n - 1];
+    // Fractions are shown as written in brackets: " .17 (1/6)" gives "1/6".
+    return n <= 5 ? line.substr(line.size() - 4, 3) : WithoutBlanks(line);
+}
+
+const OwnList& MotorTypeList() {
+    static const OwnList l{"Select Motor Type", 16, {"  Squirrel Cage  ", "  Wound Rotor"}, TrimmedLine};
+    return l;
+}
+const OwnList& StartMethodList() {
+    static const OwnList l{"Select Start Method", 15,
+                           {"  Full Voltage", "  Resistor", "  Reactor", "  Autotransformer  "}, TrimmedLine};
+    return l;
+}
+const OwnList& VoltsList() {
+    static const OwnList l{"Select Volts", 15,
+                           {"     110     ", "     115", "     120", "     208", "     220", "     230", "     240"},
+                           TrimmedLine};
+    return l;
+}
+const OwnList& HorsepowerList() {
+    static const OwnList l{"Select HP", 9,
+                           {" .17 (1/6)", " .25 (1/4)", " .3  (1/3)", " .5  (1/2)", " .75 (3/4)", " 1         ",
+                            " 1.5", " 2", " 3", " 5", " 7.5", " 10"},
+                           HorsepowerText};
+    return l;
+}
+const OwnList& CodeLetterList() {
+    static const OwnList l{"Code Letter", 15, {"No Code Letter", "F To V", "B To E", "A"}, WholeLine};
+    return l;
+}
+const OwnList& OvercurrentList() {
+    static const OwnList l{"Overcurrent Type", 15,
+                           {"Non Timedelay Fuse", "Time Delay Fuse", "Instantaneous Trip Breaker",
+                            "Inverse Time Cct. Breaker"},
+                           WholeLine};
+    return l;
+}
+
+// A choice from an own list: the line number and its short text; Esc
+// clears both.
+struct Choice {
+    int16_t Value = 0;
+    std::string Text;
+};
+
+void Pick(const OwnList& list, Choice& choice) {
+    std::string result;
+    int16_t cancelled = 0;
+    const int16_t count = static_cast<int16_t>(list.Lines.size());
+    ListDialog(list.Top, 0, 1, 1, list.Lines, count, 1, result, cancelled, list.Title);
+    const int16_t n = static_cast<int16_t>(LeadingValue(result));
+    if (n < 1 || n > count) {
+        choice = Choice{};
+        return;
+    }
+    choice.Value = n;
+    choice.Text = list.ShortText(list.Lines, n);
+}
+
+struct MotorSelections {
+    Choice MotorType, StartMethod, Volts, Horsepower, CodeLetter, Device;
+    WireType Wire = 0;
+    int16_t Rating = 0;
+    std::string WireText, RatingText;
+    AmbientCode Code = 0;
+    AmbientRange Ambient = 0;
+    std::string AmbientText;
+
+    void NoCodeLetterForWoundRotor() {
+        CodeLetter.Value = NoCodeLetter;
+        CodeLetter.Text = CodeLetterList().Lines[NoCodeLetter - 1];
+    }
+    bool AllMade() const {
+        for (const std::string* t : {&MotorType.Text, &StartMethod.Text, &Volts.Text, &Horsepower.Text,
+                                     &CodeLetter.Text, &WireText, &Device.Text, &RatingText, &AmbientText})
+            if (t->empty()) return false;
+        return true;
+    }
+};
+
+void DrawMotorScreen() {
+    DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 0);
+    CentreText(2, 2, 79, 15, Colours.ScreenBack, "MOTOR CIRCUIT SPECIFICATION");
+    UseScreenColours();
+    const std::string divider = "\xCC" + std::string(78, '\xCD') + "\xB9";
+    tui::PrintAt(3, 1, divider);
+    tui::PrintAt(22, 1, divider);
+    CentreText(23, 2, 79, Colours.ScreenFore, Colours.ScreenBack,
+               "ESC=Quit  F1=Help   F2=Motor Type  F3=Start Method  F4=Voltage  F5=HP");
+    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack,
+               "F6=Code Ltr.  F7=Wire Type  F8=Ambient Temp  F9=Overcurrent Type");
+    UseScreenColours();
+    static const char single[9] = {'\xDA', '\xC4', '\xBF', '\xB3', ' ', '\xB3', '\xC0', '\xC4', '\xD9'};
+    tui::DrawBox(8, 2, 13, 79, single, tui::Scr().Attr(), false);
+    struct Label {
+        int row, col;
+        const char* text;
+    };
+    static const Label labels[] = {
+        {9, 4, "MOTOR TYPE:"},
+        {9, 38, "START METHOD:"},
+        {10, 4, "PHASE: 1"},
+        {10, 17, "VOLTAGE:"},
+        {10, 36, "HP:"},
+        {10, 50, "CODE LETTER:"},
+        {11, 4, "WIRE TYPE:"},
+        {11, 34, "OVERCURRENT TYPE:"},
+        {12, 4, "WIRE TEMP RATING USED:"},
+        {12, 34, "AMBIENT TEMP:"},
+        {14, 3, "Full Load Amperage x 125% . :"},
+        {15, 3, "Correction Multipliers:"},
+        {16, 3, "Ambient Temperature ....... :"},
+        {17, 3, "Power Factor .............. :"},
+        {18, 3, "WIRE AMPACITY REQUIRED .... :"},
+        {14, 43, "Wire Ampacity (Table 310-16):"},
+        {15, 43, "Derating Factors:"},
+        {16, 43, "Ambient Temperature ....... :"},
+        {17, 43, "ADJUSTED AMPACITY ......... :"},
+        {19, 3, "CONDUCTOR SIZE ...... :"},
+        {20, 3, "OVERLOAD PROTECTION . :"},
+        {21, 3, "OVERCURRENT PROTECTION:"},
+    };
+    for (const Label& l : labels) tui::PrintAt(l.row, l.col, l.text);
+}
+
+void PrintSlot(int row, int col, int blanks, const std::string& text) {
+    tui::PrintAt(row, col, std::string(blanks, ' '));
+    tui::PrintAt(row, col, text);
+}
+
+void ShowSelections(const MotorSelections& s) {
+    UseScreenColours();
+    PrintSlot(9, 16, 13, s.MotorType.Text);
+    PrintSlot(9, 52, 15, s.StartMethod.Text);
+    PrintSlot(10, 26, 3, s.Volts.Text);
+    PrintSlot(10, 40, 5, s.Horsepower.Text);
+    PrintSlot(10, 63, 14, s.CodeLetter.Text);
+    PrintSlot(11, 15, 13, s.WireText);
+    PrintSlot(11, 52, 26, s.Device.Text);
+    PrintSlot(12, 26, 5, s.RatingText);
+    PrintSlot(12, 48, 29, s.AmbientText);
+}
+
+void ClearResults() {
+    UseScreenColours();
+    for (int row = 14; row <= 18; ++row) {
+        tui::PrintAt(row, 32, std::string(10, ' '));
+        tui::PrintAt(row, 72, std::string(8, ' '));
+    }
+    for (int row = 19; row <= 21; ++row) tui::PrintAt(row, 26, std::string(54, ' '));
+}
+
+void ShowResults(const MotorResult& r) {
+    const MotorLines l = MotorCircuitText(r);
+    UseScreenColours();
+    tui::PrintAt(14, 32, l.FullLoad125);
+    tui::PrintAt(16, 32, l.InverseAmbient);
+    tui::PrintAt(17, 32, l.PowerFactor);
+    tui::PrintAt(18, 32, l.Required);
+    tui::PrintAt(14, 72, l.Listed);
+    tui::PrintAt(16, 72, l.Ambient);
+    tui::PrintAt(17, 72, l.Adjusted);
+    tui::PrintAt(19, 27, l.Size);
+    tui::PrintAt(20, 27, l.Overload);
+    tui::PrintAt(21, 27, l.Protection);
+}
+
+void ErrorMessage(const char* text) {
+    tui::Beep();
+    MessageBox(15, 10, 20, 69, text, "ERROR");
+}
+
+void RunOwnList(int16_t key, MotorSelections& s) {
+    switch (key) {
+        case F2:
+            Pick(MotorTypeList(), s.MotorType);
+            if (s.MotorType.Value == WoundRotor) s.NoCodeLetterForWoundRotor();
+            break;
+        case F3: Pick(StartMethodList(), s.StartMethod); break;
+        case F4:
+            Pick(VoltsList(), s.Volts);
+            s.Volts.Value = static_cast<int16_t>(LeadingValue(s.Volts.Text));
+            break;
+        case F5: Pick(HorsepowerList(), s.Horsepower); break;
+        case F6:
+            // A wound rotor motor has no code letter to choose.
+            if (s.MotorType.Value == WoundRotor) s.NoCodeLetterForWoundRotor();
+            else Pick(CodeLetterList(), s.CodeLetter);
+            break;
+        case F7: SelectWireType(3, 0, s.Rating, s.Wire, s.WireText, s.RatingText); break;
+        case F8: SelectAmbientTemperature(11, 0, s.Code, s.AmbientText, s.Ambient); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void RunMotorCircuit() {
+    DrawMotorScreen();
+    FormWindow window{5, 3, 6, 78};
+    FormOptions options;
+    options.Handle = 1;
+    options.CloseAtEnd = 0;
+    options.KeepState = 1;
+    options.PageKeys = 0;
+    options.Title = "[ Motor Nameplate Data ]";
+    options.BorderStyle = 3;
+    options.TabStep = 0;
+    std::vector<FormField> fields = MotorFields();
+    FormResult form;
+    MotorSelections sel;
+    MotorResult last;
+    bool noSize = false;
+    int16_t rating = 0;
+    do {
+        UseScreenColours();
+        form.EndKey = 0;
+        RunForm(window, options, fields, form);
+        const bool leaving = form.EscapeFlag == -1;
+        if (form.EndKey == F1) {
+            ShowReferenceOver(TemperatureLimitsScreen);
+            form.EndKey = 0;
+        }
+        if (form.EndKey >= F2 && form.EndKey <= F8) {
+            RunOwnList(form.EndKey, sel);
+            form.EndKey = 0;
+        }
+        bool suitable = false;
+        if (!sel.WireText.empty() && !sel.AmbientText.empty()) {
+            suitable = WireSuitsAmbient(sel.Wire, sel.Code, sel.Ambient);
+            // Leaving the screen is not the moment to complain.
+            if (!suitable && !leaving) ErrorMessage(kAmbientTooHot);
+        }
+        if (form.EndKey == F9) {
+            Pick(OvercurrentList(), sel.Device);
+            form.EndKey = 0;
+        }
+        bool filled = true;
+        for (const FormField& f : fields)
+            if (f.Text.empty()) filled = false;
+        const bool complete = filled && sel.AllMade() && suitable;
+        if (complete) {
+            MotorInputs in{};
+            in.NameplateAmps = fields[0].Value;
+            in.ServiceFactor = fields[1].Value;
+            in.TemperatureRise = fields[2].Value;
+            in.PowerFactorPercent = fields[3].Value;
+            in.MotorType = sel.MotorType.Value;
+            in.StartMethod = sel.StartMethod.Value;
+            in.Volts = sel.Volts.Value;
+            in.Horsepower = sel.Horsepower.Value;
+            in.CodeLetter = sel.CodeLetter.Value;
+            in.Wire = sel.Wire;
+            in.Ambient = sel.Ambient;
+            in.Device = sel.Device.Value;
+            last = CalculateMotorCircuit(in, rating);
+            noSize = !last.Found;
+        }
+        ClearResults();
+        ShowSelections(sel);
+        if (noSize && !leaving) ErrorMessage(kNoSize);
+        if (complete && last.Found) ShowResults(last);
+    } while (form.EscapeFlag != -1);
+    tui::CloseWindow(0);
+}

@@ -1,5 +1,0 @@
-// Screens not built yet return at once.
-#include "sizing/conduit.h"
-
-void RunPipeAndWire() {}
-void RunMotorCircuit() {}

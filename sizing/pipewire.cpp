@@ -1,0 +1,95 @@
+#include "sizing/pipewire.h"
+
+namespace {
+
+constexpr ConductorSize Awg14 = 3, Awg12 = 4, Awg10 = 5, Awg8 = 6;
+
+// Volts dropped in the outgoing and return conductors of the run.
+Single VoltsDropped(Single ohmsPer1000, Single lengthFeet, Single amperes) {
+    return static_cast<Single>(static_cast<double>(ohmsPer1000) * lengthFeet * amperes * 2 / 1000);
+}
+
+std::string TrimLeft(const std::string& s) {
+    const size_t first = s.find_first_not_of(' ');
+    return first == std::string::npos ? "" : s.substr(first);
+}
+
+}  // namespace
+
+bool WireSuitsAmbient(WireType wire, AmbientCode code, AmbientRange range) {
+    if (wire < 1 || wire > WireTypeCount) return false;
+    return WireTypeTable[wire].Rating >= code && AmbientCorrectionFactor(wire, range) != 0;
+}
+
+ConductorSize SmallLoadMinimumSize(WireType wire, Single amperes) {
+    if (WireTypeTable[wire].Conductor == Metal::Aluminum) {
+        // No aluminum 14 AWG is listed; above 25 A the search decides.
+        if (amperes <= 15) return Awg12;
+        if (amperes <= 25) return Awg10;
+        return 0;
+    }
+    if (amperes <= 15) return Awg14;
+    if (amperes <= 20) return Awg12;
+    if (amperes <= 30) return Awg10;
+    if (amperes <= 40) return Awg8;
+    return 0;
+}
+
+PipeWireResult CalculatePipeAndWire(const PipeWireInputs& in) {
+    PipeWireResult r;
+    r.AmbientFactor = AmbientCorrectionFactor(in.Wire, in.Ambient);
+    r.Multiplier = in.Multiplier;
+    r.Conductors = in.Conductors;
+    r.SourceVolts = in.SourceVolts;
+    r.DropCheck = in.DropLimitPercent > 0;
+    const double allowedDrop = r.DropCheck ? static_cast<double>(in.DropLimitPercent) * in.SourceVolts / 100 : 0;
+
+    for (ConductorSize size = 1; size <= ConductorSizeCount; ++size) {
+        const double adjusted = static_cast<double>(WireAmpacity(in.Wire, size)) * r.AmbientFactor * in.Multiplier;
+        if (in.Amperes > adjusted) continue;
+        if (r.DropCheck && VoltsDropped(WireResistance(in.Wire, size), in.LengthFeet, in.Amperes) > allowedDrop)
+            continue;
+        r.Size = size;
+        break;
+    }
+    if (r.Size == 0) return r;
+
+    if (in.Amperes <= 40) {
+        const ConductorSize minimum = SmallLoadMinimumSize(in.Wire, in.Amperes);
+        if (r.Size < minimum) r.Size = minimum;
+    }
+    r.Found = true;
+    r.AmpacityShown = WireAmpacity(in.Wire, r.Size);
+    r.AdjustedAmpacity =
+        static_cast<Single>(static_cast<double>(r.AmpacityShown) * r.AmbientFactor * r.Multiplier);
+    if (r.DropCheck) r.VoltsDropped = VoltsDropped(WireResistance(in.Wire, r.Size), in.LengthFeet, in.Amperes);
+    r.SizeLabel = ConductorTable[r.Size].Label;
+    r.TradeSize = ChooseTradeSize(in.Conductors, in.Wire, r.Size);
+    return r;
+}
+
+PipeWireLines PipeWireText(const PipeWireResult& r, WireType wire) {
+    PipeWireLines l;
+    if (!r.Found) return l;
+    l.Ampacity = Picture("   ###", r.AmpacityShown);
+    l.AmbientFactor = Picture("###.##", r.AmbientFactor);
+    l.Multiplier = Picture("###.##", r.Multiplier);
+    l.Adjusted = Picture("###.##", r.AdjustedAmpacity);
+    l.Quantity = NumberOnScreen(r.Conductors);
+    l.WireSize = TrimLeft(r.SizeLabel) + (IsKcmil(r.Size) ? " kcmil" : " awg");
+    if (!r.TradeSize.empty())
+        l.PipeSize = r.TradeSize + " Inch";
+    else if (WireArea(wire, r.Size) == 0)
+        l.PipeSize = std::string("Not in ") + WireTypeTable[wire].Insulation;  // size not made in it
+    else
+        l.PipeSize = "Too Large";
+    if (r.DropCheck) {
+        l.VoltsDropped = Picture("###.##", r.VoltsDropped);
+        l.VoltsAtLoad = Picture("###.##", static_cast<double>(r.SourceVolts) - r.VoltsDropped);
+        // Without a source voltage there is no percentage to give.
+        l.PercentDrop = r.SourceVolts != 0
+                            ? Picture("###.##", static_cast<double>(r.VoltsDropped) / r.SourceVolts * 100)
+                            : "No Source";
+    }
+    return l;
+}

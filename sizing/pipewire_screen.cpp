@@ -1,0 +1,210 @@
+// The pipe and wire selector screen: four typed values and three list
+// selections; the conductor, its derivation, the conduit and the voltage
+// drop are shown again after every return of the form.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "general/general.h"
+#include "reference/qrtables.h"
+#include "shell/colours.h"
+#include "shell/dialogs.h"
+#include "shell/form.h"
+#include "shell/routines.h"
+#include "sizing/conduit.h"
+#include "sizing/pipewire.h"
+#include "sizing/selections.h"
+#include "tui/backend.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace {
+
+constexpr int16_t F1 = 59, F2 = 60, F3 = 61, F4 = 62;
+
+const char* const kAmpsTooHigh =
+    "     The load amperage that you have input exceeds the maximum allowed by the program (750 Amperes).";
+const char* const kAmbientTooHot =
+    "     The ambient temperature that you have selected exceeds the selected conductor's maximum temperature "
+    "rating. You must select a conductor with a higher temperature rating, or select a lower ambient "
+    "temperature, if possible.";
+const char* const kNoSize =
+    "     The calculated conductor size required for the data that you have input exceeds the largest "
+    "conductor supported by the program (2000 kcmil).";
+
+std::vector<FormField> PipeWireFields() {
+    return {
+        {1, 1, "Maximum PERCENT Of Voltage Drop (0 = don't use voltdrop calc) :", 1, "n",
+         "0\\1\\2\\3\\4\\5\\6\\7\\8\\9\\10\\", "", 0},
+        {2, 1, "Enter Full Load Amperage Of Load ............................ :", 5, "d", "", "", 0},
+        {3, 1, "Enter Source Voltage ........................................ :", 3, "n", "", "", 0},
+        {4, 1, "Enter Length Of Wire Run in Feet ............................ :", 4, "d", "", "", 0},
+    };
+}
+
+// What the user has picked from the three lists.
+struct Selection {
+    std::string CircuitText;
+    CircuitType Circuit = 0;
+    Single Multiplier = 0;
+    int16_t Conductors = 0;
+    WireType Wire = 0;
+    int16_t Rating = 0;
+    std::string WireText, RatingText;
+    AmbientCode Code = 0;
+    AmbientRange Ambient = 0;
+    std::string AmbientText;
+};
+
+void DrawPipeWireScreen() {
+    DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 1);
+    CentreText(2, 2, 79, 15, Colours.ScreenBack, "PIPE & WIRE SELECTOR");
+    UseScreenColours();
+    DrawFrame(10, 2, 23, 79, Colours.ScreenFore, Colours.ScreenBack, 0);
+    UseScreenColours();
+    // The outer sides run straight through the results box's bottom line.
+    tui::PrintAt(23, 1, "\xBA");
+    tui::PrintAt(23, 80, "\xBA");
+    struct Label {
+        int row, col;
+        std::string text;
+    };
+    const Label labels[] = {
+        {11, 4, "CIRCUIT TYPE:"},
+        {12, 4, "AMBIENT TEMP:"},
+        {12, 48, "WIRE TYPE:"},
+        {13, 48, "WIRE TEMP RATING USED:"},
+        {14, 4, "WIRE AMPACITY (Table 310-16) . :"},
+        {15, 4, "DERATING FACTORS:"},
+        {16, 4, "Ambient Temperature .......... :"},
+        {17, 4, "Current Carrying Conductors .. :"},
+        {18, 4, std::string(39, '-')},
+        {19, 4, "Adjusted Ampacity ............ :"},
+        {21, 4, "WIRE QUANTITY:"},
+        {21, 30, "WIRE SIZE:"},
+        {21, 55, "PIPE SIZE:"},
+        {15, 48, "Volts Dropped .... :"},
+        {16, 48, "Volts at Load .... :"},
+        {17, 48, "Percent Drop ..... :"},
+    };
+    for (const Label& l : labels) tui::PrintAt(l.row, l.col, l.text);
+    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack,
+               " ESC=Quit  F1=Help  F2=Circuit Type  F3=Wire Type  F4=Ambient Temp");
+}
+
+void PrintSlot(int row, int col, int blanks, const std::string& text) {
+    tui::PrintAt(row, col, std::string(blanks, ' '));
+    tui::PrintAt(row, col, text);
+}
+
+void ShowSelections(const Selection& s) {
+    UseScreenColours();
+    PrintSlot(11, 18, 61, s.CircuitText);
+    PrintSlot(12, 18, 20, s.AmbientText);
+    PrintSlot(12, 59, 20, s.WireText);
+    PrintSlot(13, 71, 8, s.RatingText);
+}
+
+void ClearResults() {
+    UseScreenColours();
+    const std::string ten(10, ' ');
+    for (auto [row, col] : {std::pair{14, 37}, {15, 69}, {16, 37}, {16, 69}, {17, 37}, {17, 69}, {19, 37}, {21, 19}})
+        tui::PrintAt(row, col, ten);
+    tui::PrintAt(21, 41, std::string(13, ' '));
+    // Wide enough for the note that a size is not made in the insulation.
+    tui::PrintAt(21, 66, std::string(13, ' '));
+}
+
+void ShowResults(const PipeWireResult& r, WireType wire) {
+    if (!r.Found) return;
+    const PipeWireLines l = PipeWireText(r, wire);
+    UseScreenColours();
+    tui::PrintAt(14, 37, l.Ampacity);
+    tui::PrintAt(16, 37, l.AmbientFactor);
+    tui::PrintAt(17, 37, l.Multiplier);
+    tui::PrintAt(19, 37, l.Adjusted);
+    tui::PrintAt(21, 19, l.Quantity);
+    tui::PrintAt(21, 41, l.WireSize);
+    tui::PrintAt(21, 66, l.PipeSize);
+    if (r.DropCheck) {
+        tui::PrintAt(15, 69, l.VoltsDropped);
+        tui::PrintAt(16, 69, l.VoltsAtLoad);
+        tui::PrintAt(17, 69, l.PercentDrop);
+    }
+}
+
+void ErrorMessage(int16_t top, int16_t left, int16_t bottom, int16_t right, const char* text) {
+    tui::Beep();
+    MessageBox(top, left, bottom, right, text, "ERROR");
+}
+
+}  // namespace
+
+void RunPipeAndWire() {
+    DrawPipeWireScreen();
+    FormWindow window{5, 3, 8, 78};
+    FormOptions options;
+    options.Handle = 1;
+    options.CloseAtEnd = 0;
+    options.KeepState = 1;
+    options.PageKeys = 0;
+    options.BorderStyle = 3;
+    options.TabStep = 0;
+    std::vector<FormField> fields = PipeWireFields();
+    FormResult form;
+    Selection sel;
+    PipeWireResult last;  // Found stays false until a calculation finds a size
+    bool noSize = false;
+    do {
+        UseScreenColours();
+        ShowSelections(sel);
+        form.EndKey = 0;
+        RunForm(window, options, fields, form);
+        const bool leaving = form.EscapeFlag == -1;
+        if (form.EndKey == F1) {
+            ShowReferenceOver(TemperatureLimitsScreen);
+            form.EndKey = 0;
+        }
+        if (fields[1].Value > PipeWireMaxAmperes && form.KeyField == 2) {
+            ClearResults();
+            fields[1].Text.clear();  // the box keeps the number; the field counts as empty
+            ErrorMessage(10, 20, 14, 57, kAmpsTooHigh);
+        }
+        int filled = 0;
+        for (const FormField& f : fields)
+            if (!f.Text.empty()) ++filled;
+        switch (form.EndKey) {
+            case F2: SelectCircuitType(13, 8, sel.Multiplier, sel.CircuitText, sel.Circuit, sel.Conductors); break;
+            case F3: SelectWireType(2, 0, sel.Rating, sel.Wire, sel.WireText, sel.RatingText); break;
+            case F4: SelectAmbientTemperature(11, 0, sel.Code, sel.AmbientText, sel.Ambient); break;
+            default: break;
+        }
+        form.EndKey = 0;
+        bool suitable = false;
+        if (!sel.CircuitText.empty() && !sel.WireText.empty() && !sel.AmbientText.empty()) {
+            suitable = WireSuitsAmbient(sel.Wire, sel.Code, sel.Ambient);
+            // Leaving the screen is not the moment to complain.
+            if (!suitable && !leaving) ErrorMessage(15, 10, 20, 69, kAmbientTooHot);
+        }
+        if (filled == 4 && suitable) {
+            PipeWireInputs in{};
+            in.DropLimitPercent = fields[0].Value;
+            in.Amperes = fields[1].Value;
+            in.SourceVolts = fields[2].Value;
+            in.LengthFeet = fields[3].Value;
+            in.Wire = sel.Wire;
+            in.Ambient = sel.Ambient;
+            in.Multiplier = sel.Multiplier;
+            in.Conductors = sel.Conductors;
+            last = CalculatePipeAndWire(in);
+            noSize = !last.Found;
+            ClearResults();
+            ShowResults(last, sel.Wire);
+            ShowSelections(sel);
+        } else {
+            ClearResults();
+        }
+        if (noSize && !leaving) ErrorMessage(15, 10, 20, 69, kNoSize);
+    } while (form.EscapeFlag != -1);
+    tui::CloseWindow(0);
+}

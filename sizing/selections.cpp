@@ -1,0 +1,133 @@
+#include "sizing/selections.h"
+
+#include "shell/dialogs.h"
+
+namespace {
+
+struct CircuitRow {
+    const char* Text;
+    Single Multiplier;  // derating for current-carrying conductors
+    int16_t Conductors;
+};
+
+const CircuitRow kCircuits[] = {
+    {"Single Phase 2 Wire (2 phase conductors or phase & neutral)", 1.0f, 2},
+    {"Single Phase 3 Wire (2 phase conductors & neutral)", 1.0f, 3},
+    {"Single Phase 3 Wire (2 phase & neutral from 4 wire Y system)", .8f, 3},
+};
+
+// The number the dialog's result text starts with; 0 for "" (Esc).
+int16_t ChosenLine(const std::string& result) {
+    return static_cast<int16_t>(LeadingValue(result));
+}
+
+int16_t PickLine(int16_t top, int16_t left, const std::vector<std::string>& lines, int16_t initialRow,
+                 const std::string& title) {
+    std::string result;
+    int16_t cancelled = 0;
+    const int16_t count = static_cast<int16_t>(lines.size());
+    ListDialog(top, left, 1, 1, lines, count, initialRow, result, cancelled, title);
+    const int16_t n = ChosenLine(result);
+    return n >= 1 && n <= count ? n : 0;
+}
+
+}  // namespace
+
+const std::vector<std::string>& AmbientTemperatureLines() {
+    static const std::vector<std::string> lines = {
+        "21-25\xF8" "C     =      70-77\xF8" "F", "26-30\xF8" "C     =      79-86\xF8" "F",
+        "31-35\xF8" "C     =      88-95\xF8" "F", "36-40\xF8" "C     =     97-104\xF8" "F",
+        "41-45\xF8" "C     =    106-113\xF8" "F", "46-50\xF8" "C     =    115-122\xF8" "F",
+        "51-55\xF8" "C     =    124-131\xF8" "F", "56-60\xF8" "C     =    133-140\xF8" "F",
+        "61-70\xF8" "C     =    142-158\xF8" "F", "71-80\xF8" "C     =    159-176\xF8" "F",
+    };
+    return lines;
+}
+
+const std::vector<std::string>& CircuitTypeLines() {
+    static const std::vector<std::string> lines = {kCircuits[0].Text, kCircuits[1].Text, kCircuits[2].Text};
+    return lines;
+}
+
+const std::vector<std::string>& WireTypeLines() {
+    static const std::vector<std::string> lines = {
+        "      TW   Copper      -    Dry or Wet      -     60",
+        "      THW  Copper      -    Dry or Wet      -     60",
+        "      THW  Copper      -    Dry or Wet      -     75",
+        "      THHN Copper      -    Dry             -     60",
+        "      THHN Copper      -    Dry             -     75",
+        "      THHN Copper      -    Dry             -     90",
+        "      THWN Copper      -    Dry or Wet      -     75",
+        "      THHW Copper      -    Dry or Wet      -     60",
+        "      THHW Copper      -    Dry or Wet      -     75",
+        "      THHW Copper      -    Dry             -     90",
+        "      XHHW Copper      -    Dry or Wet      -     60",
+        "      XHHW Copper      -    Dry or Wet      -     75",
+        "      XHHW Copper      -    Dry             -     90",
+        "      THHN Aluminum    -    Dry             -     60",
+        "      THHN Aluminum    -    Dry             -     75",
+        "      THHN Aluminum    -    Dry             -     90",
+        "      THWN Aluminum    -    Dry or Wet      -     75",
+        "      THHW Aluminum    -    Dry             -     90",
+        "      XHHW Aluminum    -    Dry or Wet      -     60",
+        "      XHHW Aluminum    -    Dry or Wet      -     75",
+        // The six trailing blanks make this the longest line: they set the
+        // width of the list window.
+        "      XHHW Aluminum    -    Dry             -     90      ",
+    };
+    return lines;
+}
+
+std::string AmbientShortText(AmbientRange range) {
+    const std::string& line = AmbientTemperatureLines().at(range - 1);
+    return line.substr(0, 7) + "  = " + line.substr(line.size() - 9);
+}
+
+std::string WireShortText(WireType type) {
+    const std::string& line = WireTypeLines().at(type - 1);
+    return line.substr(line.find_first_not_of(' '), 13);
+}
+
+std::string RatingText(int16_t rating) {
+    return " " + std::to_string(rating) + "\xF8" "C";
+}
+
+void SelectAmbientTemperature(int16_t top, int16_t left, AmbientCode& code, std::string& text, AmbientRange& range) {
+    const int16_t n = PickLine(top, left, AmbientTemperatureLines(), 2, "Select Ambient Temperature");
+    range = n;
+    if (n == 0) {
+        text.clear();
+        return;
+    }
+    code = AmbientCorrection[n].Code;
+    text = AmbientShortText(n);
+}
+
+void SelectCircuitType(int16_t top, int16_t left, Single& multiplier, std::string& text, CircuitType& type,
+                       int16_t& conductors) {
+    const int16_t n = PickLine(top, left, CircuitTypeLines(), 1, "Select Circuit Type");
+    type = n;
+    if (n == 0) {
+        text.clear();
+        return;
+    }
+    const CircuitRow& row = kCircuits[n - 1];
+    multiplier = row.Multiplier;
+    conductors = row.Conductors;
+    text = row.Text;
+}
+
+void SelectWireType(int16_t top, int16_t left, int16_t& rating, WireType& type, std::string& text,
+                    std::string& ratingText) {
+    const int16_t n =
+        PickLine(top, left, WireTypeLines(), 1, "[     Wire Type        /    Location        /   Use @ \xF8" "C ]");
+    type = n;
+    if (n == 0) {
+        text.clear();
+        ratingText.clear();
+        return;
+    }
+    rating = WireTypeTable[n].Rating;
+    text = WireShortText(n);
+    ratingText = RatingText(rating);
+}

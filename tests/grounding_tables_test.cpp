@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reference/grounding_text.h"
+#include "reference/qrtables.h"
+#include "shell/colours.h"
+#include "shell/form.h"
+#include "tui/cp437.h"
+#include "tui/headless.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace {
+
+// Expected texts are written with the box characters as they look; this
+// turns UTF-8 into the CP437 bytes the lines hold.
+std::string Cp437(const std::string& utf8) {
+    std::string out;
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char b = utf8[i];
+        char32_t cp = b;
+        int extra = 0;
+        if (b >= 0xF0) cp = b & 0x07, extra = 3;
+        else if (b >= 0xE0) cp = b & 0x0F, extra = 2;
+        else if (b >= 0xC0) cp = b & 0x1F, extra = 1;
+        for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += 1 + extra;
+        const int byte = tui::UnicodeToCp437(cp);
+        EXPECT_GE(byte, 0) << "no CP437 glyph for U+" << std::hex << static_cast<unsigned>(cp);
+        out += static_cast<char>(byte);
+    }
+    return out;
+}
+
+struct ScrollingScreen {
+    const char* name;
+    void (*screen)();
+    std::vector<std::string> (*lines)();
+    int lineCount;
+    const char* title;
+};
+
+const ScrollingScreen Screens[] = {
+    {"equipment grounding", EquipmentGroundingScreen, EquipmentGroundingLines, 33,
+     "MINIMUM SIZE EQUIPMENT GROUNDING CONDUCTOR"},
+    {"grounding electrode", GroundingElectrodeScreen, GroundingElectrodeLines, 34,
+     "GROUNDING ELECTRODE CONDUCTOR FOR AC SYSTEMS"},
+    {"minimum cover", MinimumCoverScreen, MinimumCoverLines, 57, "MINIMUM COVER REQUIREMENTS"},
+};
+constexpr int ViewTop = 5, ViewLeft = 3, ViewRows = 17, ViewWidth = 76;
+
+void Reset() {
+    Colours = ColourSchemeMono;
+    tui::CloseWindow(0);
+    ResetForm();
+}
+
+std::string At(const std::vector<std::string>& lines, int line, int col, size_t length) {
+    const std::string& l = lines.at(line - 1);
+    if (static_cast<size_t>(col - 1) >= l.size()) return std::string();
+    return l.substr(col - 1, length);
+}
+
+// The viewer's rows show lines first .. first + 16, cut to 76 characters.
+void ExpectPage(const tui::Headless& h, const ScrollingScreen& s, int first) {
+    const auto lines = s.lines();
+    for (int i = 0; i < ViewRows; ++i) {
+        std::string want = lines[first + i - 1].substr(0, ViewWidth);
+        want.resize(ViewWidth, ' ');
+        EXPECT_EQ(h.Text(ViewTop + i, ViewLeft, ViewWidth), want) << s.name << " row " << ViewTop + i << "\n"
+                                                                  << h.Dump();
+    }
+}
+
+}  // namespace
+
+TEST(GroundingTables, LineCountsAndWidths) {
+    for (const auto& s : Screens) {
+        SCOPED_TRACE(s.name);
+        const auto lines = s.lines();
+        EXPECT_EQ(static_cast<int>(lines.size()), s.lineCount);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string& l = lines[i];
+            // Only full-width rules run past the 76 columns shown.
+            const bool rule = l.size() == 78 && l.find_first_not_of(l[0]) == std::string::npos;
+            if (!rule) EXPECT_LE(l.size(), 76u) << "line " << i + 1 << ": " << l;
+        }
+    }
+}
+
+// Headings, rules with their junctions, and each column's first and last
+// value, at the columns they belong in.
+TEST(GroundingTables, TextsAndValuesStandInTheirColumns) {
+    struct Case {
+        std::vector<std::string> (*lines)();
+        int line, col;
+        std::string text;
+    };
+    const Case cases[] = {
+        {EquipmentGroundingLines, 1, 30, " NEC Table 250-95"},
+        {EquipmentGroundingLines, 2, 1, "MINIMUM SIZE EQUIPMENT GROUNDING CONDUCTOR FOR GROUNDING RACEWAY & EQUIPMENT"},
+        {EquipmentGroundingLines, 3, 1, Cp437("╒════════════════════════╤═════════════════════════════════════════════════╕")},
+        {EquipmentGroundingLines, 4, 1, Cp437("│ Rating or Setting Of   │                 Size, AWG, kcmil                │")},
+        {EquipmentGroundingLines, 5, 1, Cp437("│ Automatic Overcurrent  ├───────────────────────┬─────────────────────────┤")},
+        {EquipmentGroundingLines, 6, 1, Cp437("│ Device In Circuit      │                       │                         │")},
+        {EquipmentGroundingLines, 7, 1, Cp437("│ Ahead Of Equipment,    │                       │       Aluminum Or       │")},
+        {EquipmentGroundingLines, 8, 1, Cp437("│ Conduit, etc., (Not    │                       │       Copper Clad       │")},
+        {EquipmentGroundingLines, 9, 1, Cp437("│ Exceeding Amperes).    │    Copper Wire No.    │   Aluminum Wire No. *   │")},
+        {EquipmentGroundingLines, 10, 1, Cp437("└────────────────────────┼───────────────────────┼─────────────────────────┘")},
+        {EquipmentGroundingLines, 11, 1, Cp437("           15            │          14           │          12")},
+        {EquipmentGroundingLines, 17, 1, Cp437("          200            │          6            │          4")},
+        {EquipmentGroundingLines, 24, 1, Cp437("         1200            │          3/0          │          250 kcmil")},
+        {EquipmentGroundingLines, 31, 1, Cp437("         6000            │          800 kcmil    │          1200 kcmil")},
+        {EquipmentGroundingLines, 32, 1, Cp437("═════════════════════════╧═══════════════════════╧══════════════════════════")},
+        {EquipmentGroundingLines, 33, 10, " * See installation restrictions in NEC Section 250-92(a)."},
+
+        {GroundingElectrodeLines, 1, 29, " NEC Table 250-94"},
+        {GroundingElectrodeLines, 2, 15, " GROUNDING ELECTRODE CONDUCTOR FOR AC SYSTEMS"},
+        {GroundingElectrodeLines, 3, 1, Cp437("═══════════════════════════════════════════╤════════════════════════════════")},
+        {GroundingElectrodeLines, 4, 1, Cp437("     Size of Largest Service-Entrance      │       Size of Grounding")},
+        {GroundingElectrodeLines, 5, 5, Cp437(" Conductor or Equivalent Area For      │           Electrode")},
+        {GroundingElectrodeLines, 6, 11, Cp437(" Parallel Conductors             │           Conductor")},
+        {GroundingElectrodeLines, 7, 1, Cp437("─────────────────────┬─────────────────────┼───────────────┬───────────────")},
+        {GroundingElectrodeLines, 8, 22, Cp437("│     Aluminum Or     │               │  Aluminum Or")},
+        {GroundingElectrodeLines, 10, 1, Cp437("       Copper        │     Aluminum        │     Copper    │  Aluminum *")},
+        {GroundingElectrodeLines, 11, 1, Cp437("─────────────────────┼─────────────────────┼───────────────┼───────────────")},
+        {GroundingElectrodeLines, 12, 1, Cp437(" 2 or Smaller        │  1/0 or Smaller     │      8        │      6")},
+        {GroundingElectrodeLines, 15, 1, Cp437(" Over 3/0 thru       │  Over 250 kcmil thru│      2        │      1/0")},
+        {GroundingElectrodeLines, 16, 1, Cp437("   350 kcmil         │    500 kcmil        │               │")},
+        {GroundingElectrodeLines, 20, 1, Cp437("   1100 kcmil        │    1750 kcmil       │               │")},
+        {GroundingElectrodeLines, 21, 1, Cp437(" Over 1100 kcmil     │  Over 1750 kcmil    │      3/0      │      250 kcmil")},
+        {GroundingElectrodeLines, 22, 1, Cp437("═════════════════════╧═════════════════════╧═══════════════╧════════════════")},
+        {GroundingElectrodeLines, 23, 9, " * See installation restrictions in NEC Section 250-92(a)."},
+
+        {MinimumCoverLines, 1, 28, " NEC Table 300-5"},
+        {MinimumCoverLines, 2, 1, "    MINIMUM COVER REQUIREMENTS, 0-600 Volts, Nominal, Burial in Inches"},
+        {MinimumCoverLines, 3, 1, "    " + std::string(66, '-')},
+        {MinimumCoverLines, 6, 1, " raceway and the top surface of finished grade, concrete, or similar cover)."},
+        {MinimumCoverLines, 7, 1, std::string(78, '\xCD')},
+        {MinimumCoverLines, 8, 1, std::string(25, ' ') + "Type Of Wiring Method Or Circuit"},
+        {MinimumCoverLines, 9, 1, "          |   Col. 1   | Col. 2  |   Col. 3   |   Col. 4    |    Col. 5"},
+        {MinimumCoverLines, 10, 1, "          |            |         | Rigid      |             | Ccts for Ctrl."},
+        {MinimumCoverLines, 11, 48, " Residential | Of Irrigation"},
+        {MinimumCoverLines, 15, 1, "          |            |         | Burial W/O | With GFI    | Installed as"},
+        {MinimumCoverLines, 16, 1, " Location | Direct     | GRC     | Concrete   | Prot. & Max.| UF Or Other"},
+        {MinimumCoverLines, 19, 1, " Circuit  | Conductors | Conduit | Raceways   | Of 20 Amps  | Raceway"},
+        {MinimumCoverLines, 20, 1, std::string(76, '-')},
+        // Depths: digits end in columns 17, 28, 40, 54, 68, marks after.
+        {MinimumCoverLines, 21, 1, "    1          24          6          18            12             6"},
+        {MinimumCoverLines, 23, 1, "    3           0*         0           0             0*            0*"},
+        {MinimumCoverLines, 24, 1, "    4          18          4           4          6@ or 4#      6@ or 4#"},
+        {MinimumCoverLines, 28, 1, "    8           2*         2           2             2*            2*"},
+        {MinimumCoverLines, 29, 1, "  * (in raceway only.)         @ (direct burial)         # (in raceway)"},
+        {MinimumCoverLines, 30, 1, std::string(78, '\xCD')},
+        {MinimumCoverLines, 32, 1, "Location #:    Location Of Wiring Method or Circuit:"},
+        {MinimumCoverLines, 33, 1, std::string(78, '-')},
+        {MinimumCoverLines, 34, 1, "    1 ........ All locations not specified below."},
+        {MinimumCoverLines, 37, 1, "    4 ........ Under minimum of 4 inch thick concrete exterior slab"},
+        {MinimumCoverLines, 39, 1, "               less than 6 inches beyond the underground installation."},
+        {MinimumCoverLines, 45, 1, "               where tresspassing is prohibited."},
+        {MinimumCoverLines, 46, 1, "    8 ........ In solid rock where covered by a minimum of 2 inches"},
+        {MinimumCoverLines, 47, 1, "               of concrete extending down to rock."},
+        {MinimumCoverLines, 49, 1, std::string(78, '-')},
+        {MinimumCoverLines, 50, 1, "Note 1: For SI units: one inch = 25.4 millimeters."},
+    };
+    for (const auto& c : cases) {
+        const auto lines = c.lines();
+        EXPECT_EQ(At(lines, c.line, c.col, c.text.size() + 1), c.text)
+            << "line " << c.line << " column " << c.col << " (the text must also end the line)";
+    }
+}
+
+// The uprights of each table stay in their columns from the rule that opens
+// them to the rule that closes them, so no row can slip a column.
+TEST(GroundingTables, UprightsStayInTheirColumns) {
+    const std::string verticals = Cp437("│├┤┬┼╤╧╕╒┘└");
+    struct Run {
+        std::vector<std::string> (*lines)();
+        int first, last, col;
+        std::string allowed;
+    };
+    const Run runs[] = {
+        {EquipmentGroundingLines, 3, 32, 26, verticals},
+        {EquipmentGroundingLines, 5, 32, 50, verticals},
+        {EquipmentGroundingLines, 3, 10, 1, verticals},
+        {EquipmentGroundingLines, 3, 10, 76, verticals},
+        {GroundingElectrodeLines, 3, 22, 44, verticals},
+        {GroundingElectrodeLines, 7, 22, 22, verticals},
+        {GroundingElectrodeLines, 7, 22, 60, verticals},
+        {MinimumCoverLines, 9, 19, 11, "|"},
+        {MinimumCoverLines, 9, 19, 24, "|"},
+        {MinimumCoverLines, 9, 19, 34, "|"},
+        {MinimumCoverLines, 9, 19, 47, "|"},
+        {MinimumCoverLines, 9, 19, 61, "|"},
+    };
+    for (const auto& r : runs) {
+        const auto lines = r.lines();
+        for (int l = r.first; l <= r.last; ++l) {
+            const std::string cell = At(lines, l, r.col, 1);
+            EXPECT_TRUE(!cell.empty() && r.allowed.find(cell[0]) != std::string::npos)
+                << "line " << l << " column " << r.col << ": '" << cell << "'";
+        }
+    }
+}
+
+// The notes written out below the electrode and cover tables: paragraphs
+// on their lines with the empty lines between them, set flush left.
+TEST(GroundingTables, NotesFillTheirLines) {
+    struct Block {
+        std::vector<std::string> (*lines)();
+        int first, last;
+        const char* opening;
+        const char* continuation;  // what each further line starts with
+    };
+    const Block blocks[] = {
+        {GroundingElectrodeLines, 24, 27, "Where multiple sets", ""},
+        {GroundingElectrodeLines, 29, 31, "Where there are no service-entrance", ""},
+        {GroundingElectrodeLines, 33, 34, "FPN: See Section 250-23(b)", ""},
+        {MinimumCoverLines, 50, 50, "Note 1: ", "        "},
+        {MinimumCoverLines, 51, 52, "Note 2: ", "        "},
+        {MinimumCoverLines, 53, 54, "Note 3: ", "        "},
+        {MinimumCoverLines, 55, 57, "Note 4: ", "        "},
+    };
+    for (const auto& b : blocks) {
+        SCOPED_TRACE(b.opening);
+        const auto lines = b.lines();
+        EXPECT_EQ(lines[b.first - 1].rfind(b.opening, 0), 0u) << lines[b.first - 1];
+        for (int l = b.first + 1; l <= b.last; ++l) {
+            const std::string& line = lines[l - 1];
+            const std::string lead = b.continuation;
+            EXPECT_EQ(line.rfind(lead, 0), 0u) << line;
+            EXPECT_GT(line.size(), lead.size()) << "line " << l;
+            EXPECT_NE(line[lead.size()], ' ') << line;
+        }
+    }
+    const auto electrode = GroundingElectrodeLines();
+    EXPECT_TRUE(electrode[27].empty());
+    EXPECT_TRUE(electrode[31].empty());
+    const auto cover = MinimumCoverLines();
+    EXPECT_TRUE(cover[30].empty());
+    EXPECT_TRUE(cover[47].empty());
+}
+
+TEST(GroundingScreens, FirstAndLastPage) {
+    for (const auto& s : Screens) {
+        SCOPED_TRACE(s.name);
+        for (bool end : {false, true}) {
+            Reset();
+            tui::Headless h;
+            if (end) h.Key(key::End);
+            h.Key(key::Esc);
+            ASSERT_TRUE(h.Run(s.screen));
+            ExpectPage(h, s, end ? s.lineCount - ViewRows + 1 : 1);
+            EXPECT_EQ(h.Text(1, 1, 2), "\xC9\xCD");
+            EXPECT_EQ(h.Text(3, 1, 1), "\xCC");
+            EXPECT_EQ(h.Text(23, 80, 1), "\xB9");
+            EXPECT_NE(h.Row(2).find(s.title), std::string::npos);
+            EXPECT_NE(h.Row(24).find("\x18,\x19, Home, End, PgUp, PgDn To Scroll     ESC To Return"),
+                      std::string::npos);
+            EXPECT_EQ(h.Text(ViewTop + ViewRows, 2, 78), std::string(78, ' '));
+            EXPECT_EQ(tui::OpenWindowCount(), 0);
+        }
+    }
+}
+
+// What the pages show, by the rows a reader looks for.
+TEST(GroundingScreens, PagesShowTheRightRows) {
+    struct Case {
+        const ScrollingScreen& screen;
+        std::vector<int> keys;
+        int firstLine;
+        int row, col;
+        std::string text;
+    };
+    const Case cases[] = {
+        {Screens[0], {}, 1, 21, 3, "          200"},
+        {Screens[0], {key::End}, 17, 5, 3, "          200"},
+        {Screens[0], {key::End}, 17, 21, 3, "          * See installation"},
+        {Screens[1], {}, 1, 16, 3, " 2 or Smaller"},
+        {Screens[1], {key::End}, 18, 21, 3, "alternating-current system"},
+        {Screens[2], {key::PgDn}, 18, 21, 3, "    1 ........ All locations"},
+        {Screens[2], {key::PgDn, key::PgDn}, 35, 5, 3, "    2 ........ In trench"},
+        {Screens[2], {key::PgDn, key::PgDn, key::PgDn}, 41, 21, 3, "        permitted."},
+        {Screens[2], {key::End, key::Home}, 1, 5, 3, "                            NEC Table 300-5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen.name) + " row " + std::to_string(c.row));
+        Reset();
+        tui::Headless h;
+        for (int k : c.keys) h.Key(k);
+        h.Key(key::Esc);
+        ASSERT_TRUE(h.Run(c.screen.screen));
+        ExpectPage(h, c.screen, c.firstLine);
+        EXPECT_EQ(h.Text(c.row, c.col, static_cast<int>(c.text.size())), c.text);
+    }
+}
+
+TEST(GroundingScreens, OnlyEscReturns) {
+    for (const auto& s : Screens) {
+        SCOPED_TRACE(s.name);
+        Reset();
+        tui::Headless h;
+        h.Keys({key::Enter, 'q', key::F(2), key::Tab, key::Left, key::Space});
+        EXPECT_FALSE(h.Run(s.screen));
+        ExpectPage(h, s, 1);
+    }
+}

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "sizing/pipewire.h"
+
+namespace {
+
+// Wire types used below.
+constexpr WireType TwCu60 = 1, ThwCu75 = 3, ThhnCu90 = 6, ThwnCu75 = 7, XhhwCu90 = 13;
+constexpr WireType ThhnAl60 = 14, ThhnAl75 = 15, ThhnAl90 = 16;
+// Ambient ranges.
+constexpr AmbientRange C26to30 = 2, C31to35 = 3;
+
+PipeWireInputs TwoWire(WireType wire, Single amps, AmbientRange ambient = C26to30) {
+    PipeWireInputs in{};
+    in.DropLimitPercent = 0;
+    in.Amperes = amps;
+    in.SourceVolts = 240;
+    in.LengthFeet = 100;
+    in.Wire = wire;
+    in.Ambient = ambient;
+    in.Multiplier = 1.0f;
+    in.Conductors = 2;
+    return in;
+}
+
+}  // namespace
+
+TEST(PipeWireCalculation, WorkedExampleAndItsTexts) {
+    PipeWireInputs in = TwoWire(ThwnCu75, 40, C31to35);
+    in.DropLimitPercent = 3;
+    const PipeWireResult r = CalculatePipeAndWire(in);
+    ASSERT_TRUE(r.Found);
+    EXPECT_EQ(r.Size, 6);  // 8 AWG: 50 x .94 = 47 carries 40 A, 6.112 V <= 7.2 V
+    EXPECT_NEAR(r.VoltsDropped, 6.112, 1e-5);
+    const PipeWireLines l = PipeWireText(r, in.Wire);
+    EXPECT_EQ(l.Ampacity, "    50");
+    EXPECT_EQ(l.AmbientFactor, "  0.94");
+    EXPECT_EQ(l.Multiplier, "  1.00");
+    EXPECT_EQ(l.Adjusted, " 47.00");
+    EXPECT_EQ(l.Quantity, " 2 ");
+    EXPECT_EQ(l.WireSize, "8 awg");
+    EXPECT_EQ(l.PipeSize, "1/2 Inch");
+    EXPECT_EQ(l.VoltsDropped, "  6.11");
+    EXPECT_EQ(l.VoltsAtLoad, "233.89");
+    EXPECT_EQ(l.PercentDrop, "  2.55");
+}
+
+TEST(PipeWireCalculation, SizeSearch) {
+    struct Case {
+        const char* what;
+        PipeWireInputs in;
+        ConductorSize size;
+        Single shown;
+        const char* wireText;
+        const char* pipeText;
+    };
+    PipeWireInputs dropDecides = TwoWire(ThwnCu75, 20);
+    dropDecides.SourceVolts = 120;
+    dropDecides.LengthFeet = 200;
+    dropDecides.DropLimitPercent = 3;  // 3.6 V: 6 AWG drops 3.93 V, 4 AWG 2.46 V
+    PipeWireInputs dropEqual = TwoWire(ThhnAl75, 20);
+    dropEqual.SourceVolts = 160;
+    dropEqual.DropLimitPercent = 5;  // 8 V allowed, 10 AWG aluminum drops exactly 8 V
+    PipeWireInputs threeWire = TwoWire(ThwnCu75, 250);
+    threeWire.Conductors = 3;
+    PipeWireInputs fromY = TwoWire(XhhwCu90, 600);
+    fromY.Multiplier = .8f;
+    fromY.Conductors = 3;
+    const Case cases[] = {
+        {"current equal to the adjusted ampacity", TwoWire(ThwnCu75, 50), 6, 50, "8 awg", "1/2 Inch"},
+        {"one amp more takes the next size", TwoWire(ThwnCu75, 50.5f), 7, 65, "6 awg", "3/4 Inch"},
+        {"drop limit decides", dropDecides, 8, 85, "4 awg", "1 Inch"},
+        {"drop equal to the limit passes", dropEqual, 5, 30, "10 awg", "1/2 Inch"},
+        {"above 40 A the search stands", TwoWire(ThhnCu90, 45), 6, 55, "8 awg", "1/2 Inch"},
+        {"three conductors of 250 kcmil", threeWire, 16, 255, "250 kcmil", "2 Inch"},
+        {"2000 kcmil carries 600 A at .8 exactly", fromY, 30, 750, "2000 kcmil", "5 Inch"},
+    };
+    for (const Case& c : cases) {
+        const PipeWireResult r = CalculatePipeAndWire(c.in);
+        ASSERT_TRUE(r.Found) << c.what;
+        EXPECT_EQ(r.Size, c.size) << c.what;
+        EXPECT_EQ(r.AmpacityShown, c.shown) << c.what;
+        const PipeWireLines l = PipeWireText(r, c.in.Wire);
+        EXPECT_EQ(l.WireSize, c.wireText) << c.what;
+        EXPECT_EQ(l.PipeSize, c.pipeText) << c.what;
+        EXPECT_EQ(l.VoltsDropped.empty(), c.in.DropLimitPercent == 0) << c.what;
+    }
+}
+
+TEST(PipeWireCalculation, SmallLoadsAreRaisedToTheMinimumSizes) {
+    struct Case {
+        WireType wire;
+        Single amps;
+        ConductorSize size;
+        Single shown;
+    };
+    const Case cases[] = {
+        {TwCu60, 10, 3, 20},   {TwCu60, 18, 4, 25},   {TwCu60, 25, 5, 30},   {TwCu60, 35, 6, 40},
+        {ThwCu75, 10, 3, 20},  {ThwCu75, 18, 4, 25},  {ThwCu75, 25, 5, 35},  {ThwCu75, 35, 6, 50},
+        {ThhnCu90, 10, 3, 25}, {ThhnCu90, 18, 4, 30}, {ThhnCu90, 25, 5, 40}, {ThhnCu90, 35, 6, 55},
+        // No aluminum 14 AWG exists; above 25 A only the search counts.
+        {ThhnAl60, 10, 4, 20}, {ThhnAl60, 18, 5, 25}, {ThhnAl60, 35, 7, 40},
+        {ThhnAl75, 10, 4, 20}, {ThhnAl75, 18, 5, 30}, {ThhnAl75, 35, 6, 40},
+        {ThhnAl90, 10, 4, 25}, {ThhnAl90, 18, 5, 35}, {ThhnAl90, 28, 5, 35},
+        {ThwnCu75, 0, 3, 20},
+    };
+    for (const Case& c : cases) {
+        const PipeWireResult r = CalculatePipeAndWire(TwoWire(c.wire, c.amps));
+        ASSERT_TRUE(r.Found) << c.wire << " " << c.amps;
+        EXPECT_EQ(r.Size, c.size) << c.wire << " " << c.amps;
+        EXPECT_EQ(r.AmpacityShown, c.shown) << c.wire << " " << c.amps;
+    }
+}
+
+TEST(PipeWireCalculation, MinimumSizeBandEdges) {
+    struct Case {
+        WireType wire;
+        Single amps;
+        ConductorSize minimum;
+    };
+    const Case cases[] = {
+        {ThwnCu75, 15, 3},    {ThwnCu75, 15.1f, 4}, {ThwnCu75, 20, 4}, {ThwnCu75, 20.1f, 5},
+        {ThwnCu75, 30, 5},    {ThwnCu75, 30.1f, 6}, {ThwnCu75, 40, 6}, {ThwnCu75, 40.1f, 0},
+        {ThhnAl60, 15, 4},    {ThhnAl60, 15.1f, 5}, {ThhnAl60, 25, 5}, {ThhnAl60, 25.1f, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SmallLoadMinimumSize(c.wire, c.amps), c.minimum) << c.wire << " " << c.amps;
+}
+
+TEST(PipeWireCalculation, NoSizeFound) {
+    PipeWireInputs fromY = TwoWire(XhhwCu90, 601);
+    fromY.Multiplier = .8f;
+    fromY.Conductors = 3;
+    PipeWireInputs tooFar = TwoWire(ThwnCu75, 100);
+    tooFar.LengthFeet = 9999;
+    tooFar.DropLimitPercent = 1;
+    for (const PipeWireInputs& in : {fromY, tooFar}) {
+        const PipeWireResult r = CalculatePipeAndWire(in);
+        EXPECT_FALSE(r.Found);
+        EXPECT_EQ(r.Size, 0);
+        EXPECT_EQ(PipeWireText(r, in.Wire).WireSize, "");
+    }
+}
+
+TEST(PipeWireCalculation, SizeNotMadeInTheInsulationIsSaidOnThePipeLine) {
+    // 600 A needs 1500 kcmil at 75 C; THWN is not made that large.
+    const PipeWireResult r = CalculatePipeAndWire(TwoWire(ThwnCu75, 600));
+    ASSERT_TRUE(r.Found);
+    EXPECT_EQ(r.Size, 28);
+    EXPECT_EQ(r.TradeSize, "");
+    const PipeWireLines l = PipeWireText(r, ThwnCu75);
+    EXPECT_EQ(l.WireSize, "1500 kcmil");
+    EXPECT_EQ(l.PipeSize, "Not in THWN");
+}
+
+TEST(PipeWireCalculation, NoSourceVoltageNeverDividesByZero) {
+    PipeWireInputs in = TwoWire(ThwnCu75, 40);
+    in.SourceVolts = 0;
+    in.DropLimitPercent = 3;
+    EXPECT_FALSE(CalculatePipeAndWire(in).Found);  // no drop at all is allowed
+
+    in.LengthFeet = 0;
+    const PipeWireResult r = CalculatePipeAndWire(in);
+    ASSERT_TRUE(r.Found);
+    EXPECT_EQ(r.Size, 6);
+    const PipeWireLines l = PipeWireText(r, in.Wire);
+    EXPECT_EQ(l.VoltsDropped, "  0.00");
+    EXPECT_EQ(l.VoltsAtLoad, "  0.00");
+    EXPECT_EQ(l.PercentDrop, "No Source");
+}
+
+TEST(PipeWireCalculation, WireSuitsAmbient) {
+    struct Case {
+        WireType wire;
+        AmbientRange range;
+        bool suits;
+    };
+    const Case cases[] = {
+        {ThhnCu90, 9, true},   // 61-70: factor .58, code 70
+        {ThwnCu75, 10, false}, // 71-80: code 80 above the 75 C rating
+        {TwCu60, 7, true},     // 51-55: factor .41
+        {TwCu60, 8, false},    // 56-60: rating equals the code but the factor is 0
+        {ThwCu75, 8, true},
+        {ThhnAl90, 10, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WireSuitsAmbient(c.wire, AmbientCorrection[c.range].Code, c.range), c.suits)
+            << c.wire << " " << c.range;
+}

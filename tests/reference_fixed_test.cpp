@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "general/general.h"
+#include "reference/fixed_text.h"
+#include "reference/qrtables.h"
+#include "shell/colours.h"
+#include "shell/form.h"
+#include "tui/headless.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace {
+
+struct FixedScreen {
+    const char* name;
+    void (*screen)();
+    std::vector<std::string> (*lines)();
+    int lineCount;
+    int firstRow, col;
+    const char* title;
+};
+
+const FixedScreen Screens[] = {
+    {"fuses", FuseSizesScreen, FuseSizesLines, 15, 6, 6, "STANDARD FUSE & BREAKER SIZES"},
+    {"box capacities", BoxCapacitiesScreen, BoxCapacitiesLines, 15, 5, 4, "BOX CAPACITIES"},
+    {"pull boxes", PullBoxSizesScreen, PullBoxSizesLines, 18, 4, 5, "STANDARD PULL & JUNCTION BOXES"},
+};
+
+void Reset() {
+    Colours = ColourSchemeMono;
+    tui::CloseWindow(0);
+    ResetForm();
+}
+
+// Lets a test touch the screen just before a given key is read.
+class HookedHeadless : public tui::Headless {
+public:
+    std::function<void(int keysReadSoFar)> beforeKey;
+    int ReadKey() override {
+        if (beforeKey) beforeKey(keysRead);
+        return Headless::ReadKey();
+    }
+};
+
+// The text of a line from a column to the end of its value: the value's
+// position in the line, checked without caring what follows.
+std::string At(const std::vector<std::string>& lines, int line, int col, size_t length) {
+    const std::string& l = lines.at(line - 1);
+    if (static_cast<size_t>(col - 1) >= l.size()) return std::string();
+    return l.substr(col - 1, length);
+}
+
+// Rows 4-22 inside the frame show the lines at their rows and column and
+// nothing else.
+void ExpectPage(const tui::Headless& h, const FixedScreen& s) {
+    const auto lines = s.lines();
+    for (int row = 4; row <= 22; ++row) {
+        std::string want(78, ' ');
+        const int k = row - s.firstRow + 1;
+        if (k >= 1 && k <= static_cast<int>(lines.size()))
+            want.replace(s.col - 2, lines[k - 1].size(), lines[k - 1]);
+        EXPECT_EQ(h.Text(row, 2, 78), want) << s.name << " row " << row << "\n" << h.Dump();
+    }
+}
+
+}  // namespace
+
+TEST(FixedReferenceLines, Counts) {
+    for (const auto& s : Screens) EXPECT_EQ(static_cast<int>(s.lines().size()), s.lineCount) << s.name;
+}
+
+// Values and headings at the columns their layout puts them in: the first
+// and last entry of every column, the marks, the rules.
+TEST(FixedReferenceLines, ValuesStandInTheirColumns) {
+    struct Case {
+        std::vector<std::string> (*lines)();
+        int line, col;
+        std::string text;
+    };
+    const Case cases[] = {
+        // Ratings: digits end in columns 2, 15, 28, 41, 55, 69; "*" after.
+        {FuseSizesLines, 1, 1, " 1*"},
+        {FuseSizesLines, 1, 14, "30 "},
+        {FuseSizesLines, 1, 27, "80 "},
+        {FuseSizesLines, 1, 39, "200 "},
+        {FuseSizesLines, 1, 53, "500 "},
+        {FuseSizesLines, 1, 66, "1600"},
+        {FuseSizesLines, 5, 52, " 601* "},
+        {FuseSizesLines, 7, 1, "10*"},
+        {FuseSizesLines, 13, 1, "25*"},
+        {FuseSizesLines, 13, 14, "70 "},
+        {FuseSizesLines, 13, 26, "175 "},
+        {FuseSizesLines, 13, 39, "450 "},
+        {FuseSizesLines, 13, 52, "1200 "},
+        {FuseSizesLines, 13, 66, "6000"},
+        {FuseSizesLines, 15, 1, "*  Fuse Rating Only."},
+        // Box capacities: types from 1 and 42, capacities end in 31 and 74.
+        {BoxCapacitiesLines, 1, 28, "Cubic"},
+        {BoxCapacitiesLines, 1, 69, "Cubic"},
+        {BoxCapacitiesLines, 2, 1, "Metal Box Type:"},
+        {BoxCapacitiesLines, 2, 28, "Inches"},
+        {BoxCapacitiesLines, 2, 42, "Metal Box Type:"},
+        {BoxCapacitiesLines, 2, 69, "Inches"},
+        {BoxCapacitiesLines, 3, 1, std::string(33, '-') + std::string(8, ' ') + std::string(33, '-')},
+        {BoxCapacitiesLines, 4, 1, "4 x 1 1/4 Round or Oct."},
+        {BoxCapacitiesLines, 4, 27, " 12.5"},
+        {BoxCapacitiesLines, 4, 42, "3 x 2 x 2 1/2 Device"},
+        {BoxCapacitiesLines, 4, 70, " 12.5"},
+        {BoxCapacitiesLines, 13, 27, "  7.5"},
+        {BoxCapacitiesLines, 15, 1, "3 x 2 x 2 1/4 Device"},
+        {BoxCapacitiesLines, 15, 27, " 10.5"},
+        {BoxCapacitiesLines, 15, 42, "FD 2 3/8 multi cover/gang"},
+        {BoxCapacitiesLines, 15, 70, " 24.0"},
+        // Pull boxes: sizes end in column 10 (11 for the long ones), right
+        // sizes from 43, volumes from 22 and 63.
+        {PullBoxSizesLines, 1, 1, " Box Size           Volume                Box Size           Volume"},
+        {PullBoxSizesLines, 2, 1, " (Inches)        (Cubic Inch)             (Inches)        (Cubic Inch)"},
+        {PullBoxSizesLines, 3, 1, std::string(30, '-') + std::string(11, ' ') + std::string(30, '-')},
+        {PullBoxSizesLines, 4, 1, " 4 x 4 x 4"},
+        {PullBoxSizesLines, 4, 21, " 64 "},
+        {PullBoxSizesLines, 4, 42, " 12 x 8 x 4"},
+        {PullBoxSizesLines, 4, 62, " 384"},
+        {PullBoxSizesLines, 14, 1, "10 x 8 x 4 "},
+        {PullBoxSizesLines, 16, 1, "10 x 10 x 4 "},
+        {PullBoxSizesLines, 18, 1, "10 x 10 x 8"},
+        {PullBoxSizesLines, 18, 21, " 800 "},
+        {PullBoxSizesLines, 18, 43, "24 x 24 x 6"},
+        {PullBoxSizesLines, 18, 62, " 3456"},
+    };
+    for (const auto& c : cases) {
+        const auto lines = c.lines();
+        EXPECT_EQ(At(lines, c.line, c.col, c.text.size()), c.text) << "line " << c.line << " column " << c.col;
+    }
+}
+
+// Every volume is the product of the box's three dimensions.
+TEST(FixedReferenceLines, PullBoxVolumesAreTheProductOfTheDimensions) {
+    const auto lines = PullBoxSizesLines();
+    auto product = [](const std::string& size) {
+        int a = 0, b = 0, c = 0;
+        EXPECT_EQ(std::sscanf(size.c_str(), "%d x %d x %d", &a, &b, &c), 3) << size;
+        return a * b * c;
+    };
+    for (int l = 4; l <= 18; ++l) {
+        const std::string& line = lines[l - 1];
+        SCOPED_TRACE(line);
+        EXPECT_EQ(product(line.substr(0, 11)), std::stoi(line.substr(21, 20)));
+        EXPECT_EQ(product(line.substr(42, 20)), std::stoi(line.substr(62)));
+    }
+}
+
+TEST(FixedReferenceScreens, DrawFrameTitleHelpAndEveryLine) {
+    for (const auto& s : Screens) {
+        SCOPED_TRACE(s.name);
+        Reset();
+        tui::Headless h;
+        h.Key(key::Esc);
+        ASSERT_TRUE(h.Run(s.screen));
+        EXPECT_EQ(h.Pending(), 0u);
+        ExpectPage(h, s);
+        EXPECT_EQ(h.Text(1, 1, 2), "\xC9\xCD");
+        EXPECT_EQ(h.Text(3, 1, 2), "\xCC\xCD");
+        EXPECT_EQ(h.Text(23, 79, 2), "\xCD\xB9");
+        EXPECT_EQ(h.Text(25, 79, 2), "\xCD\xBC");
+        const std::string title = s.title;
+        const size_t at = h.Row(2).find(title);
+        ASSERT_NE(at, std::string::npos);
+        // Centred between columns 2 and 79.
+        EXPECT_LE(std::abs(static_cast<int>(at) + 1 - (79 - static_cast<int>(at + title.size()))), 2);
+        EXPECT_EQ(h.Text(24, 34, 13), "ESC To Return");
+        EXPECT_EQ(tui::OpenWindowCount(), 0);
+    }
+}
+
+// The title in bright white and everything else in the scheme's screen
+// colours.
+TEST(FixedReferenceScreens, UseTheColourScheme) {
+    Reset();
+    Colours = ColourSchemeColour;
+    tui::Headless h;
+    h.Key(key::Esc);
+    ASSERT_TRUE(h.Run(FuseSizesScreen));
+    const int titleCol = static_cast<int>(h.Row(2).find("STANDARD")) + 1;
+    EXPECT_EQ(h.Fore(2, titleCol), 15);
+    EXPECT_EQ(h.Back(2, titleCol), ColourSchemeColour.ScreenBack);
+    for (auto rc : {std::make_pair(1, 1), {6, 6}, {6, 75}, {20, 6}, {24, 40}, {12, 40}}) {
+        EXPECT_EQ(h.Fore(rc.first, rc.second), ColourSchemeColour.ScreenFore) << rc.first << "," << rc.second;
+        EXPECT_EQ(h.Back(rc.first, rc.second), ColourSchemeColour.ScreenBack) << rc.first << "," << rc.second;
+    }
+}
+
+// Keys other than Esc neither leave nor redraw: a mark put on the page
+// after it is drawn is still there when Esc finally comes.
+TEST(FixedReferenceScreens, OnlyEscLeaves) {
+    const std::vector<int> others = {key::Enter, key::F(2), 'q', key::Up, key::Down, key::PgDn,
+                                     key::Home,  key::Tab,  ' ', key::Ext | 27};
+    for (const auto& s : Screens) {
+        SCOPED_TRACE(s.name);
+        Reset();
+        HookedHeadless h;
+        h.beforeKey = [](int readSoFar) {
+            if (readSoFar == 1) tui::Scr().Put(12, 40, '#', 0x07);
+        };
+        for (int k : others) h.Key(k);
+        EXPECT_FALSE(h.Run(s.screen));
+        EXPECT_EQ(h.keysRead, static_cast<int>(others.size()));
+        EXPECT_EQ(h.At(12, 40).ch, '#') << h.Dump();
+
+        Reset();
+        tui::Headless again;
+        for (int k : others) again.Key(k);
+        again.Key(key::Esc);
+        EXPECT_TRUE(again.Run(s.screen));
+        EXPECT_EQ(again.Pending(), 0u);
+    }
+}
+
+// As the F2 help of a calculator: drawn whole over whatever the calculator
+// showed, and the calculator's screen, colours and cursor come back on Esc.
+TEST(FixedReferenceScreens, OverACalculatorScreen) {
+    for (const auto& s : Screens) {
+        SCOPED_TRACE(s.name);
+        Reset();
+        tui::Headless h;
+        tui::Colour(14, 4);
+        for (int r = 1; r <= 25; ++r) tui::PrintAt(r, 1, std::string(r == 25 ? 79 : 80, static_cast<char>('A' + r)));
+        tui::Locate(10, 33);
+        tui::ShowCursor(true);
+        std::vector<tui::Cell> before;
+        for (int r = 1; r <= 25; ++r)
+            for (int c = 1; c <= 80; ++c) before.push_back(h.At(r, c));
+
+        h.Key(key::Enter).Key(key::Esc);
+        ASSERT_TRUE(h.Run([&] { ShowReferenceOver(s.screen); }));
+        size_t i = 0;
+        for (int r = 1; r <= 25; ++r)
+            for (int c = 1; c <= 80; ++c, ++i) ASSERT_EQ(h.At(r, c), before[i]) << r << "," << c;
+        EXPECT_EQ(tui::Scr().CursorRow(), 10);
+        EXPECT_EQ(tui::Scr().CursorCol(), 33);
+        EXPECT_TRUE(tui::Scr().CursorVisible());
+        EXPECT_EQ(tui::OpenWindowCount(), 0);
+    }
+}
+
+// Over a dirty screen the page looks exactly as on a cleared one.
+TEST(FixedReferenceScreens, DrawnWholeOverAnotherScreen) {
+    for (const auto& s : Screens) {
+        SCOPED_TRACE(s.name);
+        Reset();
+        std::string fresh;
+        {
+            tui::Headless h;
+            h.Key(key::Esc);
+            ASSERT_TRUE(h.Run(s.screen));
+            fresh = h.Dump();
+        }
+        Reset();
+        tui::Headless h;
+        tui::Colour(14, 4);
+        for (int r = 1; r <= 25; ++r) tui::PrintAt(r, 1, std::string(r == 25 ? 79 : 80, 'Z'));
+        h.Key(key::Esc);
+        ASSERT_TRUE(h.Run(s.screen));
+        EXPECT_EQ(h.Dump(), fresh);
+        EXPECT_EQ(h.Fore(12, 40), ColourSchemeMono.ScreenFore);
+        EXPECT_EQ(h.Back(12, 40), ColourSchemeMono.ScreenBack);
+    }
+}

@@ -1,0 +1,68 @@
+#!/bin/bash
+# The motor circuit specification in a real terminal: Motor, M; the worked
+# example (27 A, 1.15, 40 C, 80 %; squirrel cage, full voltage, 230 V,
+# 5 HP, F to V, THWN copper, 26-30 C, inverse time breaker); F1 and back;
+# Esc to the menu; Quit.
+. "$(dirname "$0")/lib.sh" "$1"
+
+tty_start
+tty_keys M
+sleep 0.3
+tty_keys M
+tty_wait "MOTOR CIRCUIT SPECIFICATION"
+for entry in 27 1.15 40 80; do
+    tty_keys -l "$entry"
+    tty_keys Enter
+    sleep 0.2
+done
+
+# pick KEY TEXT DOWNS: open the list, wait for a text only the list shows,
+# move down, choose.
+pick() {
+    local fkey=$1 text=$2 downs=$3 i
+    tty_keys "$fkey"
+    tty_wait "$text"
+    for ((i = 0; i < downs; i++)); do tty_keys Down; done
+    tty_keys Enter
+    tty_wait_gone "$text"
+}
+pick F2 "Select Motor Type" 0
+pick F3 "Select Start Method" 0
+pick F4 "Select Volts" 5
+pick F5 "Select HP" 9
+pick F6 "B To E" 1
+pick F7 "Location" 6
+pick F8 "Select Ambient Temperature" 0
+pick F9 "Non Timedelay Fuse" 3
+tty_wait "Next Std. Size"
+
+# Columns count characters: the frames are UTF-8 on the pane.
+export LC_ALL=C.UTF-8
+expect_at() {
+    local row=$1 col=$2 want=$3 line got
+    line=$(tty_row "$row")
+    got=${line:$((col - 1)):${#want}}
+    [ "$got" = "$want" ] || tty_fail "row $row column $col: '$got', expected '$want'"
+}
+expect_at 14 32 "  35.00"
+expect_at 16 32 "   1.00"
+expect_at 17 32 "   1.25"
+expect_at 18 32 "  43.75"
+expect_at 14 72 "  50.00"
+expect_at 16 72 "   1.00"
+expect_at 17 72 "  50.00"
+expect_at 19 27 "   8  Awg."
+expect_at 20 27 " 27 Amps x 125 % =  33.75 Amps"
+expect_at 21 27 "  87.50 Amps:   Next Std. Size = 90 Amps"
+expect_at 12 26 " 75°C"
+
+tty_keys F1
+tty_wait "CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS"
+tty_keys Escape
+tty_wait "MOTOR CIRCUIT SPECIFICATION"
+expect_at 18 32 "  43.75"
+
+tty_keys Escape
+tty_wait_gone "MOTOR CIRCUIT SPECIFICATION"
+tty_wait "KORVANE Ver. 9.0"
+tty_quit
