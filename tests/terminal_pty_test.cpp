@@ -229,6 +229,17 @@ TEST(TerminalPty, SignalFromOutsideWhileWaitingForAKey) {
     }
 }
 
+TEST(TerminalPty, TerminalGoneWhileWaitingForAKey) {
+    // The pty is not the child's controlling terminal, so no SIGHUP comes
+    // when it closes: the failed read itself must end the program.
+    PtyRun r = InPty([] { return OpenDrawAnd([](tui::Terminal& t) { t.ReadKey(); }); }, "",
+                     [](pid_t, int master) {
+                         usleep(30000);
+                         close(master);
+                     });
+    EXPECT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == SIGHUP) << "status " << r.status;
+}
+
 // Reads keys until Enter, gives the terminal back, then writes the keys
 // and how long the first Esc took as a text line for the parent.
 int EchoKeys() {
