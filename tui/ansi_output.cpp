@@ -57,13 +57,16 @@ void AnsiOutput::SkipTo(std::string& out, int row, int col) {
 
 void AnsiOutput::SetAttr(std::string& out, uint8_t attr) {
     if (attr_ == attr) return;
-    if (attr_ < 0) {
+    uint8_t was = static_cast<uint8_t>(attr_);
+    // Older terminals know no SGR 22 and 25, so on an 8-colour terminal
+    // bold or blink going off takes a full reset.
+    bool offNeeded = (!(attr & 0x80) && (was & 0x80)) || ((attr & 0x0F) < 8 && (was & 0x0F) >= 8);
+    if (attr_ < 0 || (!sixteen_ && offNeeded)) {
         out += "\x1b[" + SgrFor(attr, sixteen_) + "m";
         attr_ = attr;
         return;
     }
     // Change only what differs from the attribute in force.
-    uint8_t was = static_cast<uint8_t>(attr_);
     int fore = attr & 0x0F, oldFore = was & 0x0F;
     int back = (attr >> 4) & 7, oldBack = (was >> 4) & 7;
     bool blink = attr & 0x80, oldBlink = was & 0x80;
@@ -74,8 +77,7 @@ void AnsiOutput::SetAttr(std::string& out, uint8_t attr) {
         if (sixteen_) {
             add(std::to_string(AnsiColour(fore) + (fore >= 8 ? 90 : 30)));
         } else {
-            bool bold = fore >= 8, oldBold = oldFore >= 8;
-            if (bold != oldBold) add(bold ? "1" : "22");
+            if (fore >= 8 && oldFore < 8) add("1");
             if ((fore & 7) != (oldFore & 7)) add(std::to_string(30 + AnsiColour(fore)));
         }
     }
