@@ -154,12 +154,7 @@ void RunBoxFill() {
     std::vector<FormField> fields = BoxFillFields();
     FormWindow window{6, 3, 12, 78};
     FormOptions options;
-    options.Handle = 1;
-    options.CloseAtEnd = 0;
-    options.KeepState = 1;
-    options.PageKeys = 0;
     options.BorderStyle = 3;
-    options.TabStep = 0;
     FormResult r;
     BoxFillInputs in;
     for (;;) {

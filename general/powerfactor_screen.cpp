@@ -1,6 +1,8 @@
 // The power factor correction screen: measured volts, amperes and kilowatts
 // and the desired power factor in a form; the existing and the proposed
 // figures side by side below it, and the capacitive kvar needed.
+#include <cmath>
+
 #include "general/general.h"
 #include "general/powerfactor.h"
 #include "shell/colours.h"
@@ -15,6 +17,10 @@ namespace {
 
 constexpr int ExistingColumn = 42;
 constexpr int ProposedColumn = 60;
+// The capacitive kvar stands at column 68, with columns 68 to 79 left
+// before the frame.
+constexpr int KvarRequiredColumn = 68;
+constexpr size_t KvarRequiredRoom = 12;
 
 void PrintCorrectionLabels() {
     tui::PrintAt(12, 43, "EXISTING:");
@@ -33,7 +39,25 @@ void PrintCorrectionLabels() {
 void ClearCorrectionResults() {
     ClearBlock(13, 17, 42, 74);
     ClearBlock(19, 20, 66, 78);
-    ClearBlock(22, 22, 68, 78);
+    ClearBlock(22, 22, KvarRequiredColumn, 79);
+}
+
+Single RoundToSignificantDigits(Single value, int digits) {
+    if (value == 0) return 0;
+    const double scale = std::pow(10.0, digits - 1 - std::floor(std::log10(std::fabs(double(value)))));
+    return Single(RoundHalfEvenWide(value * scale) / scale);
+}
+
+// The capacitive kvar in free form, kept off the frame. The trailing blank
+// goes first; a residue of a few millionths (desired equal to existing) in
+// exponent form is then given to fewer significant digits.
+std::string KvarRequiredText(Single kvar) {
+    std::string text = NumberOnScreen(kvar);
+    if (text.size() <= KvarRequiredRoom) return text;
+    text = NumberText(kvar);
+    for (int digits = 6; text.size() > KvarRequiredRoom && digits > 1; --digits)
+        text = NumberText(RoundToSignificantDigits(kvar, digits));
+    return text;
 }
 
 void PrintCorrectionResults(const CorrectionResult& r) {
@@ -48,7 +72,7 @@ void PrintCorrectionResults(const CorrectionResult& r) {
     pair(17, NumberOnScreen(r.ExistingKVAR), NumberOnScreen(r.ProposedKVAR));
     tui::PrintAt(19, 66, Picture(" ###.##", r.ExistingPowerFactor * 100) + "%");
     tui::PrintAt(20, 66, Picture(" ###.##", r.DesiredPowerFactor * 100) + "%");
-    tui::PrintAt(22, 68, NumberOnScreen(CapacitiveKvarRequired(r)));
+    tui::PrintAt(22, KvarRequiredColumn, KvarRequiredText(CapacitiveKvarRequired(r)));
 }
 
 void ShowCorrectionError(const char* message) {

@@ -88,12 +88,7 @@ void RunAnglePull() {
     }
     FormWindow window{7, 32, 16, 46};
     FormOptions options;
-    options.Handle = 1;
-    options.CloseAtEnd = 0;
-    options.KeepState = 1;
-    options.PageKeys = 0;
     options.BorderStyle = 4;
-    options.TabStep = 0;
     FormResult r;
     for (;;) {
         r.EndKey = 0;

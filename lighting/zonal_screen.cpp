@@ -242,12 +242,7 @@ void ZonalCavityScreen() {
     std::vector<FormField> fields = ZonalFields();
     FormWindow window{5, 3, 17, 29};
     FormOptions options;
-    options.Handle = 1;
-    options.CloseAtEnd = 0;
-    options.KeepState = 1;
-    options.PageKeys = 0;
     options.BorderStyle = 3;
-    options.TabStep = 0;
     FormResult result;
 
     LightingFixture fixture;

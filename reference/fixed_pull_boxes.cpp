@@ -35,10 +35,9 @@ std::vector<std::string> PullBoxSizesLines() {
     };
     for (int i = 0; i < 15; ++i) {
         std::string line;
-        // Right-aligned on column 10; a size too long for that starts in
-        // column 1 and runs on.
+        // Right-aligned on column 10; the eleven-character sizes end in 11.
         const int length = static_cast<int>(std::string(Left[i].size).size());
-        PutText(line, length >= 10 ? 1 : 11 - length, Left[i].size);
+        PutRight(line, length > 10 ? length : 10, Left[i].size);
         PutText(line, 22, Left[i].volume);
         PutText(line, 43, Right[i].size);
         PutText(line, 63, Right[i].volume);

@@ -25,6 +25,8 @@ struct FormWindow {
     int16_t Top, Left, Bottom, Right;
 };
 
+// The defaults are what every calculator passes: window 1 kept open between
+// calls, the built form continued, page keys and Tab off.
 struct FormOptions {
     int16_t Handle = 1;
     int16_t CloseAtEnd = 0;

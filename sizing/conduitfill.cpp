@@ -38,11 +38,11 @@ std::string GridTypeText(int field) {
 
 bool GridLocked(int field) { return ValidField(field) && ConductorArea(GridSize(field), GridGroup(field)) == 0; }
 
-Single ConduitEntry::TotalArea() const { return static_cast<Single>(Quantity * static_cast<double>(Area)); }
+double ConduitEntry::TotalArea() const { return Quantity * static_cast<double>(Area); }
 
-Single ConduitFill::PercentFill() const {
+double ConduitFill::PercentFill() const {
     if (ConduitArea == 0) return 0;
-    return static_cast<Single>(static_cast<double>(TotalArea) / ConduitArea * 100);
+    return static_cast<double>(TotalArea) / ConduitArea * 100;
 }
 
 ConduitFill CalculateConduitFill(const std::vector<Single>& quantities) {
@@ -58,7 +58,7 @@ ConduitFill CalculateConduitFill(const std::vector<Single>& quantities) {
         e.TypeText = GridTypeText(f);
         e.Area = ConductorArea(size, GridGroup(f));
         fill.Conductors += e.Quantity;
-        fill.TotalArea = static_cast<Single>(static_cast<double>(fill.TotalArea) + e.Quantity * static_cast<double>(e.Area));
+        fill.TotalArea = static_cast<Single>(static_cast<double>(fill.TotalArea) + e.TotalArea());
         fill.Entries.push_back(e);
     }
     const int16_t t = TradeSizeIndex(fill.Conductors, fill.TotalArea);

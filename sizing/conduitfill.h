@@ -29,17 +29,17 @@ struct ConduitEntry {
     std::string SizeLabel;  // 4 characters, as in the conductor table
     std::string TypeText;   // 13 characters
     Single Area;            // one conductor, square inches
-    Single TotalArea() const;  // quantity x area
+    double TotalArea() const;  // quantity x area, worked in double
 };
 
 struct ConduitFill {
     std::vector<ConduitEntry> Entries;  // in field order
-    int Conductors = 0;
+    int Conductors = 0;  // up to 120 boxes of 999: more than 16 bits hold
     Single TotalArea = 0;
     bool TooLarge = false;
     std::string TradeSize;   // label of the trade size when not too large
     Single ConduitArea = 0;
-    Single PercentFill() const;  // total area / conduit area x 100
+    double PercentFill() const;  // total area / conduit area x 100, in double
 };
 
 // quantities[i - 1] is the value of field i; a value above 0 is an entry

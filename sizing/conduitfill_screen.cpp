@@ -113,10 +113,6 @@ void RunConduitFill() {
 
     FormWindow window{7, 10, 19, 69};
     FormOptions options;
-    options.Handle = 1;
-    options.CloseAtEnd = 0;
-    options.KeepState = 1;
-    options.PageKeys = 0;
     options.BorderStyle = 0;
     options.TabStep = 15;
     std::vector<FormField> fields = GridFormFields();

@@ -263,13 +263,8 @@ void RunMotorCircuit() {
     DrawMotorScreen();
     FormWindow window{5, 3, 6, 78};
     FormOptions options;
-    options.Handle = 1;
-    options.CloseAtEnd = 0;
-    options.KeepState = 1;
-    options.PageKeys = 0;
     options.Title = "[ Motor Nameplate Data ]";
     options.BorderStyle = 3;
-    options.TabStep = 0;
     std::vector<FormField> fields = MotorFields();
     FormResult form;
     MotorSelections sel;
@@ -280,7 +275,6 @@ void RunMotorCircuit() {
         UseScreenColours();
         form.EndKey = 0;
         RunForm(window, options, fields, form);
-        const bool leaving = form.EscapeFlag == -1;
         if (form.EndKey == F1) {
             ShowReferenceOver(TemperatureLimitsScreen);
             form.EndKey = 0;
@@ -292,8 +286,7 @@ void RunMotorCircuit() {
         bool suitable = false;
         if (!sel.WireText.empty() && !sel.AmbientText.empty()) {
             suitable = WireSuitsAmbient(sel.Wire, sel.Code, sel.Ambient);
-            // Leaving the screen is not the moment to complain.
-            if (!suitable && !leaving) ErrorMessage(kAmbientTooHot);
+            if (!suitable) ErrorMessage(kAmbientTooHot);
         }
         if (form.EndKey == F9) {
             Pick(OvercurrentList(), sel.Device);
@@ -322,7 +315,7 @@ void RunMotorCircuit() {
         }
         ClearResults();
         ShowSelections(sel);
-        if (noSize && !leaving) ErrorMessage(kNoSize);
+        if (noSize) ErrorMessage(kNoSize);
         if (complete && last.Found) ShowResults(last);
     } while (form.EscapeFlag != -1);
     tui::CloseWindow(0);

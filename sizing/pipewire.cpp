@@ -4,9 +4,12 @@ namespace {
 
 constexpr ConductorSize Awg14 = 3, Awg12 = 4, Awg10 = 5, Awg8 = 6;
 
-// Volts dropped in the outgoing and return conductors of the run.
-Single VoltsDropped(Single ohmsPer1000, Single lengthFeet, Single amperes) {
-    return static_cast<Single>(static_cast<double>(ohmsPer1000) * lengthFeet * amperes * 2 / 1000);
+// Volts dropped in the outgoing and return conductors of the run, kept in
+// double for the comparison with the allowed drop: rounded to a single
+// first, a drop equal to the limit (1.08 V of 108 V at 1 %) would come out
+// just above it.
+double VoltsDropped(Single ohmsPer1000, Single lengthFeet, Single amperes) {
+    return static_cast<double>(ohmsPer1000) * lengthFeet * amperes * 2 / 1000;
 }
 
 std::string TrimLeft(const std::string& s) {
@@ -62,7 +65,8 @@ PipeWireResult CalculatePipeAndWire(const PipeWireInputs& in) {
     r.AmpacityShown = WireAmpacity(in.Wire, r.Size);
     r.AdjustedAmpacity =
         static_cast<Single>(static_cast<double>(r.AmpacityShown) * r.AmbientFactor * r.Multiplier);
-    if (r.DropCheck) r.VoltsDropped = VoltsDropped(WireResistance(in.Wire, r.Size), in.LengthFeet, in.Amperes);
+    if (r.DropCheck)
+        r.VoltsDropped = static_cast<Single>(VoltsDropped(WireResistance(in.Wire, r.Size), in.LengthFeet, in.Amperes));
     r.SizeLabel = ConductorTable[r.Size].Label;
     r.TradeSize = ChooseTradeSize(in.Conductors, in.Wire, r.Size);
     return r;
@@ -77,12 +81,10 @@ PipeWireLines PipeWireText(const PipeWireResult& r, WireType wire) {
     l.Adjusted = Picture("###.##", r.AdjustedAmpacity);
     l.Quantity = NumberOnScreen(r.Conductors);
     l.WireSize = TrimLeft(r.SizeLabel) + (IsKcmil(r.Size) ? " kcmil" : " awg");
-    if (!r.TradeSize.empty())
-        l.PipeSize = r.TradeSize + " Inch";
-    else if (WireArea(wire, r.Size) == 0)
-        l.PipeSize = std::string("Not in ") + WireTypeTable[wire].Insulation;  // size not made in it
-    else
-        l.PipeSize = "Too Large";
+    // Two or three of even the largest size fit a 6 inch conduit, so no
+    // trade size means the size is not made in the wire's insulation.
+    l.PipeSize = r.TradeSize.empty() ? std::string("Not in ") + WireTypeTable[wire].Insulation
+                                     : r.TradeSize + " Inch";
     if (r.DropCheck) {
         l.VoltsDropped = Picture("###.##", r.VoltsDropped);
         l.VoltsAtLoad = Picture("###.##", static_cast<double>(r.SourceVolts) - r.VoltsDropped);

@@ -144,12 +144,7 @@ void RunPipeAndWire() {
     DrawPipeWireScreen();
     FormWindow window{5, 3, 8, 78};
     FormOptions options;
-    options.Handle = 1;
-    options.CloseAtEnd = 0;
-    options.KeepState = 1;
-    options.PageKeys = 0;
     options.BorderStyle = 3;
-    options.TabStep = 0;
     std::vector<FormField> fields = PipeWireFields();
     FormResult form;
     Selection sel;
@@ -183,8 +178,7 @@ void RunPipeAndWire() {
         bool suitable = false;
         if (!sel.CircuitText.empty() && !sel.WireText.empty() && !sel.AmbientText.empty()) {
             suitable = WireSuitsAmbient(sel.Wire, sel.Code, sel.Ambient);
-            // Leaving the screen is not the moment to complain.
-            if (!suitable && !leaving) ErrorMessage(15, 10, 20, 69, kAmbientTooHot);
+            if (!suitable) ErrorMessage(15, 10, 20, 69, kAmbientTooHot);
         }
         if (filled == 4 && suitable) {
             PipeWireInputs in{};

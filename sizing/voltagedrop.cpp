@@ -7,11 +7,9 @@ VoltageDrop CalculateVoltageDrop(const VoltageDropInputs& in) {
     VoltageDrop out{};
     // Two conductors carry the current: out and back.
     out.VoltsDropped = static_cast<Single>(static_cast<double>(in.LengthFeet) * in.Amperes * ohms * 2 / 1000);
-    out.VoltsAtLoad = static_cast<Single>(static_cast<double>(in.SourceVolts) - out.VoltsDropped);
+    out.VoltsAtLoad = static_cast<double>(in.SourceVolts) - out.VoltsDropped;
     out.HasPercent = in.SourceVolts != 0;
-    out.Percent = out.HasPercent
-                      ? static_cast<Single>(static_cast<double>(out.VoltsDropped) / in.SourceVolts * 100)
-                      : 0;
+    out.Percent = out.HasPercent ? static_cast<double>(out.VoltsDropped) / in.SourceVolts * 100 : 0;
     return out;
 }
 

@@ -15,10 +15,12 @@ struct VoltageDropInputs {
     Metal Conductor;
 };
 
+// The volts dropped are kept as a single; the load voltage and the
+// percentage are worked from it in double and only printed.
 struct VoltageDrop {
     Single VoltsDropped;
-    Single VoltsAtLoad;
-    Single Percent;          // of the source voltage; 0 when there is none
+    double VoltsAtLoad;
+    double Percent;          // of the source voltage; 0 when there is none
     bool HasPercent;         // false for a source voltage of 0
 };
 

@@ -69,12 +69,7 @@ void RunVoltageDrop() {
     DrawVoltageDropScreen();
     FormWindow window{7, 16, 15, 65};
     FormOptions options;
-    options.Handle = 1;
-    options.CloseAtEnd = 0;
-    options.KeepState = 1;
-    options.PageKeys = 0;
     options.BorderStyle = 4;
-    options.TabStep = 0;
     std::vector<FormField> fields = VoltageDropFields();
     FormResult result;
     do {

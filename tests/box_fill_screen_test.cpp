@@ -34,6 +34,16 @@ struct BoxFillScreen : ::testing::Test {
     }
 };
 
+// A form field as it stands on the screen: its prompt, one blank, then an
+// entry box of Width + 1 black-on-white cells.
+void ExpectField(const Headless& h, int row, int col, const std::string& prompt, int width) {
+    EXPECT_EQ(h.Text(row, col, static_cast<int>(prompt.size())), prompt);
+    const int box = col + static_cast<int>(prompt.size()) + 1;
+    EXPECT_NE(h.At(row, box - 1).attr, 0x70) << prompt;
+    for (int c = box; c <= box + width; ++c) EXPECT_EQ(h.At(row, c).attr, 0x70) << prompt << ", column " << c;
+    EXPECT_NE(h.At(row, box + width + 1).attr, 0x70) << prompt;
+}
+
 // Keys that reach field n (1-based) from field 1 without typing anything.
 void SkipTo(Headless& h, int field) {
     for (int i = 1; i < field; ++i) h.Key(key::Enter);
@@ -83,13 +93,27 @@ TEST_F(BoxFillScreen, DrawsTitleLabelsHelpAndForm) {
     EXPECT_EQ(h.At(5, 2).ch, 0xDA);
     EXPECT_EQ(h.At(13, 79).ch, 0xD9);
     EXPECT_EQ(h.At(14, 4).attr, tui::MakeAttr(Colours.ScreenFore, Colours.ScreenBack));
-    EXPECT_EQ(h.Text(6, 4, 17), "Quantity of # 18:");
-    EXPECT_EQ(h.Text(12, 4, 17), "Quantity of #  6:");
+    const struct {
+        int row, col;
+        const char* prompt;
+        int width;
+    } fields[] = {
+        {6, 4, "Quantity of # 18:", 2},
+        {7, 4, "Quantity of # 16:", 2},
+        {8, 4, "Quantity of # 14:", 2},
+        {9, 4, "Quantity of # 12:", 2},
+        {10, 4, "Quantity of # 10:", 2},
+        {11, 4, "Quantity of #  8:", 2},
+        {12, 4, "Quantity of #  6:", 2},
+        {7, 31, "How Many Device Straps .............. [Qty]", 1},
+        {8, 31, "Are there any Hickeys ............... [Y/N]", 1},
+        {9, 31, "Are there any Cable Clamps .......... [Y/N]", 1},
+        {10, 31, "Are there any Fixture Studs ......... [Y/N]", 1},
+        {11, 31, "Are there any Grounding Conductors .. [Y/N]", 1},
+        {12, 31, "Any Isolated Ground Conductors ...... [Y/N]", 1},
+    };
+    for (const auto& f : fields) ExpectField(h, f.row, f.col, f.prompt, f.width);
     EXPECT_EQ(h.Text(6, 31, 43), std::string(43, ' '));  // row 1 on the right stays free
-    EXPECT_EQ(h.Text(7, 31, 43), "How Many Device Straps .............. [Qty]");
-    EXPECT_EQ(h.Text(12, 31, 43), "Any Isolated Ground Conductors ...... [Y/N]");
-    EXPECT_EQ(h.At(7, 75).attr, 0x70);
-    EXPECT_EQ(h.At(7, 76).attr, 0x70);
     // The cursor waits in field 1.
     EXPECT_EQ(tui::Scr().CursorRow(), 6);
     EXPECT_EQ(tui::Scr().CursorCol(), 22);
@@ -159,6 +183,7 @@ TEST_F(BoxFillScreen, ResultsAfterEveryField) {
 }
 
 TEST_F(BoxFillScreen, DeviceQuestionPopUp) {
+    Colours = ColourSchemeColour;
     Headless h;
     SkipTo(h, 8);
     h.Type("2").Key(key::Enter).Type("14").Key(key::Enter);
@@ -171,6 +196,14 @@ TEST_F(BoxFillScreen, DeviceQuestionPopUp) {
     EXPECT_EQ(h.Text(17, 63, 4), "[  ]");
     EXPECT_EQ(tui::Scr().CursorRow(), 17);
     EXPECT_EQ(tui::Scr().CursorCol(), 64);
+    // Inner rows 16-18, columns 10-68: a single line with a shadow, in
+    // white on black whatever the screen's colours.
+    EXPECT_EQ(h.At(15, 9).ch, 0xDA);
+    EXPECT_EQ(h.At(19, 69).ch, 0xD9);
+    EXPECT_EQ(h.At(17, 11).attr, 0x07);
+    EXPECT_EQ(h.At(16, 68).attr, 0x07);
+    EXPECT_EQ(h.At(20, 71).attr, 0x08);
+    EXPECT_EQ(h.At(20, 72).attr, tui::MakeAttr(7, 1));
 }
 
 TEST_F(BoxFillScreen, GroundQuestionPopUps) {

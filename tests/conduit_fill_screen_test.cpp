@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "shell/colours.h"
 #include "shell/form.h"
@@ -68,6 +70,36 @@ TEST_F(ConduitFillScreen, GridLayout) {
     EXPECT_EQ(h.Fore(7, 2), Colours.ScreenFore);
 }
 
+// In the colour scheme: the titles and the row mark bright white, the
+// rest of both screens in the screen colours.
+TEST_F(ConduitFillScreen, DrawsInTheScreenColours) {
+    struct Span {
+        int row, col, length, fore;
+    };
+    const auto check = [](const Headless& h, const char* screen, std::initializer_list<Span> spans) {
+        for (const auto& s : spans)
+            for (int col = s.col; col < s.col + s.length; ++col) {
+                EXPECT_EQ(h.Fore(s.row, col), s.fore) << screen << " row " << s.row << " column " << col;
+                EXPECT_EQ(h.Back(s.row, col), Colours.ScreenBack) << screen << " row " << s.row << " column " << col;
+            }
+    };
+    Colours = ColourSchemeColour;
+    Headless grid;
+    EXPECT_FALSE(grid.Run(RunConduitFill));
+    check(grid, "grid",
+          {{1, 1, 27, 7}, {1, 28, 24, 15}, {2, 2, 76, 7}, {4, 2, 76, 7}, {5, 2, 78, 7}, {6, 2, 4, 15},
+           {7, 2, 4, 7}, {6, 74, 4, 7}, {21, 2, 78, 7}, {22, 2, 77, 7}, {23, 1, 80, 7}, {24, 11, 59, 7}});
+
+    ResetForm();
+    tui::CloseWindow(0);
+    Headless results;
+    TypeExample(results);
+    results.Key(key::F(2));
+    EXPECT_FALSE(results.Run(RunConduitFill));
+    check(results, "results", {{2, 28, 24, 15}, {3, 1, 80, 7}, {5, 2, 78, 7}, {7, 2, 78, 7}, {15, 1, 80, 7},
+                               {17, 2, 78, 7}, {19, 2, 78, 7}, {21, 2, 78, 7}, {24, 2, 78, 7}});
+}
+
 TEST_F(ConduitFillScreen, CurrentRowMarkFollowsTheField) {
     Headless h;
     GoTo(h, 1, 4);
@@ -95,6 +127,49 @@ TEST_F(ConduitFillScreen, CurrentRowMarkFollowsTheField) {
     EXPECT_EQ(h3.Fore(6, 3), 15);
     EXPECT_EQ(tui::Scr().CursorRow(), 6);
     EXPECT_EQ(tui::Scr().CursorCol(), 18);
+}
+
+// Enter and Down run down a column into the next, Up back; Tab and
+// Shift+Tab keep the row and stay put at the outer columns. The row mark
+// and the cursor follow the field.
+TEST_F(ConduitFillScreen, MovesAcrossTheGrid) {
+    struct Case {
+        const char* name;
+        std::vector<int> keys;
+        int row, labelColumn, boxColumn;  // where the field lands
+    };
+    std::vector<int> downToRow15(14, key::Down);
+    downToRow15.push_back(key::Enter);
+    std::vector<int> tabPastColumn8(7, key::Tab);
+    tabPastColumn8.insert(tabPastColumn8.end(), {key::Down, key::Down, key::Tab});
+    const Case cases[] = {
+        {"Up from field 1 to field 120", {key::Up}, 20, 74, 66},
+        {"Down from field 120 to field 1", {key::Up, key::Down}, 6, 2, 10},
+        {"Enter from 4/0 TW to 18 THWN", downToRow15, 6, 2, 18},
+        {"Shift+Tab in column 1 stays", {key::Down, key::ShiftTab}, 7, 2, 10},
+        {"Tab in column 8 stays", tabPastColumn8, 8, 74, 66},
+        {"Tab from XHHW 14 to TW 350", {key::Down, key::Down, key::Tab, key::Tab, key::Tab, key::Tab}, 8, 74, 42},
+        {"Shift+Tab back to XHHW 14",
+         {key::Down, key::Down, key::Tab, key::Tab, key::Tab, key::Tab, key::ShiftTab},
+         8,
+         2,
+         34},
+    };
+    for (const auto& c : cases) {
+        ResetForm();
+        tui::CloseWindow(0);
+        Headless h;
+        for (int k : c.keys) h.Key(k);
+        EXPECT_FALSE(h.Run(RunConduitFill));
+        EXPECT_EQ(tui::Scr().CursorRow(), c.row) << c.name;
+        EXPECT_EQ(tui::Scr().CursorCol(), c.boxColumn) << c.name;
+        for (int row = 6; row <= 20; ++row)
+            for (int col : {2, 74}) {
+                const bool marked = row == c.row && col == c.labelColumn;
+                EXPECT_EQ(h.Fore(row, col + 3), marked ? 15 : Colours.ScreenFore)
+                    << c.name << ": label at row " << row << " column " << col;
+            }
+    }
 }
 
 TEST_F(ConduitFillScreen, ExampleResults) {
@@ -139,6 +214,66 @@ TEST_F(ConduitFillScreen, ResultsScreenGivesTheGridBack) {
     h2.Keys({key::F(2), 'x', key::Esc});
     EXPECT_TRUE(h2.Run(RunConduitFill));
     EXPECT_EQ(tui::OpenWindowCount(), 0);
+}
+
+// Every cell, characters and colours, comes back as it was before F2, from
+// the one-page results and from the scrolling listing alike.
+TEST_F(ConduitFillScreen, ResultsLeaveNoTraceOnTheGrid) {
+    const auto nineOfTw = [](Headless& h) {
+        for (int row = 1; row <= 9; ++row) h.Type("1").Key(key::Down);
+    };
+    const struct {
+        const char* name;
+        std::function<void(Headless&)> type;
+        std::vector<int> results;  // F2 and the keys that leave the results
+    } cases[] = {
+        {"one page", TypeExample, {key::F(2), 'x'}},
+        {"scrolling", nineOfTw, {key::F(2), key::Down, key::End, key::Esc}},
+    };
+    Colours = ColourSchemeColour;
+    for (const auto& c : cases) {
+        ResetForm();
+        tui::CloseWindow(0);
+        Headless before;
+        c.type(before);
+        EXPECT_FALSE(before.Run(RunConduitFill));
+        const tui::Block grid = tui::Scr().Save(1, 1, 25, 80);
+        const int cursorRow = tui::Scr().CursorRow(), cursorCol = tui::Scr().CursorCol();
+
+        ResetForm();
+        tui::CloseWindow(0);
+        Headless after;
+        c.type(after);
+        for (int k : c.results) after.Key(k);
+        EXPECT_FALSE(after.Run(RunConduitFill));
+        for (int row = 1; row <= 25; ++row)
+            for (int col = 1; col <= 80; ++col)
+                ASSERT_EQ(after.At(row, col), grid.cells[(row - 1) * 80 + (col - 1)])
+                    << c.name << ": row " << row << " column " << col << "\n" << after.Dump();
+        EXPECT_EQ(tui::Scr().CursorRow(), cursorRow) << c.name;
+        EXPECT_EQ(tui::Scr().CursorCol(), cursorCol) << c.name;
+    }
+}
+
+// Run again from the menu, the grid starts empty with the locked cells
+// marked and the row mark on 18 AWG, whatever the last run left.
+TEST_F(ConduitFillScreen, EachRunStartsEmpty) {
+    Headless h;
+    TypeExample(h);
+    h.Key(key::Esc);
+    EXPECT_FALSE(h.Run([] {
+        RunConduitFill();
+        tui::Scr().Clear();
+        RunConduitFill();
+    }));
+    EXPECT_EQ(h.Text(9, 10, 4), "    ");
+    EXPECT_EQ(h.Text(9, 18, 4), "    ");
+    EXPECT_EQ(h.Text(6, 34, 2), " *");
+    EXPECT_EQ(h.Text(20, 50, 2), " *");
+    EXPECT_EQ(h.Fore(6, 2), 15);
+    EXPECT_EQ(h.Fore(9, 2), Colours.ScreenFore);
+    EXPECT_EQ(tui::Scr().CursorRow(), 6);
+    EXPECT_EQ(tui::Scr().CursorCol(), 10);
 }
 
 TEST_F(ConduitFillScreen, TooLargeForOneConduit) {

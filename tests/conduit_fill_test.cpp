@@ -114,6 +114,25 @@ TEST(ConduitFill, TradeSizeByFillRule) {
     }
 }
 
+// The total is kept as a single; the percent fill is worked from it in
+// double: 98 x .0117 = 1.1466 in the 2 inch (3.36) is 34.125 percent, which
+// a single would carry just under the half and print as 34.12.
+TEST(ConduitFill, PercentFillWorkedInDouble) {
+    const ConduitFill fill = CalculateConduitFill(Grid({{2, 4, 98}}));
+    EXPECT_EQ(fill.TradeSize, "2");
+    EXPECT_EQ(fill.TotalArea, static_cast<Single>(98 * static_cast<double>(.0117f)));
+    EXPECT_EQ(ConduitSummaryText(fill).Percent, "Percent Conduit Fill For This Calculation  = 34.13 %");
+}
+
+// 114 open boxes of 999 conductors count past the 16-bit range; the six
+// locked boxes add nothing.
+TEST(ConduitFill, EveryBoxFull) {
+    const ConduitFill fill = CalculateConduitFill(std::vector<Single>(GridFields, 999));
+    EXPECT_EQ(fill.Entries.size(), 114u);
+    EXPECT_EQ(fill.Conductors, 114 * 999);
+    EXPECT_TRUE(fill.TooLarge);
+}
+
 TEST(ConduitFill, TooLargeSummary) {
     const ConduitSummary s = ConduitSummaryText(CalculateConduitFill(Grid({{5, 5, 120}})));
     EXPECT_EQ(s.Total, "Total Conductor Cross Sectional Area       = 99.7920 (Sq.in)");

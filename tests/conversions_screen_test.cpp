@@ -39,6 +39,18 @@ void Fill(tui::Headless& h, std::initializer_list<const char*> texts) {
 
 const std::string MoveHelp = "\x18  \x19  To Move,       ESC To Quit";
 
+// A form field as it stands on the screen: its prompt, one blank, then an
+// entry box of Width + 1 black-on-white cells.
+void ExpectField(const tui::Headless& h, int row, int col, const std::string& prompt, int width,
+                 const std::string& what) {
+    EXPECT_EQ(h.Text(row, col, static_cast<int>(prompt.size())), prompt) << what;
+    const int box = col + static_cast<int>(prompt.size()) + 1;
+    EXPECT_NE(h.At(row, box - 1).attr, 0x70) << what << ": " << prompt;
+    for (int c = box; c <= box + width; ++c)
+        EXPECT_EQ(h.At(row, c).attr, 0x70) << what << ": " << prompt << ", column " << c;
+    EXPECT_NE(h.At(row, box + width + 1).attr, 0x70) << what << ": " << prompt;
+}
+
 }  // namespace
 
 TEST_F(ConversionScreen, TitlesLabelsAndFormsOfTheFourVariants) {
@@ -48,15 +60,16 @@ TEST_F(ConversionScreen, TitlesLabelsAndFormsOfTheFourVariants) {
         const char* label;
         const char* field3;
         int formBottom;  // inner bottom row of the form window
+        int field3Width;
     } cases[] = {
         {"37", "Amperes When Volts, VA And PF Are Known", "Amperage Of Load:",
-         "Enter VA or Watts of Load .............. :", 14},
+         "Enter VA or Watts of Load .............. :", 14, 5},
         {"38", "VA When Volts, Amps & PF Are Known", "VA of Load .... :",
-         "Enter Amperes of Load .................. :", 14},
+         "Enter Amperes of Load .................. :", 14, 5},
         {"310", "MOTOR AMPS WHEN V, HP, PF & EFF ARE KNOWN", "Motor Amperes . :",
-         "Horsepower of Motor ................... :", 16},
+         "Horsepower of Motor ................... :", 16, 3},
         {"311", "MOTOR HP WHEN V, VA, PF & EFF ARE KNOWN", "Motor Horsepower:",
-         "Amperes of Motor ...................... :", 16},
+         "Amperes of Motor ...................... :", 16, 3},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -70,7 +83,17 @@ TEST_F(ConversionScreen, TitlesLabelsAndFormsOfTheFourVariants) {
         int row = ResultRow(c.choice);
         EXPECT_EQ(h.Text(row, 25, 17), c.label) << c.choice;
         EXPECT_EQ(h.Text(row, 42, 37), std::string(37, ' ')) << c.choice;  // no result yet
-        EXPECT_EQ(h.Text(12, 16, static_cast<int>(std::string(c.field3).size())), c.field3) << c.choice;
+        ExpectField(h, 12, 16, c.field3, c.field3Width, c.choice);
+        if (row == 19) {
+            ExpectField(h, 8, 16, "Is Load Single or 3 Phase ........ [1/3] :", 1, c.choice);
+            ExpectField(h, 10, 16, "Voltage of Load ........................ :", 3, c.choice);
+            ExpectField(h, 14, 16, "Enter Percent Power Factor of Load ..... :", 3, c.choice);
+        } else {
+            ExpectField(h, 8, 16, "Is Motor Single or 3 Phase ...... [1/3] :", 1, c.choice);
+            ExpectField(h, 10, 16, "Voltage of Motor ...................... :", 3, c.choice);
+            ExpectField(h, 14, 16, "Percent Power Factor of Motor ......... :", 2, c.choice);
+            ExpectField(h, 16, 16, "Percent Efficiency of Motor ........... :", 2, c.choice);
+        }
         EXPECT_EQ(h.At(7, 14).ch, 0xC9) << c.choice;
         EXPECT_EQ(h.At(c.formBottom + 1, 14).ch, 0xC8) << c.choice;
     }
@@ -95,11 +118,15 @@ TEST_F(ConversionScreen, Results) {
     };
     for (const auto& c : cases) {
         SetUp();
+        Colours = ColourSchemeColour;
         tui::Headless h;
         Fill(h, c.typed);
         EXPECT_FALSE(Run(h, c.choice));
         std::string expected = c.result;
         int row = ResultRow(c.choice);
+        // Label and result in the screen's colours.
+        EXPECT_EQ(h.At(row, 25).attr, tui::MakeAttr(7, 1)) << c.choice;
+        EXPECT_EQ(h.At(row, 42 + static_cast<int>(expected.size())).attr, tui::MakeAttr(7, 1)) << c.choice;
         EXPECT_EQ(h.Text(row, 43, static_cast<int>(expected.size()) + 1), expected + " ") << c.choice << " " << expected;
         EXPECT_EQ(h.beeps, 0) << c.choice;
     }
@@ -169,6 +196,27 @@ TEST_F(ConversionScreen, FieldsRefuseAnswersAndCharactersOutsideTheirRules) {
     EXPECT_EQ(h.Text(12, 59, 4), "125 ");
     EXPECT_EQ(h.Text(14, 59, 3), "95 ");
     EXPECT_EQ(h.Text(19, 43, 8), "    1.10");
+}
+
+TEST_F(ConversionScreen, VoltageFieldsTakeTheTenStandardVoltagesOnly) {
+    const struct {
+        const char* volts;
+        bool taken;
+    } cases[] = {
+        {"110", true}, {"115", true}, {"120", true}, {"208", true}, {"230", true},  {"240", true},
+        {"277", true}, {"440", true}, {"460", true}, {"480", true}, {"220", false}, {"100", false},
+        {"48", false}, {"0", false},  {"600", false},
+    };
+    for (const char* choice : {"38", "311"}) {
+        for (const auto& c : cases) {
+            SetUp();
+            tui::Headless h;
+            Fill(h, {"1", c.volts});
+            EXPECT_FALSE(Run(h, choice));
+            EXPECT_EQ(h.beeps, c.taken ? 0 : 1) << choice << " " << c.volts;
+            EXPECT_EQ(tui::Scr().CursorRow(), c.taken ? 12 : 10) << choice << " " << c.volts;
+        }
+    }
 }
 
 TEST_F(ConversionScreen, EscClosesEveryWindowAndReturns) {

@@ -6,6 +6,7 @@
 #include "shell/form.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
+#include "tui/screen.h"
 #include "tui/window.h"
 
 TEST(CostToOperate, Figures) {
@@ -33,6 +34,16 @@ TEST(CostToOperate, Figures) {
 // The screen, run as the General menu's entry runs it: on the full-screen
 // frame, with the keys scripted.
 namespace {
+
+// A form field as it stands on the screen: its prompt, one blank, then an
+// entry box of Width + 1 black-on-white cells.
+void ExpectField(const tui::Headless& h, int row, int col, const std::string& prompt, int width) {
+    EXPECT_EQ(h.Text(row, col, static_cast<int>(prompt.size())), prompt);
+    const int box = col + static_cast<int>(prompt.size()) + 1;
+    EXPECT_NE(h.At(row, box - 1).attr, 0x70) << prompt;
+    for (int c = box; c <= box + width; ++c) EXPECT_EQ(h.At(row, c).attr, 0x70) << prompt << ", column " << c;
+    EXPECT_NE(h.At(row, box + width + 1).attr, 0x70) << prompt;
+}
 
 struct CostScreen : ::testing::Test {
     void SetUp() override {
@@ -75,8 +86,10 @@ TEST_F(CostScreen, LabelsAndPresetPriceBeforeAnyInput) {
     // The form: double frame around rows 7-13, columns 20-61, price preset.
     EXPECT_EQ(h.At(6, 19).ch, 0xC9);
     EXPECT_EQ(h.At(14, 62).ch, 0xBC);
-    EXPECT_EQ(h.Text(7, 21, 33), "Enter Power Of Load in Watts .. :");
-    EXPECT_EQ(h.Text(13, 21, 33), "Enter Price/KwH ............. : $");
+    ExpectField(h, 7, 21, "Enter Power Of Load in Watts .. :", 5);
+    ExpectField(h, 9, 21, "Enter Daily Use in Hours ...... :", 2);
+    ExpectField(h, 11, 21, "Enter Number of Days .......... :", 3);
+    ExpectField(h, 13, 21, "Enter Price/KwH ............. : $", 4);
     EXPECT_EQ(h.Text(13, 55, 3), ".10");
 }
 
@@ -96,9 +109,14 @@ TEST_F(CostScreen, ResultsAfterEveryField) {
     };
     for (const auto& c : cases) {
         SetUp();
+        Colours = ColourSchemeColour;
         tui::Headless h;
         for (const auto& t : c.typed) h.Type(t).Key(key::Enter);
         EXPECT_FALSE(Run(h));
+        // Labels, rule and results in the screen's colours, not the form's.
+        for (int row : {17, 18, 19, 20})
+            for (int col : {23, 49, 58})
+                EXPECT_EQ(h.At(row, col).attr, tui::MakeAttr(7, 1)) << c.what << " " << row << "," << col;
         EXPECT_EQ(h.Text(17, 49, 10), c.kwh) << c.what;
         EXPECT_EQ(h.Text(18, 49, 10), c.price) << c.what;
         EXPECT_EQ(h.Text(20, 49, 10), c.cost) << c.what;
@@ -117,6 +135,14 @@ TEST_F(CostScreen, FieldsRefuseWhatTheirTypeRefuses) {
     EXPECT_EQ(h.Text(9, 55, 3), "12 ");
     EXPECT_EQ(h.Text(11, 55, 3), "30 ");
     EXPECT_EQ(h.Text(17, 49, 10), "     36.00");
+
+    // The watts take a decimal point.
+    SetUp();
+    tui::Headless point;
+    point.Type("2.5").Key(key::Enter).Type("8").Key(key::Enter).Type("30").Key(key::Enter);
+    EXPECT_FALSE(Run(point));
+    EXPECT_EQ(point.beeps, 0);
+    EXPECT_EQ(point.Text(17, 49, 10), "      0.60");
 }
 
 TEST_F(CostScreen, TooWideACostOverflowsAndLeavesNothingBehind) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "general/general.h"
 #include "shell/colours.h"
@@ -57,12 +58,16 @@ TEST_F(GeneralEntry, SeparatorCodesDrawTheFrameAlone) {
 TEST_F(GeneralEntry, EachCodeRunsItsCalculatorAndEmptiesTheChoice) {
     const struct {
         const char* code;
-        const char* title;  // "" where the calculator is not checked here
+        const char* title;
     } cases[] = {
         {"31", "BOX FILL & SIZING"},
         {"32", "JUNCTION, PULL BOX CALCULATION - STRAIGHT PULL"},
         {"33", "JUNCTION, PULL BOX CALCULATION - ANGLE OR U PULL"},
-        {"35", ""}, {"37", ""}, {"38", ""}, {"310", ""}, {"311", ""},
+        {"35", "COST TO OPERATE"},
+        {"37", "Amperes When Volts, VA And PF Are Known"},
+        {"38", "VA When Volts, Amps & PF Are Known"},
+        {"310", "MOTOR AMPS WHEN V, HP, PF & EFF ARE KNOWN"},
+        {"311", "MOTOR HP WHEN V, VA, PF & EFF ARE KNOWN"},
     };
     for (const auto& c : cases) {
         Reset();
@@ -70,16 +75,20 @@ TEST_F(GeneralEntry, EachCodeRunsItsCalculatorAndEmptiesTheChoice) {
         h.Key(key::Esc);
         std::string choice = c.code;
         std::string title;
+        std::vector<uint8_t> titleAttrs;
         EXPECT_TRUE(h.Run([&] {
             RunGeneralCalculator(choice);
             title = tui::Scr().RowText(2);
+            const size_t at = title.find(c.title);
+            for (size_t i = 0; at != std::string::npos && i < std::string(c.title).size(); ++i)
+                titleAttrs.push_back(tui::Scr().At(2, static_cast<int>(at + i) + 1).attr);
         })) << c.code;
         EXPECT_EQ(choice, "") << c.code;
         ExpectCalculatorFrame(h, c.code);
-        if (*c.title) {
-            EXPECT_NE(title.find(c.title), std::string::npos) << c.code << ": " << title;
-            EXPECT_EQ(h.keysRead, 1) << c.code;
-        }
+        EXPECT_NE(title.find(c.title), std::string::npos) << c.code << ": " << title;
+        // Bright white on the screen's background.
+        for (uint8_t a : titleAttrs) EXPECT_EQ(a, tui::MakeAttr(15, Colours.ScreenBack)) << c.code;
+        EXPECT_EQ(h.keysRead, 1) << c.code;
         EXPECT_EQ(tui::OpenWindowCount(), 0) << c.code;
         EXPECT_FALSE(FormIsBuilt()) << c.code;
     }

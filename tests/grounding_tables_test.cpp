@@ -40,14 +40,15 @@ struct ScrollingScreen {
     std::vector<std::string> (*lines)();
     int lineCount;
     const char* title;
+    int titleCol;  // centred between columns 2 and 79, a half column to the even one
 };
 
 const ScrollingScreen Screens[] = {
     {"equipment grounding", EquipmentGroundingScreen, EquipmentGroundingLines, 33,
-     "MINIMUM SIZE EQUIPMENT GROUNDING CONDUCTOR"},
+     "MINIMUM SIZE EQUIPMENT GROUNDING CONDUCTOR", 20},
     {"grounding electrode", GroundingElectrodeScreen, GroundingElectrodeLines, 34,
-     "GROUNDING ELECTRODE CONDUCTOR FOR AC SYSTEMS"},
-    {"minimum cover", MinimumCoverScreen, MinimumCoverLines, 57, "MINIMUM COVER REQUIREMENTS"},
+     "GROUNDING ELECTRODE CONDUCTOR FOR AC SYSTEMS", 18},
+    {"minimum cover", MinimumCoverScreen, MinimumCoverLines, 57, "MINIMUM COVER REQUIREMENTS", 28},
 };
 constexpr int ViewTop = 5, ViewLeft = 3, ViewRows = 17, ViewWidth = 76;
 
@@ -61,6 +62,26 @@ std::string At(const std::vector<std::string>& lines, int line, int col, size_t 
     const std::string& l = lines.at(line - 1);
     if (static_cast<size_t>(col - 1) >= l.size()) return std::string();
     return l.substr(col - 1, length);
+}
+
+// A line made of texts set from their first columns, blanks between.
+struct Piece {
+    int col;
+    std::string text;
+};
+Piece EndingIn(int endCol, const std::string& text) { return {endCol - static_cast<int>(text.size()) + 1, text}; }
+std::string Laid(const std::vector<Piece>& pieces) {
+    std::string line;
+    for (const Piece& p : pieces) {
+        const size_t at = static_cast<size_t>(p.col - 1);
+        if (line.size() < at + p.text.size()) line.resize(at + p.text.size(), ' ');
+        line.replace(at, p.text.size(), p.text);
+    }
+    return line;
+}
+std::string TrimmedRight(std::string s) {
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
 }
 
 // The viewer's rows show lines first .. first + 16, cut to 76 characters.
@@ -85,7 +106,9 @@ TEST(GroundingTables, LineCountsAndWidths) {
             const std::string& l = lines[i];
             // Only full-width rules run past the 76 columns shown.
             const bool rule = l.size() == 78 && l.find_first_not_of(l[0]) == std::string::npos;
-            if (!rule) EXPECT_LE(l.size(), 76u) << "line " << i + 1 << ": " << l;
+            if (!rule) {
+                EXPECT_LE(l.size(), 76u) << "line " << i + 1 << ": " << l;
+            }
         }
     }
 }
@@ -124,6 +147,7 @@ TEST(GroundingTables, TextsAndValuesStandInTheirColumns) {
         {GroundingElectrodeLines, 6, 11, Cp437(" Parallel Conductors             │           Conductor")},
         {GroundingElectrodeLines, 7, 1, Cp437("─────────────────────┬─────────────────────┼───────────────┬───────────────")},
         {GroundingElectrodeLines, 8, 22, Cp437("│     Aluminum Or     │               │  Aluminum Or")},
+        {GroundingElectrodeLines, 9, 1, Cp437("                     │     Copper Clad     │               │  Copper Clad")},
         {GroundingElectrodeLines, 10, 1, Cp437("       Copper        │     Aluminum        │     Copper    │  Aluminum *")},
         {GroundingElectrodeLines, 11, 1, Cp437("─────────────────────┼─────────────────────┼───────────────┼───────────────")},
         {GroundingElectrodeLines, 12, 1, Cp437(" 2 or Smaller        │  1/0 or Smaller     │      8        │      6")},
@@ -137,6 +161,8 @@ TEST(GroundingTables, TextsAndValuesStandInTheirColumns) {
         {MinimumCoverLines, 1, 28, " NEC Table 300-5"},
         {MinimumCoverLines, 2, 1, "    MINIMUM COVER REQUIREMENTS, 0-600 Volts, Nominal, Burial in Inches"},
         {MinimumCoverLines, 3, 1, "    " + std::string(66, '-')},
+        {MinimumCoverLines, 4, 1, " (Cover is defined as the shortest distance measured between a point on"},
+        {MinimumCoverLines, 5, 1, " the top surface of any direct buried conductor, cable, conduit, or other"},
         {MinimumCoverLines, 6, 1, " raceway and the top surface of finished grade, concrete, or similar cover)."},
         {MinimumCoverLines, 7, 1, std::string(78, '\xCD')},
         {MinimumCoverLines, 8, 1, std::string(25, ' ') + "Type Of Wiring Method Or Circuit"},
@@ -170,6 +196,144 @@ TEST(GroundingTables, TextsAndValuesStandInTheirColumns) {
         EXPECT_EQ(At(lines, c.line, c.col, c.text.size() + 1), c.text)
             << "line " << c.line << " column " << c.col << " (the text must also end the line)";
     }
+}
+
+// Every data row of the three tables, whole line by whole line, so that a
+// mistyped value, a shifted column or a stray character shows.
+TEST(GroundingTables, EveryDataRowInItsColumns) {
+    const std::string bar = "\xB3";
+    const char* const grounding[21][3] = {
+        {"15", "14", "12"},
+        {"20", "12", "10"},
+        {"30", "10", "8"},
+        {"40", "10", "8"},
+        {"60", "10", "8"},
+        {"100", "8", "6"},
+        {"200", "6", "4"},
+        {"300", "4", "2"},
+        {"400", "3", "1"},
+        {"500", "2", "1/0"},
+        {"600", "1", "2/0"},
+        {"800", "1/0", "3/0"},
+        {"1000", "2/0", "4/0"},
+        {"1200", "3/0", "250 kcmil"},
+        {"1600", "4/0", "350 kcmil"},
+        {"2000", "250 kcmil", "400 kcmil"},
+        {"2500", "350 kcmil", "600 kcmil"},
+        {"3000", "400 kcmil", "600 kcmil"},
+        {"4000", "500 kcmil", "800 kcmil"},
+        {"5000", "700 kcmil", "1200 kcmil"},
+        {"6000", "800 kcmil", "1200 kcmil"},
+    };
+    const auto equipment = EquipmentGroundingLines();
+    for (int i = 0; i < 21; ++i) {
+        const auto& g = grounding[i];
+        EXPECT_EQ(TrimmedRight(equipment[10 + i]),
+                  Laid({EndingIn(13, g[0]), {26, bar}, {37, g[1]}, {50, bar}, {61, g[2]}}))
+            << "equipment grounding line " << 11 + i;
+    }
+
+    // Lines 12 to 21: the ranges from columns 2 and 25, a second line of a
+    // range from 4 and 27; the conductors from 51 and 67.
+    struct ElectrodeLine {
+        const char *copperRange, *aluminumRange, *copper, *aluminum;
+    };
+    const ElectrodeLine electrode[10] = {
+        {"2 or Smaller", "1/0 or Smaller", "8", "6"},
+        {"1 or 1/0", "2/0 or 3/0", "6", "4"},
+        {"2/0 or 3/0", "4/0 or 250 kcmil", "4", "2"},
+        {"Over 3/0 thru", "Over 250 kcmil thru", "2", "1/0"},
+        {"  350 kcmil", "  500 kcmil", "", ""},
+        {"Over 350 kcmil thru", "Over 500 kcmil thru", "1/0", "3/0"},
+        {"  600 kcmil", "  900 kcmil", "", ""},
+        {"Over 600 kcmil thru", "Over 900 kcmil thru", "2/0", "4/0"},
+        {"  1100 kcmil", "  1750 kcmil", "", ""},
+        {"Over 1100 kcmil", "Over 1750 kcmil", "3/0", "250 kcmil"},
+    };
+    const auto electrodeLines = GroundingElectrodeLines();
+    for (int i = 0; i < 10; ++i) {
+        const auto& e = electrode[i];
+        EXPECT_EQ(TrimmedRight(electrodeLines[11 + i]), TrimmedRight(Laid({{2, e.copperRange}, {22, bar},
+                                                                           {25, e.aluminumRange}, {44, bar},
+                                                                           {51, e.copper}, {60, bar},
+                                                                           {67, e.aluminum}})))
+            << "grounding electrode line " << 12 + i;
+    }
+
+    // Lines 21 to 28: the location in column 5, the digits of the depths
+    // ending in columns 17, 28, 40, 54 and 68 with any mark after them.
+    const char* const depths[8][5] = {
+        {"24", "6", "18", "12", "6"},  {"18", "6", "12", "6", "6"},   {"0*", "0", "0", "0*", "0*"},
+        {"18", "4", "4", "", ""},      {"24", "24", "24", "24", "24"}, {"18", "18", "18", "12", "18"},
+        {"18", "18", "18", "18", "18"}, {"2*", "2", "2", "2*", "2*"},
+    };
+    const int digitsEnd[5] = {17, 28, 40, 54, 68};
+    const auto cover = MinimumCoverLines();
+    for (int loc = 0; loc < 8; ++loc) {
+        std::vector<Piece> pieces = {{5, std::to_string(loc + 1)}};
+        for (int c = 0; c < 5; ++c) {
+            std::string digits = depths[loc][c];
+            if (digits.empty()) continue;
+            const bool marked = digits.back() == '*';
+            if (marked) digits.pop_back();
+            pieces.push_back(EndingIn(digitsEnd[c], digits));
+            if (marked) pieces.push_back({digitsEnd[c] + 1, "*"});
+        }
+        // Under a slab the two last columns give two depths, set round the
+        // column's end.
+        if (loc == 3) pieces.push_back({51, "6@ or 4#"}), pieces.push_back({65, "6@ or 4#"});
+        EXPECT_EQ(TrimmedRight(cover[20 + loc]), Laid(pieces)) << "minimum cover line " << 21 + loc;
+    }
+}
+
+// The cover table's column headings, lines 10 to 19: each cell's texts stand
+// on its last lines, one blank after the "|" before them.
+TEST(GroundingTables, CoverHeadingCells) {
+    const std::vector<std::vector<std::string>> cells = {
+        {"Location", "Of Wiring", "Method Or", "Circuit"},
+        {"Direct", "Burial", "Cables Or", "Conductors"},
+        {"GRC", "Or", "IMC", "Conduit"},
+        {"Rigid", "Nonmetalic", "Conduit", "Approved", "For Direct", "Burial W/O", "Concrete", "Encasement", "Or Other",
+         "Raceways"},
+        {"Residential", "Branch Ccts", "Rated 120v", "Or less", "With GFI", "Prot. & Max.", "Overcurrent",
+         "Protection", "Of 20 Amps"},
+        {"Ccts for Ctrl.", "Of Irrigation", "And Landscape", "Lights At Not", "More than 30v", "Installed as",
+         "UF Or Other", "Identified", "Cable Or", "Raceway"},
+    };
+    const int textCol[6] = {2, 13, 26, 36, 49, 63};
+    const auto cover = MinimumCoverLines();
+    for (int line = 10; line <= 19; ++line) {
+        std::vector<Piece> pieces;
+        for (int d : {11, 24, 34, 47, 61}) pieces.push_back({d, "|"});
+        for (int c = 0; c < 6; ++c) {
+            const int first = 20 - static_cast<int>(cells[c].size());
+            if (line >= first) pieces.push_back({textCol[c], cells[c][line - first]});
+        }
+        EXPECT_EQ(TrimmedRight(cover[line - 1]), Laid(pieces)) << "line " << line;
+    }
+}
+
+// The eight locations spelled out on lines 34 to 47.
+TEST(GroundingTables, CoverLocations) {
+    const std::vector<std::vector<std::string>> locations = {
+        {"All locations not specified below."},
+        {"In trench below 2 inch thick concrete or equivalent."},
+        {"Under a building."},
+        {"Under minimum of 4 inch thick concrete exterior slab", "with no vehicular traffic and the slab extended not",
+         "less than 6 inches beyond the underground installation."},
+        {"Under streets, highways, roads, alleys, driveways,", "and parking lots."},
+        {"One and two family dwelling driveways and parking areas,", "and used for no other purpose."},
+        {"In or under airport runways including adjacent areas", "where tresspassing is prohibited."},
+        {"In solid rock where covered by a minimum of 2 inches", "of concrete extending down to rock."},
+    };
+    std::vector<std::string> want;
+    for (size_t n = 0; n < locations.size(); ++n)
+        for (size_t i = 0; i < locations[n].size(); ++i)
+            want.push_back((i == 0 ? "    " + std::to_string(n + 1) + " ........ " : std::string(15, ' ')) +
+                           locations[n][i]);
+    const auto cover = MinimumCoverLines();
+    ASSERT_EQ(want.size(), 14u);
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(cover[33 + i], want[i]) << "line " << 34 + i;
 }
 
 // The uprights of each table stay in their columns from the rule that opens
@@ -253,12 +417,18 @@ TEST(GroundingScreens, FirstAndLastPage) {
             h.Key(key::Esc);
             ASSERT_TRUE(h.Run(s.screen));
             ExpectPage(h, s, end ? s.lineCount - ViewRows + 1 : 1);
-            EXPECT_EQ(h.Text(1, 1, 2), "\xC9\xCD");
-            EXPECT_EQ(h.Text(3, 1, 1), "\xCC");
-            EXPECT_EQ(h.Text(23, 80, 1), "\xB9");
-            EXPECT_NE(h.Row(2).find(s.title), std::string::npos);
-            EXPECT_NE(h.Row(24).find("\x18,\x19, Home, End, PgUp, PgDn To Scroll     ESC To Return"),
-                      std::string::npos);
+            const std::string rule(78, '\xCD');
+            EXPECT_EQ(h.Row(1), "\xC9" + rule + "\xBB");
+            EXPECT_EQ(h.Row(3), "\xCC" + rule + "\xB9");
+            EXPECT_EQ(h.Row(23), "\xCC" + rule + "\xB9");
+            EXPECT_EQ(h.Row(25), "\xC8" + rule + "\xBC");
+            for (int row : {2, 4, 12, 22, 24}) {
+                EXPECT_EQ(h.Text(row, 1, 1), "\xBA") << "row " << row;
+                EXPECT_EQ(h.Text(row, 80, 1), "\xBA") << "row " << row;
+            }
+            EXPECT_EQ(TrimmedRight(h.Text(2, 1, 79)), Laid({{1, "\xBA"}, {s.titleCol, s.title}}));
+            EXPECT_EQ(TrimmedRight(h.Text(24, 1, 79)),
+                      Laid({{1, "\xBA"}, {14, "\x18,\x19, Home, End, PgUp, PgDn To Scroll     ESC To Return"}}));
             EXPECT_EQ(h.Text(ViewTop + ViewRows, 2, 78), std::string(78, ' '));
             EXPECT_EQ(tui::OpenWindowCount(), 0);
         }

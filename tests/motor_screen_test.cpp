@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "shell/colours.h"
 #include "shell/form.h"
@@ -156,6 +158,25 @@ TEST_F(MotorScreen, WorkedExampleShowsEveryFactorAndEscLeavesCleanly) {
     EXPECT_EQ(esc.beeps, 0);
 }
 
+TEST_F(MotorScreen, DrawsInTheScreenColoursAndTheFormInWhiteOnBlack) {
+    Colours = ColourSchemeColour;
+    Headless h;
+    Example(h);
+    EXPECT_FALSE(h.Run(RunMotorCircuit));
+    struct Cell {
+        int row, col, fore, back;
+    };
+    const Cell cells[] = {
+        {1, 1, 7, 1},   {2, 40, 15, 1}, {3, 40, 7, 1},  {22, 40, 7, 1}, {8, 2, 7, 1},   {9, 4, 7, 1},
+        {9, 16, 7, 1},  {12, 48, 7, 1}, {14, 36, 7, 1}, {17, 76, 7, 1}, {21, 30, 7, 1}, {23, 10, 7, 1},
+        {5, 4, 7, 0},   {5, 36, 0, 7},
+    };
+    for (const Cell& c : cells) {
+        EXPECT_EQ(h.Fore(c.row, c.col), c.fore) << c.row << "," << c.col;
+        EXPECT_EQ(h.Back(c.row, c.col), c.back) << c.row << "," << c.col;
+    }
+}
+
 TEST_F(MotorScreen, ListShortTexts) {
     struct Case {
         int fkey, line, row, col, width;
@@ -199,6 +220,41 @@ TEST_F(MotorScreen, ListsOpenAtTheirRows) {
         EXPECT_NE(h.Row(c.frameRow).find(c.title), std::string::npos) << c.title;
         EXPECT_NE(h.Row(c.frameRow + c.items + 1).find('\xD9'), std::string::npos) << c.title;
         EXPECT_EQ(tui::OpenWindowCount(), 2);
+    }
+}
+
+TEST_F(MotorScreen, OwnListsShowTheirLinesAsWritten) {
+    struct Case {
+        int fkey, frameRow;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {2, 16, {"  Squirrel Cage  ", "  Wound Rotor"}},
+        {3, 15, {"  Full Voltage", "  Resistor", "  Reactor", "  Autotransformer  "}},
+        {4, 15, {"     110     ", "     115", "     120", "     208", "     220", "     230", "     240"}},
+        {5, 9,
+         {" .17 (1/6)", " .25 (1/4)", " .3  (1/3)", " .5  (1/2)", " .75 (3/4)", " 1         ", " 1.5", " 2", " 3",
+          " 5", " 7.5", " 10"}},
+        {6, 15, {"No Code Letter", "F To V", "B To E", "A"}},
+        {9, 15, {"Non Timedelay Fuse", "Time Delay Fuse", "Instantaneous Trip Breaker", "Inverse Time Cct. Breaker"}},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        Headless h;
+        h.Key(key::F(c.fkey));
+        EXPECT_FALSE(h.Run(RunMotorCircuit));
+        size_t longest = 0;
+        for (const std::string& l : c.lines) longest = std::max(longest, l.size());
+        // The trailing blanks of a line count towards the window's width.
+        const std::string top = h.Row(c.frameRow);
+        const int left = static_cast<int>(top.find('\xDA')) + 1, right = static_cast<int>(top.find('\xBF')) + 1;
+        EXPECT_EQ(right - left - 1, static_cast<int>(longest) + 2) << "F" << c.fkey;
+        for (size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(h.Text(c.frameRow + 1 + static_cast<int>(i), left + 1, right - left - 1),
+                      " " + Pad(c.lines[i], longest) + " ")
+                << "F" << c.fkey << " line " << i + 1;
+        EXPECT_EQ(h.Back(c.frameRow + 1, left + 1), 7);  // the cursor on line 1
+        EXPECT_EQ(h.Back(c.frameRow + 2, left + 1), 0);
     }
 }
 
@@ -293,11 +349,21 @@ TEST_F(MotorScreen, WireTooCoolForTheAmbientIsRefused) {
     }
     Restart();
     {
+        // Esc too returns the form: the message comes back before the
+        // screen closes.
         Headless h;
         tooHot(h);
         h.Key(' ').Key(key::Esc);
-        EXPECT_TRUE(h.Run(RunMotorCircuit));
-        EXPECT_EQ(h.beeps, 1);
+        EXPECT_FALSE(h.Run(RunMotorCircuit));
+        EXPECT_EQ(h.beeps, 2);
+        EXPECT_NE(MessageText(h).find("maximum temperature rating."), std::string::npos);
+        Restart();
+
+        Headless out;
+        tooHot(out);
+        out.Key(' ').Key(key::Esc).Key(' ');
+        EXPECT_TRUE(out.Run(RunMotorCircuit));
+        EXPECT_EQ(out.beeps, 2);
         EXPECT_EQ(tui::OpenWindowCount(), 0);
     }
 }

@@ -23,6 +23,7 @@ struct PipeWireScreen : ::testing::Test {
         ResetForm();
     }
     void TearDown() override {
+        Colours = ColourSchemeMono;
         tui::CloseWindow(0);
         ResetForm();
     }
@@ -178,6 +179,25 @@ TEST_F(PipeWireScreen, WorkedExampleShowsTheDerivationAndEscLeavesCleanly) {
     EXPECT_TRUE(ResultsBlank(next));
 }
 
+TEST_F(PipeWireScreen, DrawsInTheScreenColoursAndTheFormInWhiteOnBlack) {
+    Colours = ColourSchemeColour;
+    Headless h;
+    Example(h);
+    EXPECT_FALSE(h.Run(RunPipeAndWire));
+    struct Cell {
+        int row, col, fore, back;
+    };
+    const Cell cells[] = {
+        {1, 1, 7, 1},    {2, 30, 15, 1},  {10, 2, 7, 1},  {23, 1, 7, 1},  {11, 4, 7, 1},  {11, 18, 7, 1},
+        {12, 59, 7, 1},  {13, 72, 7, 1},  {14, 42, 7, 1}, {19, 40, 7, 1}, {21, 41, 7, 1}, {21, 66, 7, 1},
+        {17, 70, 7, 1},  {24, 10, 7, 1},  {5, 3, 7, 0},   {6, 67, 0, 7},
+    };
+    for (const Cell& c : cells) {
+        EXPECT_EQ(h.Fore(c.row, c.col), c.fore) << c.row << "," << c.col;
+        EXPECT_EQ(h.Back(c.row, c.col), c.back) << c.row << "," << c.col;
+    }
+}
+
 TEST_F(PipeWireScreen, LoadAboveSevenHundredFiftyAmperesIsRefused) {
     {
         // 750 A itself is taken: 2000 kcmil at 90 C carries it.
@@ -275,12 +295,21 @@ TEST_F(PipeWireScreen, WireTooCoolForTheAmbientIsRefused) {
     }
     Restart();
     {
-        // Leaving the screen does not complain again.
+        // Esc returns the form once more: the conditions still fail, so the
+        // message comes back before the screen closes.
         Headless h;
         tooHot(h);
         h.Key(' ').Key(key::Esc);
-        EXPECT_TRUE(h.Run(RunPipeAndWire));
-        EXPECT_EQ(h.beeps, 1);
+        EXPECT_FALSE(h.Run(RunPipeAndWire));
+        EXPECT_EQ(h.beeps, 2);
+        EXPECT_TRUE(WideMessage(h, "maximum temperature rating."));
+        Restart();
+
+        Headless out;
+        tooHot(out);
+        out.Key(' ').Key(key::Esc).Key(' ');
+        EXPECT_TRUE(out.Run(RunPipeAndWire));
+        EXPECT_EQ(out.beeps, 2);
         EXPECT_EQ(tui::OpenWindowCount(), 0);
     }
 }

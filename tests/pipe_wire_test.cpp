@@ -63,6 +63,10 @@ TEST(PipeWireCalculation, SizeSearch) {
     PipeWireInputs dropEqual = TwoWire(ThhnAl75, 20);
     dropEqual.SourceVolts = 160;
     dropEqual.DropLimitPercent = 5;  // 8 V allowed, 10 AWG aluminum drops exactly 8 V
+    PipeWireInputs dropEqualTenths = TwoWire(ThhnAl75, 10);
+    dropEqualTenths.SourceVolts = 108;
+    dropEqualTenths.LengthFeet = 27;
+    dropEqualTenths.DropLimitPercent = 1;  // 1.08 V allowed, 10 AWG aluminum drops 1.08 V
     PipeWireInputs threeWire = TwoWire(ThwnCu75, 250);
     threeWire.Conductors = 3;
     PipeWireInputs fromY = TwoWire(XhhwCu90, 600);
@@ -73,6 +77,7 @@ TEST(PipeWireCalculation, SizeSearch) {
         {"one amp more takes the next size", TwoWire(ThwnCu75, 50.5f), 7, 65, "6 awg", "3/4 Inch"},
         {"drop limit decides", dropDecides, 8, 85, "4 awg", "1 Inch"},
         {"drop equal to the limit passes", dropEqual, 5, 30, "10 awg", "1/2 Inch"},
+        {"drop equal to a limit in hundredths of a volt", dropEqualTenths, 5, 30, "10 awg", "1/2 Inch"},
         {"above 40 A the search stands", TwoWire(ThhnCu90, 45), 6, 55, "8 awg", "1/2 Inch"},
         {"three conductors of 250 kcmil", threeWire, 16, 255, "250 kcmil", "2 Inch"},
         {"2000 kcmil carries 600 A at .8 exactly", fromY, 30, 750, "2000 kcmil", "5 Inch"},
@@ -114,6 +119,23 @@ TEST(PipeWireCalculation, SmallLoadsAreRaisedToTheMinimumSizes) {
     }
 }
 
+TEST(PipeWireCalculation, VoltsDroppedAreThoseOfTheRaisedSize) {
+    // The search stops at 14 AWG (25 A listed, 1.11 V); the minimum for
+    // 18 A makes it 12 AWG, which drops 1.93 x 10 x 18 x 2 / 1000 = .6948 V.
+    PipeWireInputs in = TwoWire(ThhnCu90, 18);
+    in.SourceVolts = 120;
+    in.LengthFeet = 10;
+    in.DropLimitPercent = 9;
+    const PipeWireResult r = CalculatePipeAndWire(in);
+    ASSERT_TRUE(r.Found);
+    EXPECT_EQ(r.Size, 4);
+    const PipeWireLines l = PipeWireText(r, in.Wire);
+    EXPECT_EQ(l.Ampacity, "    30");
+    EXPECT_EQ(l.VoltsDropped, "  0.69");
+    EXPECT_EQ(l.VoltsAtLoad, "119.31");
+    EXPECT_EQ(l.PercentDrop, "  0.58");
+}
+
 TEST(PipeWireCalculation, MinimumSizeBandEdges) {
     struct Case {
         WireType wire;
@@ -152,6 +174,14 @@ TEST(PipeWireCalculation, SizeNotMadeInTheInsulationIsSaidOnThePipeLine) {
     const PipeWireLines l = PipeWireText(r, ThwnCu75);
     EXPECT_EQ(l.WireSize, "1500 kcmil");
     EXPECT_EQ(l.PipeSize, "Not in THWN");
+
+    // That is the only way to be left without a trade size: two or three
+    // of any size made in the insulation fit some conduit.
+    for (WireType wire = 1; wire <= WireTypeCount; ++wire)
+        for (ConductorSize size = 1; size <= ConductorSizeCount; ++size)
+            for (int16_t conductors : {2, 3})
+                EXPECT_EQ(ChooseTradeSize(conductors, wire, size).empty(), WireArea(wire, size) == 0)
+                    << wire << " " << size << " " << conductors;
 }
 
 TEST(PipeWireCalculation, NoSourceVoltageNeverDividesByZero) {

@@ -41,6 +41,16 @@ bool ErrorBoxOpen(const tui::Headless& h) {
     return h.Text(18, 9, 62).find(" ERROR ") != std::string::npos && h.At(18, 9).ch == 0xC9;
 }
 
+// A form field as it stands on the screen: its prompt, one blank, then an
+// entry box of Width + 1 black-on-white cells.
+void ExpectField(const tui::Headless& h, int row, int col, const std::string& prompt, int width) {
+    EXPECT_EQ(h.Text(row, col, static_cast<int>(prompt.size())), prompt);
+    const int box = col + static_cast<int>(prompt.size()) + 1;
+    EXPECT_NE(h.At(row, box - 1).attr, 0x70) << prompt;
+    for (int c = box; c <= box + width; ++c) EXPECT_EQ(h.At(row, c).attr, 0x70) << prompt << ", column " << c;
+    EXPECT_NE(h.At(row, box + width + 1).attr, 0x70) << prompt;
+}
+
 // The result area is blank.
 void ExpectNoResults(const tui::Headless& h, const char* what) {
     for (int row = 13; row <= 17; ++row) EXPECT_EQ(h.Text(row, 42, 33), std::string(33, ' ')) << what << " row " << row;
@@ -81,16 +91,23 @@ TEST_F(PowerFactorScreen, FrameLabelsAndForm) {
     // Single-line form frame around rows 6-9, columns 16-63.
     EXPECT_EQ(h.At(5, 15).ch, 0xDA);
     EXPECT_EQ(h.At(10, 64).ch, 0xD9);
-    EXPECT_EQ(h.Text(6, 17, 39), "Measured Line Voltage (Volts) ....... :");
-    EXPECT_EQ(h.Text(9, 17, 39), "Percent Power Factor Desired ........ :");
+    ExpectField(h, 6, 17, "Measured Line Voltage (Volts) ....... :", 3);
+    ExpectField(h, 7, 17, "Measured Line Current (Amps) ........ :", 4);
+    ExpectField(h, 8, 17, "Measured True Power (KW) ............ :", 5);
+    ExpectField(h, 9, 17, "Percent Power Factor Desired ........ :", 3);
     ExpectNoResults(h, "at the start");
 }
 
 TEST_F(PowerFactorScreen, ExistingAndProposedColumns) {
+    Colours = ColourSchemeColour;
     tui::Headless h;
     Fill(h, {"240", "50", "9.6", "95"});
     EXPECT_FALSE(Run(h));
     EXPECT_EQ(h.beeps, 0);
+    // Labels and results in the screen's colours.
+    for (const auto& [row, col] : std::initializer_list<std::pair<int, int>>{
+             {12, 43}, {13, 9}, {13, 46}, {13, 64}, {17, 50}, {19, 72}, {20, 72}, {21, 42}, {22, 42}, {22, 75}})
+        EXPECT_EQ(h.At(row, col).attr, tui::MakeAttr(7, 1)) << row << "," << col;
     EXPECT_EQ(h.Text(13, 42, 6), " 80.00");
     EXPECT_EQ(h.Text(13, 60, 6), " 95.00");
     EXPECT_EQ(h.Text(14, 42, 6), " 36.85");
@@ -184,6 +201,14 @@ TEST_F(PowerFactorScreen, DesiredBelowExistingIsToldOnlyWhenSomethingChanged) {
     EXPECT_FALSE(Run(h));
     EXPECT_EQ(h.beeps, 1);
     ExpectNoResults(h, "after moving");
+
+    // The box comes up while the calculation runs, under its wait message.
+    SetUp();
+    tui::Headless waiting;
+    Fill(waiting, {"240", "50", "9.6", "70"});
+    EXPECT_FALSE(Run(waiting));
+    EXPECT_TRUE(ErrorBoxOpen(waiting));
+    EXPECT_EQ(waiting.Text(15, 42, 31), "   Please wait: Calculating .. ");
 }
 
 TEST_F(PowerFactorScreen, MovingWithoutAChangeKeepsTheResults) {
@@ -215,6 +240,38 @@ TEST_F(PowerFactorScreen, NewInputsReplaceTheResultsWhole) {
     EXPECT_EQ(h.Text(15, 60, 15), " 6 " + std::string(12, ' '));
     EXPECT_EQ(h.Text(16, 60, 15), " 25 " + std::string(11, ' '));
     EXPECT_EQ(h.Text(17, 60, 15), " 0 " + std::string(12, ' '));
+}
+
+TEST_F(PowerFactorScreen, KvarRequiredStaysInsideTheFrame) {
+    const struct {
+        const char* what;
+        std::initializer_list<const char*> typed;
+        const char* shown;  // columns 68-79
+    } cases[] = {
+        // Desired equal to existing leaves a residue of a millionth in
+        // exponent form, too wide for its place: fewer digits.
+        {"residue", {"240", "50", "7.2", "60"}, " 9.53674E-07"},
+        // Twelve characters fill the place; the trailing blank goes.
+        {"smallest load", {"1", "1", ".0009", "95"}, " .0001401185"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        tui::Headless h;
+        Fill(h, c.typed);
+        EXPECT_FALSE(Run(h));
+        EXPECT_EQ(h.Text(22, 68, 12), c.shown) << c.what;
+        EXPECT_EQ(h.At(22, 80).ch, 0xBA) << c.what;
+        EXPECT_EQ(h.At(23, 1).ch, 0xCC) << c.what;
+
+        // A shorter figure afterwards leaves nothing of the longer one.
+        SetUp();
+        tui::Headless shorter;
+        Fill(shorter, c.typed);
+        Fill(shorter, {"\b\b\b240", "\b\b\b\b50", "\b\b\b\b\b9.6", "\b\b\b95"});
+        EXPECT_FALSE(Run(shorter));
+        EXPECT_EQ(shorter.Text(22, 68, 12), " 4.048769   ") << c.what;
+        EXPECT_EQ(shorter.At(22, 80).ch, 0xBA) << c.what;
+    }
 }
 
 TEST_F(PowerFactorScreen, FieldsTakeDigitsAndThePowerAPoint) {

@@ -84,10 +84,13 @@ TEST_F(PullBoxScreen, StraightPullList) {
     // Double frame from row 6, column 33; the ten sizes in rows 7-16 from column 34.
     EXPECT_EQ(h.At(6, 33).ch, 0xC9);
     EXPECT_EQ(h.At(17, 41).ch, 0xBC);
-    EXPECT_EQ(h.Text(7, 34, 6), " 1/2  ");
+    const char* const sizes[] = {"1/2", "3/4", "1", "1 1/4", "1 1/2", "2", "2 1/2", "3", "3 1/2", "4"};
+    for (int i = 0; i < 10; ++i) {
+        std::string item = std::string(" ") + sizes[i];
+        item.resize(7, ' ');
+        EXPECT_EQ(h.Text(7 + i, 34, 7), item) << "item " << i + 1;
+    }
     EXPECT_EQ(h.At(7, 34).attr, 0x70);
-    EXPECT_EQ(h.Text(10, 34, 6), " 1 1/4");
-    EXPECT_EQ(h.Text(16, 34, 6), " 4    ");
     EXPECT_EQ(h.At(16, 34).attr, 0x07);
 }
 
@@ -201,8 +204,10 @@ TEST_F(PullBoxScreen, AnglePullScreen) {
                                    "2 ----- :", "2 1/2 - :", "3 ----- :", "3 1/2 - :", "4 ----- :"};
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(h.Text(7 + i, 33, 9), prompts[i]);
+        EXPECT_NE(h.At(7 + i, 42).attr, 0x70);
         EXPECT_EQ(h.At(7 + i, 43).attr, 0x70);
         EXPECT_EQ(h.At(7 + i, 45).attr, 0x70);
+        EXPECT_NE(h.At(7 + i, 46).attr, 0x70);
     }
     EXPECT_EQ(h.Text(20, 51, 25), std::string(25, ' '));
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,12 +23,13 @@ struct FixedScreen {
     int lineCount;
     int firstRow, col;
     const char* title;
+    int titleCol;  // centred between columns 2 and 79, a half column to the even one
 };
 
 const FixedScreen Screens[] = {
-    {"fuses", FuseSizesScreen, FuseSizesLines, 15, 6, 6, "STANDARD FUSE & BREAKER SIZES"},
-    {"box capacities", BoxCapacitiesScreen, BoxCapacitiesLines, 15, 5, 4, "BOX CAPACITIES"},
-    {"pull boxes", PullBoxSizesScreen, PullBoxSizesLines, 18, 4, 5, "STANDARD PULL & JUNCTION BOXES"},
+    {"fuses", FuseSizesScreen, FuseSizesLines, 15, 6, 6, "STANDARD FUSE & BREAKER SIZES", 26},
+    {"box capacities", BoxCapacitiesScreen, BoxCapacitiesLines, 15, 5, 4, "BOX CAPACITIES", 34},
+    {"pull boxes", PullBoxSizesScreen, PullBoxSizesLines, 18, 4, 5, "STANDARD PULL & JUNCTION BOXES", 26},
 };
 
 void Reset() {
@@ -54,6 +54,39 @@ std::string At(const std::vector<std::string>& lines, int line, int col, size_t 
     const std::string& l = lines.at(line - 1);
     if (static_cast<size_t>(col - 1) >= l.size()) return std::string();
     return l.substr(col - 1, length);
+}
+
+// A line made of texts set from their first columns, blanks between.
+struct Piece {
+    int col;
+    std::string text;
+};
+Piece EndingIn(int endCol, const std::string& text) { return {endCol - static_cast<int>(text.size()) + 1, text}; }
+std::string Laid(const std::vector<Piece>& pieces) {
+    std::string line;
+    for (const Piece& p : pieces) {
+        const size_t at = static_cast<size_t>(p.col - 1);
+        if (line.size() < at + p.text.size()) line.resize(at + p.text.size(), ' ');
+        line.replace(at, p.text.size(), p.text);
+    }
+    return line;
+}
+std::string TrimmedRight(std::string s) {
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+// The double frame round the whole screen with its dividers on rows 3 and 23.
+void ExpectFrame(const tui::Headless& h) {
+    const std::string rule(78, '\xCD');
+    EXPECT_EQ(h.Row(1), "\xC9" + rule + "\xBB");
+    EXPECT_EQ(h.Row(3), "\xCC" + rule + "\xB9");
+    EXPECT_EQ(h.Row(23), "\xCC" + rule + "\xB9");
+    EXPECT_EQ(h.Row(25), "\xC8" + rule + "\xBC");
+    for (int row : {2, 4, 12, 22, 24}) {
+        EXPECT_EQ(h.Text(row, 1, 1), "\xBA") << "row " << row;
+        EXPECT_EQ(h.Text(row, 80, 1), "\xBA") << "row " << row;
+    }
 }
 
 // Rows 4-22 inside the frame show the lines at their rows and column and
@@ -139,6 +172,71 @@ TEST(FixedReferenceLines, ValuesStandInTheirColumns) {
     }
 }
 
+// Every entry of the three tables, whole line by whole line, so that a
+// mistyped value, a shifted column or a stray character shows.
+TEST(FixedReferenceLines, EveryEntryInItsColumns) {
+    const char* const ratings[7][6] = {
+        {"1*", "30", "80", "200", "500", "1600"},  {"3*", "35", "90", "225", "600", "2000"},
+        {"6*", "40", "100", "250", "601*", "2500"}, {"10*", "45", "110", "300", "700", "3000"},
+        {"15*", "50", "125", "350", "800", "4000"}, {"20*", "60", "150", "400", "1000", "5000"},
+        {"25*", "70", "175", "450", "1200", "6000"},
+    };
+    const int digitsEnd[6] = {2, 15, 28, 41, 55, 69};
+    const auto fuses = FuseSizesLines();
+    for (int r = 0; r < 7; ++r) {
+        std::vector<Piece> pieces;
+        for (int c = 0; c < 6; ++c) {
+            std::string digits = ratings[r][c];
+            const bool marked = digits.back() == '*';
+            if (marked) digits.pop_back();
+            pieces.push_back(EndingIn(digitsEnd[c], digits));
+            if (marked) pieces.push_back({digitsEnd[c] + 1, "*"});
+        }
+        EXPECT_EQ(TrimmedRight(fuses[2 * r]), Laid(pieces)) << "fuse line " << 2 * r + 1;
+        EXPECT_EQ(TrimmedRight(fuses[2 * r + 1]), "") << "fuse line " << 2 * r + 2;
+    }
+
+    const char* const boxes[12][4] = {
+        {"4 x 1 1/4 Round or Oct.", "12.5", "3 x 2 x 2 1/2 Device", "12.5"},
+        {"4 x 1 1/2 Round or Oct.", "15.5", "3 x 2 x 2 3/4 Device", "14.0"},
+        {"4 x 2 1/8 Round or Oct.", "21.5", "3 x 2 x 3 1/2 Device", "18.0"},
+        {"4 x 1 1/4 Square", "18.0", "4 x 2 1/8 x 1 1/2 Device", "10.3"},
+        {"4 x 1 1/2 Square", "21.0", "4 x 2 1/8 x 1 7/8 Device", "13.0"},
+        {"4 x 2 1/8 Square", "30.3", "4 x 2 1/8 x 2 1/8 Device", "14.5"},
+        {"4 11/16 x 1 1/4 Square", "25.5", "3 3/4 x 2 x 2 1/2 Masonry", "14.0"},
+        {"4 11/16 x 1 1/2 Square", "29.5", "3 3/4 x 2 x 3 1/2 Masonry", "21.0"},
+        {"4 11/16 x 2 1/8 Square", "42.0", "FS 1 3/4 single cover/gang", "13.5"},
+        {"3 x 2 x 1 1/2 Device", "7.5", "FD 2 3/8 single cover/gang", "18.0"},
+        {"3 x 2 x 2 Device", "10.0", "FS 1 3/4 multi cover/gang", "18.0"},
+        {"3 x 2 x 2 1/4 Device", "10.5", "FD 2 3/8 multi cover/gang", "24.0"},
+    };
+    const auto capacities = BoxCapacitiesLines();
+    for (int i = 0; i < 12; ++i) {
+        const auto& b = boxes[i];
+        EXPECT_EQ(TrimmedRight(capacities[3 + i]), Laid({{1, b[0]}, EndingIn(31, b[1]), {42, b[2]}, EndingIn(74, b[3])}))
+            << "box capacity line " << 4 + i;
+    }
+
+    const char* const pullBoxes[15][4] = {
+        {"4 x 4 x 4", "64", "12 x 8 x 4", "384"},      {"6 x 4 x 4", "96", "12 x 8 x 6", "576"},
+        {"6 x 6 x 4", "144", "12 x 10 x 4", "480"},    {"6 x 6 x 6", "216", "12 x 10 x 6", "720"},
+        {"8 x 6 x 4", "192", "12 x 12 x 4", "576"},    {"8 x 6 x 6", "288", "12 x 12 x 6", "864"},
+        {"8 x 6 x 8", "384", "12 x 12 x 8", "1152"},   {"8 x 8 x 4", "256", "15 x 12 x 4", "720"},
+        {"8 x 8 x 6", "384", "15 x 12 x 6", "1080"},   {"8 x 8 x 8", "512", "18 x 12 x 4", "864"},
+        {"10 x 8 x 4", "320", "18 x 12 x 6", "1296"},  {"10 x 8 x 6", "480", "18 x 18 x 4", "1296"},
+        {"10 x 10 x 4", "400", "18 x 18 x 6", "1944"}, {"10 x 10 x 6", "600", "24 x 18 x 6", "2592"},
+        {"10 x 10 x 8", "800", "24 x 24 x 6", "3456"},
+    };
+    const auto pulls = PullBoxSizesLines();
+    for (int i = 0; i < 15; ++i) {
+        const auto& p = pullBoxes[i];
+        // The sizes end in column 10, the eleven-character ones in 11.
+        const int sizeEnd = std::string(p[0]).size() == 11 ? 11 : 10;
+        EXPECT_EQ(TrimmedRight(pulls[3 + i]), Laid({EndingIn(sizeEnd, p[0]), {22, p[1]}, {43, p[2]}, {63, p[3]}}))
+            << "pull box line " << 4 + i;
+    }
+}
+
 // Every volume is the product of the box's three dimensions.
 TEST(FixedReferenceLines, PullBoxVolumesAreTheProductOfTheDimensions) {
     const auto lines = PullBoxSizesLines();
@@ -164,16 +262,14 @@ TEST(FixedReferenceScreens, DrawFrameTitleHelpAndEveryLine) {
         ASSERT_TRUE(h.Run(s.screen));
         EXPECT_EQ(h.Pending(), 0u);
         ExpectPage(h, s);
-        EXPECT_EQ(h.Text(1, 1, 2), "\xC9\xCD");
-        EXPECT_EQ(h.Text(3, 1, 2), "\xCC\xCD");
-        EXPECT_EQ(h.Text(23, 79, 2), "\xCD\xB9");
-        EXPECT_EQ(h.Text(25, 79, 2), "\xCD\xBC");
+        ExpectFrame(h);
         const std::string title = s.title;
-        const size_t at = h.Row(2).find(title);
-        ASSERT_NE(at, std::string::npos);
-        // Centred between columns 2 and 79.
-        EXPECT_LE(std::abs(static_cast<int>(at) + 1 - (79 - static_cast<int>(at + title.size()))), 2);
-        EXPECT_EQ(h.Text(24, 34, 13), "ESC To Return");
+        std::string row2(78, ' ');
+        row2.replace(s.titleCol - 2, title.size(), title);
+        EXPECT_EQ(h.Text(2, 2, 78), row2);
+        std::string row24(78, ' ');
+        row24.replace(34 - 2, 13, "ESC To Return");
+        EXPECT_EQ(h.Text(24, 2, 78), row24);
         EXPECT_EQ(tui::OpenWindowCount(), 0);
     }
 }

@@ -38,14 +38,16 @@ TEST_F(Selections, ListTextsKeepTheirFixedWidths) {
     for (size_t i = 0; i + 1 < WireTypeLines().size(); ++i) EXPECT_EQ(WireTypeLines()[i].size(), 52u) << i + 1;
     EXPECT_EQ(WireTypeLines().back().size(), 58u);
     ASSERT_EQ(CircuitTypeLines().size(), 3u);
-    // The line a wire type is listed on describes that row of the wire table.
+    // The line a wire type is listed on describes that row of the wire
+    // table, in fixed columns: insulation, metal, location, rating.
+    const auto pad = [](std::string s, size_t n) { return s + std::string(n - s.size(), ' '); };
     for (WireType t = 1; t <= WireTypeCount; ++t) {
-        const std::string& line = WireTypeLines()[t - 1];
-        EXPECT_EQ(line.substr(6, 4).find(WireTypeTable[t].Insulation), 0u) << t;
-        EXPECT_NE(line.find(WireTypeTable[t].Conductor == Metal::Copper ? "Copper" : "Aluminum"), std::string::npos)
-            << t;
-        EXPECT_EQ(line.substr(49, 3), " " + std::to_string(WireTypeTable[t].Rating)) << t;
-        EXPECT_EQ(line.find("Wet") == std::string::npos, WireTypeTable[t].DryOnly) << t;
+        const WireTypeRow& row = WireTypeTable[t];
+        const std::string expected = "      " + pad(row.Insulation, 5) +
+                                     pad(row.Conductor == Metal::Copper ? "Copper" : "Aluminum", 12) + "-    " +
+                                     pad(row.DryOnly ? "Dry" : "Dry or Wet", 16) + "-     " +
+                                     std::to_string(row.Rating) + (t == WireTypeCount ? "      " : "");
+        EXPECT_EQ(WireTypeLines()[t - 1], expected) << t;
     }
 }
 
@@ -56,11 +58,11 @@ TEST_F(Selections, AmbientChoiceGivesCodeRangeAndShortText) {
         std::string text;
     };
     const Case cases[] = {
-        {1, 25, "21-25" + Deg + "C  =   70-77" + Deg + "F"},
-        {2, 30, "26-30" + Deg + "C  =   79-86" + Deg + "F"},
-        {4, 40, "36-40" + Deg + "C  =  97-104" + Deg + "F"},
-        {8, 60, "56-60" + Deg + "C  = 133-140" + Deg + "F"},
-        {10, 80, "71-80" + Deg + "C  = 159-176" + Deg + "F"},
+        {1, 25, "21-25" + Deg + "C  =   70-77" + Deg + "F"},  {2, 30, "26-30" + Deg + "C  =   79-86" + Deg + "F"},
+        {3, 35, "31-35" + Deg + "C  =   88-95" + Deg + "F"},  {4, 40, "36-40" + Deg + "C  =  97-104" + Deg + "F"},
+        {5, 45, "41-45" + Deg + "C  = 106-113" + Deg + "F"},  {6, 50, "46-50" + Deg + "C  = 115-122" + Deg + "F"},
+        {7, 55, "51-55" + Deg + "C  = 124-131" + Deg + "F"},  {8, 60, "56-60" + Deg + "C  = 133-140" + Deg + "F"},
+        {9, 70, "61-70" + Deg + "C  = 142-158" + Deg + "F"},  {10, 80, "71-80" + Deg + "C  = 159-176" + Deg + "F"},
     };
     for (const Case& c : cases) {
         Headless h;
@@ -73,6 +75,10 @@ TEST_F(Selections, AmbientChoiceGivesCodeRangeAndShortText) {
         EXPECT_EQ(range, c.line);
         EXPECT_EQ(text, c.text);
         EXPECT_EQ(text.size(), 20u);
+        // The list line: the same two ranges, the Fahrenheit one right-aligned.
+        const std::string fahrenheit = c.text.substr(c.text.find_first_not_of(' ', 11));
+        EXPECT_EQ(AmbientTemperatureLines()[c.line - 1],
+                  c.text.substr(0, 7) + "     =" + std::string(13 - fahrenheit.size(), ' ') + fahrenheit);
         EXPECT_EQ(tui::OpenWindowCount(), 0);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "sizing/tables.h"
@@ -35,6 +36,50 @@ TEST(ConductorTable, ColumnSums) {
         double sum = 0;
         for (ConductorSize s = 1; s <= ConductorSizeCount; ++s) sum += c.cell(ConductorTable[s]);
         EXPECT_NEAR(sum, c.sum, 5e-5) << c.name;
+    }
+}
+
+// Every cell of the conductor table as the trade tables list it: a single
+// mistyped resistance, area or ampacity fails here by name.
+TEST(ConductorTable, EveryCellAsListed) {
+    const ConductorRow expected[ConductorSizeCount] = {
+        // label  Cu ohm  Al ohm  TW/THW  THHN/THWN  XHHW  Cu60 Cu75 Cu90 Al60 Al75 Al90
+        {"  18", 7.77f, 12.8f, .0088f, .0062f, 0, 0, 0, 0, 0, 0, 0},  // 1
+        {"  16", 4.89f, 8.05f, .0109f, .0079f, 0, 0, 0, 0, 0, 0, 0},  // 2
+        {"  14", 3.07f, 5.06f, .0206f, .0087f, .0131f, 20, 20, 25, 0, 0, 0},  // 3
+        {"  12", 1.93f, 3.18f, .0252f, .0117f, .0167f, 25, 25, 30, 20, 20, 25},  // 4
+        {"  10", 1.21f, 2, .0311f, .0184f, .0216f, 30, 35, 40, 25, 30, 35},  // 5
+        {"   8", .764f, 1.26f, .0598f, .0373f, .0456f, 40, 50, 55, 30, 40, 45},  // 6
+        {"   6", .491f, .808f, .0819f, .0519f, .0625f, 55, 65, 75, 40, 50, 60},  // 7
+        {"   4", .308f, .508f, .1087f, .0845f, .0845f, 70, 85, 95, 55, 65, 75},  // 8
+        {"   3", .245f, .403f, .1263f, .0995f, .0995f, 85, 100, 110, 65, 75, 85},  // 9
+        {"   2", .194f, .319f, .1473f, .1182f, .1182f, 95, 115, 130, 75, 90, 100},  // 10
+        {"   1", .154f, .253f, .2027f, .1590f, .1591f, 110, 130, 150, 85, 100, 115},  // 11
+        {" 1/0", .122f, .201f, .2367f, .1893f, .1893f, 125, 150, 170, 100, 120, 135},  // 12
+        {" 2/0", .0967f, .159f, .2781f, .2265f, .2265f, 145, 175, 195, 115, 135, 150},  // 13
+        {" 3/0", .0766f, .126f, .3288f, .2715f, .2715f, 165, 200, 225, 130, 155, 175},  // 14
+        {" 4/0", .0608f, .1f, .3904f, .3278f, .3278f, 195, 230, 260, 150, 180, 205},  // 15
+        {" 250", .0515f, .0847f, .4877f, .4026f, .4026f, 215, 255, 290, 170, 205, 230},  // 16
+        {" 300", .0429f, .0707f, .5581f, .4669f, .4669f, 240, 285, 320, 190, 230, 255},  // 17
+        {" 350", .0367f, .0605f, .6291f, .5307f, .5307f, 260, 310, 350, 210, 250, 280},  // 18
+        {" 400", .0321f, .0529f, .6969f, .5931f, .5931f, 280, 335, 380, 225, 270, 305},  // 19
+        {" 500", .0258f, .0424f, .8316f, .7163f, .7163f, 320, 380, 430, 260, 310, 350},  // 20
+        {" 600", .0214f, .0353f, 1.0261f, .8791f, .9043f, 355, 420, 475, 285, 340, 385},  // 21
+        {" 700", .0184f, .0303f, 1.1575f, 1.0011f, 1.0297f, 385, 460, 520, 310, 375, 420},  // 22
+        {" 750", .0171f, .0282f, 1.2252f, 1.0623f, 1.0936f, 400, 475, 535, 320, 385, 435},  // 23
+        {" 800", .0161f, .0265f, 1.2908f, 1.1234f, 1.1499f, 410, 490, 555, 330, 395, 450},  // 24
+        {" 900", .0143f, .0235f, 1.4208f, 1.2449f, 1.2668f, 435, 520, 585, 355, 425, 480},  // 25
+        {"1000", .0129f, .0212f, 1.5482f, 1.3623f, 1.3893f, 455, 545, 615, 375, 445, 500},  // 26
+        {"1250", .0103f, .0169f, 1.9532f, 0, 1.7671f, 495, 590, 665, 405, 485, 545},  // 27
+        {"1500", .00858f, .0141f, 2.2751f, 0, 2.0612f, 520, 625, 705, 435, 520, 585},  // 28
+        {"1750", .00735f, .0121f, 2.5931f, 0, 2.3779f, 545, 650, 735, 455, 545, 615},  // 29
+        {"2000", .00643f, .0106f, 2.9013f, 0, 2.6591f, 560, 665, 750, 470, 560, 630},  // 30
+    };
+    for (ConductorSize s = 1; s <= ConductorSizeCount; ++s) {
+        const ConductorRow& want = expected[s - 1];
+        const ConductorRow& got = ConductorTable[s];
+        EXPECT_STREQ(got.Label, want.Label) << "size " << s;
+        for (const auto& c : kColumns) EXPECT_EQ(c.cell(got), c.cell(want)) << c.name << ", size " << s;
     }
 }
 
@@ -139,6 +184,19 @@ TEST(WireTypeTable, ColumnsFollowMetalRatingAndInsulation) {
     EXPECT_EQ(WireArea(22, 16), 0);
 }
 
+// The insulation and location of each wire type: THHN and the 90 C
+// ratings of THHW and XHHW are for dry locations only.
+TEST(WireTypeTable, InsulationAndLocation) {
+    const char* insulation[WireTypeCount + 1] = {"",     "TW",   "THW",  "THW",  "THHN", "THHN", "THHN", "THWN",
+                                                 "THHW", "THHW", "THHW", "XHHW", "XHHW", "XHHW", "THHN", "THHN",
+                                                 "THHN", "THWN", "THHW", "XHHW", "XHHW", "XHHW"};
+    const std::set<WireType> dry = {4, 5, 6, 10, 13, 14, 15, 16, 18, 21};
+    for (WireType t = 1; t <= WireTypeCount; ++t) {
+        EXPECT_STREQ(WireTypeTable[t].Insulation, insulation[t]) << "wire type " << t;
+        EXPECT_EQ(WireTypeTable[t].DryOnly, dry.count(t) == 1) << "wire type " << t;
+    }
+}
+
 TEST(AmbientCorrection, FactorByWireRatingAndRange) {
     struct Case {
         WireType type;
@@ -157,6 +215,20 @@ TEST(AmbientCorrection, FactorByWireRatingAndRange) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(AmbientCorrectionFactor(c.type, c.range), c.factor) << "type " << c.type << " range " << c.range;
+
+    const AmbientCorrectionRow rows[AmbientRangeCount + 1] = {
+        {0, 0, 0, 0, 0},
+        {21, 25, 1.08f, 1.05f, 1.04f}, {26, 30, 1, 1, 1},          {31, 35, .91f, .94f, .96f},
+        {36, 40, .82f, .88f, .91f},    {41, 45, .71f, .82f, .87f}, {46, 50, .58f, .75f, .82f},
+        {51, 55, .41f, .67f, .76f},    {56, 60, 0, .58f, .71f},    {61, 70, 0, .33f, .58f},
+        {71, 80, 0, 0, .41f},
+    };
+    for (AmbientRange r = 1; r <= AmbientRangeCount; ++r) {
+        EXPECT_EQ(AmbientCorrection[r].Low, rows[r].Low) << r;
+        EXPECT_EQ(AmbientCorrection[r].Factor60, rows[r].Factor60) << r;
+        EXPECT_EQ(AmbientCorrection[r].Factor75, rows[r].Factor75) << r;
+        EXPECT_EQ(AmbientCorrection[r].Factor90, rows[r].Factor90) << r;
+    }
 
     const AmbientCode codes[] = {0, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80};
     for (AmbientRange r = 1; r <= AmbientRangeCount; ++r) EXPECT_EQ(AmbientCorrection[r].Code, codes[r]) << r;

@@ -7,6 +7,7 @@
 #include "sizing/conduit.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
+#include "tui/screen.h"
 #include "tui/window.h"
 
 using tui::Headless;
@@ -64,6 +65,42 @@ TEST_F(VoltageDropScreen, ExampleRunShowsTheThreeResultsAndEscReturns) {
     EXPECT_EQ(Result(h, 20), " 112.28 Volts    ");
     EXPECT_EQ(Result(h, 21), "   6.43 Percent  ");
     EXPECT_EQ(h.beeps, 0);
+}
+
+// In the colour scheme the title is bright white and the labels and
+// results are in the screen colours, not in the form's white on black.
+TEST_F(VoltageDropScreen, DrawsInTheScreenColours) {
+    Colours = ColourSchemeColour;
+    Headless h;
+    Fill(h, "100", "120", "20", "12", "C");
+    EXPECT_FALSE(h.Run(RunVoltageDrop));
+    const struct {
+        int row, col, length, fore;
+    } spans[] = {
+        {1, 1, 80, 7},   {2, 21, 39, 15}, {18, 20, 41, 7}, {19, 22, 38, 7},
+        {20, 22, 38, 7}, {21, 22, 38, 7}, {24, 36, 10, 7},
+    };
+    for (const auto& s : spans)
+        for (int col = s.col; col < s.col + s.length; ++col) {
+            EXPECT_EQ(h.Fore(s.row, col), s.fore) << "row " << s.row << " column " << col;
+            EXPECT_EQ(h.Back(s.row, col), Colours.ScreenBack) << "row " << s.row << " column " << col;
+        }
+}
+
+// Run again from the menu (on a cleared screen), the calculator starts
+// with empty fields and an empty result box.
+TEST_F(VoltageDropScreen, EachRunStartsEmpty) {
+    Headless h;
+    Fill(h, "100", "120", "20", "12", "C");
+    h.Key(key::Esc);
+    EXPECT_FALSE(h.Run([] {
+        RunVoltageDrop();
+        tui::Scr().Clear();
+        RunVoltageDrop();
+    }));
+    for (int row = 7; row <= 15; row += 2) EXPECT_EQ(h.Text(row, 59, 6), std::string(6, ' ')) << row;
+    for (int row = 19; row <= 21; ++row) EXPECT_EQ(Result(h, row), std::string(17, ' ')) << row;
+    EXPECT_EQ(tui::Scr().CursorRow(), 7);
 }
 
 TEST_F(VoltageDropScreen, FourFieldsComputeNothing) {

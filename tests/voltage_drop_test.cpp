@@ -39,11 +39,35 @@ TEST(VoltageDrop, DropLoadVoltageAndPercent) {
     }
 }
 
-TEST(VoltageDrop, ValuesAreSingles) {
+// The volts dropped are kept as a single; the load voltage and the percent
+// are worked from that single in double. Near a half cent the two differ:
+// 3.885 as a single is just under, 116.115 worked from it in double is just
+// over, where a single would again fall under and print 116.11.
+TEST(VoltageDrop, DropIsASingleTheRestWorkedInDouble) {
     const VoltageDrop d = CalculateVoltageDrop({100, 120, 20, 4, Metal::Copper});
     EXPECT_EQ(d.VoltsDropped, 7.72f);
-    EXPECT_EQ(d.VoltsAtLoad, 112.28f);
+    EXPECT_EQ(d.VoltsAtLoad, 120.0 - static_cast<double>(7.72f));
+    EXPECT_EQ(d.Percent, static_cast<double>(7.72f) / 120 * 100);
     EXPECT_TRUE(d.HasPercent);
+
+    struct Case {
+        Single feet, volts, amps;
+        const char* dropped;
+        const char* atLoad;
+        const char* percent;
+    };
+    const Case cases[] = {
+        // 5 x 50 x 7.77 x 2 / 1000 = 3.885 on 120 V
+        {5, 120, 50, "   3.88 Volts", " 116.12 Volts", "   3.24 Percent"},
+        // .777 of 12 V is 6.475 percent
+        {1, 12, 50, "   0.78 Volts", "  11.22 Volts", "   6.48 Percent"},
+    };
+    for (const auto& c : cases) {
+        const VoltageDropLines lines = VoltageDropText(CalculateVoltageDrop({c.feet, c.volts, c.amps, 1, Metal::Copper}));
+        EXPECT_EQ(lines.Dropped, c.dropped) << c.feet << " ft " << c.volts << " V";
+        EXPECT_EQ(lines.AtLoad, c.atLoad) << c.feet << " ft " << c.volts << " V";
+        EXPECT_EQ(lines.Percent, c.percent) << c.feet << " ft " << c.volts << " V";
+    }
 }
 
 // A source voltage of 0 has no percentage: the line says so rather than
