@@ -1,5 +1,6 @@
 #include "shell/app.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 

@@ -27,11 +27,11 @@ bool ParseSettings(const std::string& text, ColourScheme& out) {
     int n = 0;
     size_t i = 0;
     auto separator = [](char c) { return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (i < text.size()) {
+    // Nine values are read; whatever follows them is never looked at.
+    while (i < text.size() && n < 9) {
         if (separator(text[i])) { ++i; continue; }
         size_t start = i;
         while (i < text.size() && !separator(text[i])) ++i;
-        if (n == 9) return false;  // more than nine values: not a settings file
         std::string word = text.substr(start, i - start);
         errno = 0;
         char* end = nullptr;

@@ -26,8 +26,9 @@ constexpr const char* SettingsFileName = "korvane9.ini";
 
 // The settings line: "7,1,0,7,4,8,15,0,12\r\n".
 std::string SettingsLine(const ColourScheme& s);
-// Reads nine integers separated by commas, blanks or line ends. False (and
-// the scheme untouched) when the text does not hold nine 16-bit integers.
+// Reads the first nine integers, separated by commas, blanks or line ends.
+// False (and the scheme untouched) when the text does not start with nine
+// 16-bit integers.
 bool ParseSettings(const std::string& text, ColourScheme& out);
 // Loads the file from the current directory when it exists and parses.
 void LoadSettings(ColourScheme& scheme, const std::string& path = SettingsFileName);

@@ -28,8 +28,7 @@ void DrawList(int16_t handle, const std::vector<std::string>& items, const ListS
     }
 }
 
-// Moves the highlight for one key; false when the key is not one the list
-// reacts to.
+// Moves the highlight or scrolls for one key; other keys change nothing.
 void MoveInList(int k, ListState& s) {
     const bool scrolls = s.count > s.visible;
     if (k == key::Up) {

@@ -140,6 +140,7 @@ std::string Picture(const std::string& picture, std::initializer_list<PictureArg
 std::string NumberText(double value) {
     if (!std::isfinite(value)) value = 0;
     float f = static_cast<float>(value);
+    if (f == 0) f = 0;  // a negative zero (0 times a negative factor) prints as 0
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(f));
     std::string s = buf;

@@ -3,6 +3,7 @@
 // ("####.##", "$$#####.##", ...) and the free number form (" 15.5 ").
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 using Single = float;

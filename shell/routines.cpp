@@ -96,12 +96,11 @@ bool PromptLine(int16_t row, int16_t col, int16_t fore, int16_t back, const std:
             accepted = k >= 32 && k <= 126;
         }
         if (!accepted) continue;
-        if (k != '-' && static_cast<int>(typed.size()) >= width) {
+        if (static_cast<int>(typed.size()) >= width) {
             tui::Tone(1000, 1.5);
             tui::Locate(row, b + 1 + static_cast<int>(typed.size()));
             continue;
         }
-        if (static_cast<int>(typed.size()) >= width) continue;
         typed += static_cast<char>(k);
         tui::Print(std::string(1, static_cast<char>(k)));
     }

@@ -3,12 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "screen_fixture.h"
 #include "shell/app.h"
-#include "shell/colours.h"
 #include "shell/menu.h"
-#include "tui/headless.h"
-#include "tui/keys.h"
-#include "tui/window.h"
 
 using tui::Headless;
 
@@ -43,10 +40,8 @@ struct MenuCase {
     const char* code;
 };
 
-class MenuTest : public ::testing::Test {
-protected:
-    void SetUp() override { Colours = ColourSchemeMono; }
-};
+struct MenuTest : ScreenTest {};
+struct Desktop : ScreenTest {};
 
 }  // namespace
 
@@ -87,46 +82,53 @@ TEST_F(MenuTest, EscInsideADropDownNeverEndsTheMenu) {
 }
 
 TEST_F(MenuTest, BarLayoutAndHighlight) {
-    Headless h;
-    Choose(h);
-    const std::string row = h.Row(1);
-    EXPECT_EQ(row.substr(2, 8), "Lighting");
-    const std::pair<int, const char*> titles[] = {{3, "Lighting"}, {13, "Motor"}, {20, "General"}, {29, "Reference"},
-                                                 {40, "Pipe & Wire"}, {53, "Setup"}, {60, "Quit"}};
-    for (auto& t : titles) EXPECT_EQ(h.Text(1, t.first, static_cast<int>(strlen(t.second))), t.second);
-    // Title 1 highlighted with one blank either side, hot key in its colour.
-    EXPECT_EQ(h.At(1, 2).attr, tui::MakeAttr(Colours.CursorFore, Colours.CursorBack));
-    EXPECT_EQ(h.At(1, 3).attr, tui::MakeAttr(Colours.CursorHotKey, Colours.CursorBack));
-    EXPECT_EQ(h.At(1, 11).attr, tui::MakeAttr(Colours.CursorFore, Colours.CursorBack));
-    EXPECT_EQ(h.At(1, 13).attr, tui::MakeAttr(Colours.MenuHotKey, Colours.MenuBack));
-    EXPECT_EQ(h.At(1, 14).attr, tui::MakeAttr(Colours.MenuFore, Colours.MenuBack));
-    EXPECT_EQ(h.At(1, 80).attr, tui::MakeAttr(Colours.MenuFore, Colours.MenuBack));
+    for (const ColourScheme& scheme : {ColourSchemeMono, ColourSchemeColour}) {
+        Colours = scheme;
+        Headless h;
+        Choose(h);
+        const std::string row = h.Row(1);
+        EXPECT_EQ(row.substr(2, 8), "Lighting");
+        const std::pair<int, const char*> titles[] = {{3, "Lighting"}, {13, "Motor"}, {20, "General"}, {29, "Reference"},
+                                                     {40, "Pipe & Wire"}, {53, "Setup"}, {60, "Quit"}};
+        for (auto& t : titles) EXPECT_EQ(h.Text(1, t.first, static_cast<int>(strlen(t.second))), t.second);
+        // Title 1 highlighted with one blank either side, hot key in its colour.
+        EXPECT_EQ(h.At(1, 2).attr, tui::MakeAttr(Colours.CursorFore, Colours.CursorBack));
+        EXPECT_EQ(h.At(1, 3).attr, tui::MakeAttr(Colours.CursorHotKey, Colours.CursorBack));
+        EXPECT_EQ(h.At(1, 11).attr, tui::MakeAttr(Colours.CursorFore, Colours.CursorBack));
+        EXPECT_EQ(h.At(1, 13).attr, tui::MakeAttr(Colours.MenuHotKey, Colours.MenuBack));
+        EXPECT_EQ(h.At(1, 14).attr, tui::MakeAttr(Colours.MenuFore, Colours.MenuBack));
+        EXPECT_EQ(h.At(1, 80).attr, tui::MakeAttr(Colours.MenuFore, Colours.MenuBack));
+    }
 }
 
 TEST_F(MenuTest, DropDownDrawing) {
-    Headless h;
-    h.Key('G');
-    Choose(h);
-    // General starts at column 20: the box's left border at 18.
-    EXPECT_EQ(h.At(2, 18).ch, 0xDA);
-    EXPECT_EQ(h.Text(3, 18, 3), "\xB3 B");
-    EXPECT_EQ(h.Text(3, 20, 17), "Box Fill & Sizing");
-    EXPECT_EQ(h.At(6, 18).ch, 0xC3);  // separator at item 4
-    EXPECT_EQ(h.At(6, 19).ch, 0xC4);
-    // First item highlighted, its hot key in the cursor hot-key colour.
-    EXPECT_EQ(h.At(3, 19).attr, tui::MakeAttr(Colours.CursorFore, Colours.CursorBack));
-    EXPECT_EQ(h.At(3, 20).attr, tui::MakeAttr(Colours.CursorHotKey, Colours.CursorBack));
-    // Item 2's hot key is the S before the "/".
-    EXPECT_EQ(h.Text(4, 20, 28), "Junction, Pull Box -Straight");
-    EXPECT_EQ(h.At(4, 40).attr, tui::MakeAttr(Colours.MenuHotKey, Colours.MenuBack));
-    // Longest item "Junction, Pull Box -Angle Or U" (30): right border at 18+33.
-    EXPECT_EQ(h.At(2, 51).ch, 0xBF);
-    EXPECT_EQ(h.At(3 + 15, 51).ch, 0xD9);
-    EXPECT_EQ(h.At(4, 52).attr, 0x08);  // shadow
-    EXPECT_EQ(h.At(19, 21).attr, 0x08);
+    for (const ColourScheme& scheme : {ColourSchemeMono, ColourSchemeColour}) {
+        Colours = scheme;
+        Headless h;
+        h.Key('G');
+        Choose(h);
+        // General starts at column 20: the box's left border at 18.
+        EXPECT_EQ(h.At(2, 18).ch, 0xDA);
+        EXPECT_EQ(h.Text(3, 18, 3), "\xB3 B");
+        EXPECT_EQ(h.Text(3, 20, 17), "Box Fill & Sizing");
+        EXPECT_EQ(h.At(6, 18).ch, 0xC3);  // separator at item 4
+        EXPECT_EQ(h.At(6, 19).ch, 0xC4);
+        // First item highlighted, its hot key in the cursor hot-key colour.
+        EXPECT_EQ(h.At(3, 19).attr, tui::MakeAttr(Colours.CursorFore, Colours.CursorBack));
+        EXPECT_EQ(h.At(3, 20).attr, tui::MakeAttr(Colours.CursorHotKey, Colours.CursorBack));
+        // Item 2's hot key is the S before the "/".
+        EXPECT_EQ(h.Text(4, 20, 28), "Junction, Pull Box -Straight");
+        EXPECT_EQ(h.At(4, 40).attr, tui::MakeAttr(Colours.MenuHotKey, Colours.MenuBack));
+        // Longest item "Junction, Pull Box -Angle Or U" (30): right border at 18+33.
+        EXPECT_EQ(h.At(2, 51).ch, 0xBF);
+        EXPECT_EQ(h.At(3 + 15, 51).ch, 0xD9);
+        EXPECT_EQ(h.At(4, 52).attr, 0x08);  // shadow
+        EXPECT_EQ(h.At(19, 21).attr, 0x08);
+        EXPECT_EQ(h.At(5, 20).attr, tui::MakeAttr(Colours.MenuFore, Colours.MenuBack));
+    }
 }
 
-TEST_F(MenuTest, LongItemIsCutAndWideDropDownShiftsLeft) {
+TEST_F(MenuTest, LongItemIsCutAndDropDownsStartTwoLeftOfTheirTitles) {
     Headless h;
     h.Key('R');
     Choose(h);
@@ -146,12 +148,118 @@ TEST_F(MenuTest, LongItemIsCutAndWideDropDownShiftsLeft) {
 }
 
 TEST_F(MenuTest, ChoiceBlanksRowsOneAndTwentyFive) {
+    Colours = ColourSchemeColour;
     Headless h;
     h.Keys({'Q', 'Q'});
     tui::PrintAt(25, 1, "status");
     EXPECT_EQ(Choose(h), "71");
     EXPECT_EQ(h.Row(1), std::string(80, ' '));
     EXPECT_EQ(h.Row(25), std::string(80, ' '));
+    // Blanked in the screen colours, which stay set.
+    for (int col : {1, 40, 80}) {
+        EXPECT_EQ(h.At(1, col).attr, tui::MakeAttr(7, 1)) << col;
+        EXPECT_EQ(h.At(25, col).attr, tui::MakeAttr(7, 1)) << col;
+    }
+    EXPECT_EQ(tui::Scr().Attr(), tui::MakeAttr(7, 1));
+}
+
+namespace {
+
+// A bar that reaches the limits: a title longer than 15 characters, a menu
+// of 21 items (the last one beyond the 20 a menu holds), a title far enough
+// right that its drop-down must move left, and titles and items sharing hot
+// keys.
+std::vector<std::string> LimitTitles() {
+    return {"Apple", "Bravo", "Avocado", "Echo Echo Echo Echo", "Fox", "Golf", "Zulu"};
+}
+
+std::vector<std::string> LimitItems() {
+    std::vector<std::string> items = {"Apricot", "-", "Banana", "Avocado"};
+    for (int i = 5; i <= 20; ++i) items.push_back("Item " + std::to_string(i));
+    items.push_back("Last");  // item 21: ignored
+    for (const char* other : {"Bravo item", "Avocado item", "Echo item", "Fox item", "Golf item"}) {
+        items.push_back("@");
+        items.push_back(other);
+    }
+    items.push_back("@");
+    items.push_back("Xylophone and the long item text");
+    return items;
+}
+
+std::string ChooseFromLimits(Headless& h) {
+    auto titles = LimitTitles();
+    auto items = LimitItems();
+    std::string code;
+    h.Run([&] { RunMenu(titles, 7, items, static_cast<int16_t>(items.size()), 1, code, ""); });
+    return code;
+}
+
+}  // namespace
+
+TEST_F(MenuTest, HotKeysSearchOnFromTheCurrentEntry) {
+    const MenuCase cases[] = {
+        {{'A', 'A'}, "11"},                              // the highlighted item itself first
+        {{'A', key::Down, 'A'}, "14"},                   // then downwards
+        {{'A', key::Up, 'a'}, "11"},                     // wrapping round from item 20
+        {{'A', key::Up, key::Enter}, "120"},             // item 21 is not in the menu
+        {{'A', 'L', key::Enter}, "11"},                  // so its hot key finds nothing
+        {{key::Right, 'A', key::Enter}, "31"},           // titles from the current one rightwards
+        {{key::Right, key::Right, key::Right, 'a', key::Enter}, "11"},  // wrapping round the bar
+        {{'E', key::Enter}, "41"},
+    };
+    for (const auto& c : cases) {
+        Headless h;
+        for (int k : c.keys) h.Key(k);
+        EXPECT_EQ(ChooseFromLimits(h), c.code) << "case " << c.code;
+    }
+}
+
+TEST_F(MenuTest, LongTitlesAreCutAndWideDropDownsMoveLeft) {
+    Headless h;
+    h.Key('Z');
+    ChooseFromLimits(h);
+    EXPECT_EQ(h.Text(1, 26, 15), "Echo Echo Echo ");
+    EXPECT_EQ(h.Text(1, 41, 5), "  Fox");
+    EXPECT_EQ(h.Text(1, 54, 4), "Zulu");
+    // Zulu at 54 would put the box at 52..85; it ends at 78 instead.
+    EXPECT_EQ(h.At(2, 45).ch, 0xDA);
+    EXPECT_EQ(h.At(2, 78).ch, 0xBF);
+    EXPECT_EQ(h.Text(3, 45, 34), "\xB3 Xylophone and the long item te \xB3");
+    EXPECT_EQ(h.At(4, 78).ch, 0xD9);
+    // The shadow fits in the last two columns.
+    for (int row : {3, 4, 5}) EXPECT_EQ(h.At(row, 80).attr, 0x08) << row;
+    EXPECT_EQ(h.At(5, 47).attr, 0x08);
+    EXPECT_NE(h.At(5, 46).attr, 0x08);
+    EXPECT_NE(h.At(2, 79).attr, 0x08);
+}
+
+TEST_F(MenuTest, AMenuHoldsTwentyItems) {
+    Headless h;
+    h.Key('A');
+    ChooseFromLimits(h);
+    EXPECT_EQ(h.Text(22, 1, 9), "\xB3 Item 20");
+    EXPECT_EQ(h.At(23, 1).ch, 0xC0);  // the bottom border follows item 20
+    EXPECT_EQ(h.Text(4, 1, 3), "\xC3\xC4\xC4");
+}
+
+TEST_F(MenuTest, ABarPastColumnEightyEndsTheProgram) {
+    // Five titles of 15 characters: the fifth starts at 71 and would end at 85.
+    auto run = [] {
+        Headless h;
+        std::vector<std::string> titles(5, "Fifteen letters");
+        std::vector<std::string> items = {"One"};
+        std::string code;
+        RunMenu(titles, 5, items, 1, 1, code, "");
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), "Menu bar longer than screen!  Cannot function!");
+    // Four of them end at 68 and run.
+    Headless h;
+    std::vector<std::string> titles(4, "Fifteen letters");
+    std::vector<std::string> items = {"One"};
+    std::string code;
+    h.Keys({key::Enter, key::Enter});
+    ASSERT_TRUE(h.Run([&] { RunMenu(titles, 4, items, 1, 1, code, ""); }));
+    EXPECT_EQ(code, "11");
 }
 
 TEST_F(MenuTest, DropDownRestoresTheScreenUnderIt) {
@@ -165,8 +273,7 @@ TEST_F(MenuTest, DropDownRestoresTheScreenUnderIt) {
     EXPECT_EQ(after.substr(81), before.substr(81));
 }
 
-TEST(Desktop, FrameDividerVersion) {
-    Colours = ColourSchemeMono;
+TEST_F(Desktop, FrameDividerVersion) {
     Headless h;
     DrawDesktop();
     EXPECT_EQ(h.Row(2), "\xC9" + std::string(78, '\xCD') + "\xBB");
@@ -178,8 +285,7 @@ TEST(Desktop, FrameDividerVersion) {
     EXPECT_EQ(h.Back(10, 1), 0);
 }
 
-TEST(Desktop, MainLoopSetupAndQuit) {
-    Colours = ColourSchemeMono;
+TEST_F(Desktop, MainLoopSetupAndQuit) {
     char dir[] = "/tmp/korvane-test-XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
     char old[4096];
@@ -212,8 +318,7 @@ TEST(Desktop, MainLoopSetupAndQuit) {
     rmdir(dir);
 }
 
-TEST(Desktop, EveryMenuCodeReturnsToTheDesktop) {
-    Colours = ColourSchemeMono;
+TEST_F(Desktop, EveryMenuCodeReturnsToTheDesktop) {
     // Each screen is entered from the menu and left with Esc; afterwards the
     // desktop is whole and no window is open.
     const std::vector<std::vector<int>> entries = {
@@ -227,6 +332,48 @@ TEST(Desktop, EveryMenuCodeReturnsToTheDesktop) {
         h.Run(RunKorvane);
         EXPECT_EQ(tui::OpenWindowCount(), 0) << char(e[0]) << char(e[1]);
         EXPECT_EQ(h.Text(24, 32, 16), "KORVANE Ver. 9.0") << char(e[0]) << char(e[1]);
-        tui::CloseWindow(0);
+        ResetScreenState();
+    }
+}
+
+TEST_F(Desktop, EachMenuCodeOpensItsOwnScreen) {
+    // The screen waits for keys when the script runs out; its title shows
+    // which one the code reached.
+    const struct {
+        char title, item;
+        int row;
+        const char* text;
+    } cases[] = {
+        {'L', 'L', 2, "LIGHTING CALCS - ZONAL CAVITY METHOD"},
+        {'M', 'M', 2, "MOTOR CIRCUIT SPECIFICATION"},
+        {'G', 'B', 2, "BOX FILL & SIZING"},
+        {'G', 'S', 2, "JUNCTION, PULL BOX CALCULATION - STRAIGHT PULL"},
+        {'G', 'U', 2, "JUNCTION, PULL BOX CALCULATION - ANGLE OR U PULL"},
+        {'G', 'O', 2, "COST TO OPERATE"},
+        {'G', 'A', 2, "Amperes When Volts, VA And PF Are Known"},
+        {'G', 'V', 2, "VA When Volts, Amps & PF Are Known"},
+        {'G', 'P', 2, "MOTOR AMPS WHEN V, HP, PF & EFF ARE KNOWN"},
+        {'G', 'H', 2, "MOTOR HP WHEN V, VA, PF & EFF ARE KNOWN"},
+        {'G', 'D', 2, "VOLTAGE DROP CALCULATION - SINGLE PHASE"},
+        {'G', 'F', 2, "POWER FACTOR CORRECTION - SINGLE PHASE"},
+        {'R', 'M', 2, "BOX CAPACITIES"},
+        {'R', 'P', 2, "STANDARD PULL & JUNCTION BOXES"},
+        {'R', 'F', 2, "STANDARD FUSE & BREAKER SIZES"},
+        {'R', 'E', 2, "MINIMUM SIZE EQUIPMENT GROUNDING CONDUCTOR"},
+        {'R', 'G', 2, "GROUNDING ELECTRODE CONDUCTOR FOR AC SYSTEMS"},
+        {'R', 'K', 2, "KW / AMPERE TABLES"},
+        {'R', 'R', 2, "TRANSFORMER KVA / AMPERES"},
+        {'R', 'U', 2, "MINIMUM COVER REQUIREMENTS"},
+        {'R', 'A', 2, "CONDUCTOR AMPACITIES - NEC Table 310-16"},
+        {'R', 'T', 2, "CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS"},
+        {'P', 'C', 1, "CONDUIT FILL CALCULATION"},
+        {'P', 'P', 2, "PIPE & WIRE SELECTOR"},
+    };
+    for (const auto& c : cases) {
+        ResetScreenState();
+        Headless h;
+        h.Keys({c.title, c.item});
+        EXPECT_FALSE(h.Run(RunKorvane)) << c.text;
+        EXPECT_NE(h.Row(c.row).find(c.text), std::string::npos) << c.text << "\n" << h.Dump();
     }
 }

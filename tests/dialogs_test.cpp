@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/colours.h"
+#include "screen_fixture.h"
 #include "shell/dialogs.h"
-#include "tui/headless.h"
-#include "tui/keys.h"
-#include "tui/window.h"
 
 using tui::Headless;
 
@@ -31,14 +28,7 @@ std::vector<std::string> Numbered(int n) {
     return v;
 }
 
-class Dialogs : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Colours = ColourSchemeMono;
-        tui::CloseWindow(0);
-    }
-    void TearDown() override { tui::CloseWindow(0); }
-};
+struct Dialogs : ScreenTest {};
 
 }  // namespace
 
@@ -56,6 +46,7 @@ TEST_F(Dialogs, CentredListGeometry) {
 }
 
 TEST_F(Dialogs, ListChoiceAndCancel) {
+    Colours = ColourSchemeColour;
     Headless h;
     h.Keys({key::Down, key::Down, key::Enter});
     ListRun r = RunList(h, {"a", "b", "c"}, 3);
@@ -63,11 +54,17 @@ TEST_F(Dialogs, ListChoiceAndCancel) {
     EXPECT_EQ(r.result, "3");
     EXPECT_EQ(r.cancelled, 0);
     EXPECT_EQ(tui::OpenWindowCount(), 0);  // closed at the end
+    EXPECT_EQ(tui::Scr().Attr(), tui::MakeAttr(Colours.ScreenFore, Colours.ScreenBack));
     Headless e;
     e.Keys({key::Esc});
     r = RunList(e, {"a", "b", "c"}, 3);
     EXPECT_EQ(r.result, "");
     EXPECT_EQ(r.cancelled, -1);
+    // The highlight starts on the row the caller asks for.
+    Headless i;
+    i.Keys({key::Down, key::Enter});
+    r = RunList(i, {"a", "b", "c", "d"}, 4, 0, 0, 1, 2);
+    EXPECT_EQ(r.result, "3");
 }
 
 struct ListKeysCase {
@@ -111,7 +108,8 @@ TEST_F(Dialogs, ListKeys) {
 }
 
 TEST_F(Dialogs, ListStaysOpenWithoutCloseFlagOnTheFirstFreeHandle) {
-    tui::WindowSpec spec{3, 3, 5, 20};
+    tui::WindowSpec spec;
+    spec.Top = 3, spec.Left = 3, spec.Bottom = 5, spec.Right = 20;
     ASSERT_TRUE(tui::OpenWindow(1, spec));
     Headless h;
     h.Keys({key::Enter});
@@ -148,6 +146,9 @@ TEST_F(Dialogs, MessageBoxLayout) {
     EXPECT_EQ(h.Text(11, 11, 10), std::string(10, ' '));
     EXPECT_EQ(h.Text(13, 15, 15), " Press Any Key ");
     EXPECT_EQ(h.At(9, 10).ch, 0xC9);  // double frame
+    const size_t title = h.Row(9).find(" ERROR ");
+    ASSERT_NE(title, std::string::npos);
+    EXPECT_EQ(h.At(9, static_cast<int>(title) + 2).attr, tui::MakeAttr(1, 7));
     // Screen colours swapped: blue text on light grey.
     EXPECT_EQ(h.Fore(10, 11), 1);
     EXPECT_EQ(h.Back(10, 11), 7);
@@ -162,4 +163,33 @@ TEST_F(Dialogs, MessageBoxWrapsAtBlanks) {
     EXPECT_EQ(h.Text(11, 21, 20), "greater than the    ");
     EXPECT_EQ(h.Text(12, 21, 20), "width of the box    ");
     EXPECT_EQ(h.Text(13, 21, 20), "                    ");
+}
+
+TEST_F(Dialogs, MessageBoxScrollsALongMessage) {
+    Headless h;
+    // Four lines in three rows: each line feed past the last row scrolls,
+    // and so does the one after " Press Any Key ".
+    EXPECT_FALSE(h.Run([&] {
+        MessageBox(10, 21, 12, 40, "Length must be greater than the width of the box and more", "ERROR");
+    }));
+    EXPECT_EQ(h.Text(10, 21, 20), "more                ");
+    EXPECT_EQ(h.Text(11, 21, 20), std::string(20, ' '));
+    EXPECT_EQ(h.Text(12, 21, 20), std::string(20, ' '));
+    EXPECT_EQ(h.Text(13, 25, 15), " Press Any Key ");
+}
+
+TEST_F(Dialogs, MessageBoxLeavesACallersWindowTwoAlone) {
+    Colours = ColourSchemeColour;
+    Headless h;
+    tui::WindowSpec spec;
+    spec.Top = 3, spec.Left = 3, spec.Bottom = 6, spec.Right = 30;
+    ASSERT_TRUE(tui::OpenWindow(2, spec));
+    tui::WindowPrint(2, "caller");
+    const std::string before = h.Dump();
+    h.Key('k');
+    ASSERT_TRUE(h.Run([] { MessageBox(4, 10, 8, 60, "Over the caller's window", "ERROR"); }));
+    EXPECT_TRUE(tui::WindowIsOpen(2));
+    EXPECT_EQ(tui::OpenWindowCount(), 1);
+    EXPECT_EQ(h.Dump(), before);
+    EXPECT_EQ(tui::Scr().Attr(), tui::MakeAttr(7, 1));
 }

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/colours.h"
-#include "shell/form.h"
-#include "tui/headless.h"
-#include "tui/keys.h"
-#include "tui/window.h"
+#include "screen_fixture.h"
 
 using tui::Headless;
 
@@ -12,25 +8,19 @@ namespace {
 
 // A three-field form like the calculators use: a digits field, a
 // choices field and a letters field, in a window at rows 7-15, columns 16-65.
-struct FormFixture : ::testing::Test {
+struct FormFixture : ScreenTest {
     FormWindow window{7, 16, 15, 65};
     FormOptions options;
     std::vector<FormField> fields;
     FormResult result;
 
     void SetUp() override {
-        Colours = ColourSchemeMono;
-        tui::CloseWindow(0);
-        ResetForm();
+        ScreenTest::SetUp();
         fields = {
             {1, 2, "Length :", 5, "d", "", "", 0},
             {3, 2, "Choice :", 1, "n", "1\\3\\", "", 0},
             {5, 2, "Metal  :", 2, "s", "C\\A\\", "", 0},
         };
-    }
-    void TearDown() override {
-        tui::CloseWindow(0);
-        ResetForm();
     }
     // One call of the form with the queued keys; false if they ran out.
     bool Call(Headless& h) {
@@ -59,6 +49,26 @@ TEST_F(FormFixture, BuildsWindowPromptsAndBoxes) {
     EXPECT_EQ(tui::Scr().Shape(), tui::CursorShape::Underline);
 }
 
+TEST_F(FormFixture, PromptsCutAtTheFrameAndEmptyPromptsKeepTheirBox) {
+    Colours = ColourSchemeColour;
+    fields = {
+        {1, 40, "Twelve chars", 2, "n", "", "", 0},  // 11 columns left on the row
+        {3, 5, "", 2, "n", "", "", 0},
+    };
+    Headless h;
+    h.Type("42").Key(key::Enter);
+    ASSERT_TRUE(Call(h));
+    EXPECT_EQ(h.Text(7, 55, 12), "Twelve char\xBA");
+    // No prompt: the box starts one column after the prompt column.
+    EXPECT_EQ(h.At(9, 20).attr, 0x07);
+    for (int col = 21; col <= 23; ++col) EXPECT_EQ(h.At(9, col).attr, 0x70) << col;
+    EXPECT_EQ(h.At(9, 24).attr, 0x07);
+    // Window and boxes keep their own colours; the screen colours are set
+    // again on return.
+    EXPECT_EQ(h.At(8, 30).attr, 0x07);
+    EXPECT_EQ(tui::Scr().Attr(), tui::MakeAttr(7, 1));
+}
+
 TEST_F(FormFixture, EnterReturnsAfterEachFieldWithItsValue) {
     Headless h;
     h.Type("1.5").Key(key::Enter);
@@ -78,6 +88,13 @@ TEST_F(FormFixture, EnterReturnsAfterEachFieldWithItsValue) {
     h.Keys({key::Enter});
     ASSERT_TRUE(Call(h));
     EXPECT_EQ(result.ChangedField, 0);
+    // Back in field 1, typing goes on after the text already there.
+    h.Keys({key::Up}).Type("0").Key(key::Enter);
+    ASSERT_TRUE(Call(h));
+    ASSERT_TRUE(Call(h));
+    EXPECT_EQ(result.KeyField, 1);
+    EXPECT_EQ(result.ChangedField, 1);
+    EXPECT_EQ(fields[0].Text, "1.50");
 }
 
 TEST_F(FormFixture, ChoiceCheck) {
@@ -99,15 +116,37 @@ TEST_F(FormFixture, ChoiceCheck) {
         k.Keys({key::CtrlEnd, key::Home, key::CtrlEnd}).Type(m.first).Key(key::F(2));
         bool returned = Call(k);
         EXPECT_EQ(returned, m.second) << m.first;
-        if (!returned) EXPECT_EQ(k.beeps, 1);
-        if (returned) EXPECT_EQ(result.EndKey, 60);
+        if (returned) {
+            EXPECT_EQ(result.EndKey, 60) << m.first;
+        } else {
+            EXPECT_EQ(k.beeps, 1) << m.first;
+        }
     }
 }
 
-TEST(FormChoices, AnswerAfterTheLastBackslashIsNeverCompared) {
-    Colours = ColourSchemeMono;
-    tui::CloseWindow(0);
-    ResetForm();
+TEST_F(FormFixture, EveryLeavingKeyButEscIsChecked) {
+    options.TabStep = 1;
+    const int keys[] = {key::Enter, key::Down, key::Up, key::Tab, key::ShiftTab, key::F(2)};
+    for (int k : keys) {
+        ResetScreenState();
+        Headless h;
+        h.Key(key::Enter);
+        ASSERT_TRUE(Call(h));  // to field 2, choices "1\3\"
+        h.Type("2").Key(k);
+        EXPECT_FALSE(Call(h)) << k;
+        EXPECT_EQ(h.beeps, 1) << k;
+    }
+    ResetScreenState();
+    Headless h;
+    h.Key(key::Enter);
+    ASSERT_TRUE(Call(h));
+    h.Type("2").Key(key::Esc);
+    ASSERT_TRUE(Call(h));
+    EXPECT_EQ(result.EscapeFlag, -1);
+    EXPECT_EQ(h.beeps, 0);
+}
+
+TEST_F(FormFixture, AnswerAfterTheLastBackslashIsNeverCompared) {
     FormWindow w{7, 16, 15, 65};
     FormOptions o;
     std::vector<FormField> f = {{1, 2, "X", 2, "n", "1\\22", "", 0}};
@@ -118,8 +157,6 @@ TEST(FormChoices, AnswerAfterTheLastBackslashIsNeverCompared) {
     Headless h2;
     h2.Keys({key::CtrlEnd, key::Home, key::CtrlEnd, '1', key::Enter});
     EXPECT_TRUE(h2.Run([&] { RunForm(w, o, f, r); }));
-    tui::CloseWindow(0);
-    ResetForm();
 }
 
 TEST_F(FormFixture, MovesWrapAround) {
@@ -167,6 +204,7 @@ TEST_F(FormFixture, EscEmptiesEveryFieldAndRebuilds) {
     // The next call builds anew with field 1 current and empty boxes.
     h.Keys({key::Enter});
     ASSERT_TRUE(Call(h));
+    EXPECT_EQ(result.EscapeFlag, 0);
     EXPECT_EQ(result.KeyField, 1);
     EXPECT_EQ(h.Text(7, 26, 6), "      ");
 }
@@ -216,8 +254,7 @@ TEST_F(FormFixture, EditingKeys) {
         {"unknown type takes nothing", "x", {'1', 'a'}, "", 0},
     };
     for (const auto& c : cases) {
-        tui::CloseWindow(0);
-        ResetForm();
+        ResetScreenState();
         fields = {{1, 2, "Field :", 5, c.type, "", "", 0}};
         Headless h;
         for (int k : c.keys) h.Key(k);

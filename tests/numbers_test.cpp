@@ -33,6 +33,13 @@ TEST(Numbers, Pictures) {
         {".##", .5, ".50"},
         {"### Volts", 7, "  7 Volts"},
         {"##.##", 0, " 0.00"},
+        {"##", 2.5, " 2"},            // halves to the even neighbour
+        {"##", 3.5, " 4"},
+        {"#.#", .25, "0.2"},
+        {"##.##", 99.996, "%100.00"},  // rounding carries it past the picture
+        {"$$##.##", -2.4, " -$2.40"},
+        {"$$##", 1234, "%$1234"},
+        {"#.####", .0603, "0.0603"},
     };
     for (const auto& c : cases) EXPECT_EQ(Picture(c.picture, c.value), c.expected) << c.picture << " " << c.value;
 }
@@ -47,7 +54,7 @@ TEST(Numbers, FreeForm) {
     struct { double v; const char* text; } cases[] = {
         {15.5, " 15.5"}, {.5, " .5"}, {123, " 123"}, {-2, "-2"}, {0, " 0"},
         {1.5e7, " 1.5E+07"}, {4.048771f, " 4.048771"}, {1.0f / 3, " .3333333"}, {-0.25, "-.25"},
-        {1234567, " 1234567"},
+        {1234567, " 1234567"}, {-0.0, " 0"}, {12345678, " 1.234568E+07"}, {.0001, " .0001"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberText(c.v), c.text) << c.v;
     EXPECT_EQ(NumberOnScreen(15.5), " 15.5 ");

@@ -33,9 +33,27 @@ TEST(Routines, ClearLinesAndBlock) {
     EXPECT_EQ(h.Row(4), "x" + std::string(78, ' ') + "x");
     EXPECT_EQ(h.Row(22), "x" + std::string(78, ' ') + "x");
     EXPECT_EQ(h.Row(23), std::string(80, 'x'));
+    for (int r = 18; r <= 22; ++r) tui::PrintAt(r, 1, std::string(80, 'x'));
+    tui::Colour(14, 4);
     ClearBlock(19, 21, 42, 59);
-    EXPECT_EQ(h.Text(23, 42, 18), std::string(18, 'x'));
+    for (int r = 19; r <= 21; ++r) EXPECT_EQ(h.Row(r), std::string(41, 'x') + std::string(18, ' ') + std::string(21, 'x')) << r;
+    EXPECT_EQ(h.Row(18), std::string(80, 'x'));
+    EXPECT_EQ(h.Row(22), std::string(80, 'x'));
+    EXPECT_EQ(h.At(20, 50).attr, tui::MakeAttr(7, 1));
     Colours = ColourSchemeMono;
+}
+
+TEST(Routines, DrawFrameWithoutDividersLeavesTheInsideAlone) {
+    Headless h;
+    for (int r = 1; r <= 25; ++r) tui::PrintAt(r, 1, std::string(80, 'x'));
+    DrawFrame(5, 10, 9, 20, 15, 4, 0);
+    EXPECT_EQ(h.Text(5, 9, 13), "x\xC9" + std::string(9, '\xCD') + "\xBBx");
+    EXPECT_EQ(h.Text(7, 9, 13), "x\xBA" + std::string(9, 'x') + "\xBAx");
+    EXPECT_EQ(h.Text(9, 9, 13), "x\xC8" + std::string(9, '\xCD') + "\xBCx");
+    EXPECT_EQ(h.Row(4), std::string(80, 'x'));
+    EXPECT_EQ(h.Row(10), std::string(80, 'x'));
+    EXPECT_EQ(h.At(7, 20).attr, tui::MakeAttr(15, 4));
+    EXPECT_EQ(h.At(7, 15).attr, 0x07);
 }
 
 TEST(Routines, DrawFrameWithDividers) {
@@ -105,6 +123,26 @@ TEST(Routines, PromptNumberBoxColours) {
     EXPECT_EQ(h.Back(21, 10), 7);
     EXPECT_EQ(tui::Scr().CursorCol(), 11);
     EXPECT_TRUE(tui::Scr().CursorVisible());
+    // Typed digits in the box colours; a refused one leaves the cursor
+    // after the last digit.
+    Headless full;
+    full.Type("1234");
+    EXPECT_FALSE(full.Run([&] { PromptNumber(21, 2, 7, 1, "Number:", 3, v); }));
+    EXPECT_EQ(full.Text(21, 10, 5), "[123]");
+    EXPECT_EQ(full.At(21, 12).attr, tui::MakeAttr(1, 7));
+    EXPECT_EQ(tui::Scr().CursorCol(), 14);
+    // Esc and Enter set the given colours back; the value is shown in them.
+    Headless esc;
+    esc.Type("9").Key(key::Esc);
+    ASSERT_TRUE(esc.Run([&] { PromptNumber(21, 2, 7, 1, "Number:", 3, v); }));
+    EXPECT_EQ(tui::Scr().Attr(), tui::MakeAttr(7, 1));
+    Headless enter;
+    enter.Type("9").Key(key::Enter);
+    ASSERT_TRUE(enter.Run([&] { PromptNumber(21, 2, 7, 1, "Number:", 3, v); }));
+    EXPECT_EQ(enter.Text(21, 10, 3), " 9 ");
+    EXPECT_EQ(enter.At(21, 11).attr, tui::MakeAttr(7, 1));
+    EXPECT_EQ(enter.At(21, 2).attr, tui::MakeAttr(7, 1));
+    EXPECT_FALSE(tui::Scr().CursorVisible());
 }
 
 TEST(Routines, PromptText) {
@@ -115,6 +153,12 @@ TEST(Routines, PromptText) {
     EXPECT_EQ(t, "Ab c");
     EXPECT_EQ(h.tones.size(), 1u);
     EXPECT_EQ(h.Text(5, 8, 7), " Ab c  ");
+    // A full box refuses a "-" with the same tone as any other character.
+    Headless m;
+    m.Type("a-b--").Key(key::Enter);
+    ASSERT_TRUE(m.Run([&] { PromptText(5, 2, 7, 0, "Name:", 4, t); }));
+    EXPECT_EQ(t, "a-b-");
+    EXPECT_EQ(m.tones.size(), 1u);
     Headless e;
     e.Type("x").Key(key::Esc);
     ASSERT_TRUE(e.Run([&] { PromptText(5, 2, 7, 0, "Name:", 4, t); }));

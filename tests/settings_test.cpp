@@ -38,7 +38,9 @@ TEST(Settings, LinesOfTheTwoSchemes) {
 
 TEST(Settings, ReadingAcceptsCommasBlanksAndLineEnds) {
     const char* good[] = {"7,1,0,7,4,8,15,0,12\r\n", "7 1 0 7 4 8 15 0 12", "7,1,0\n7,4,8\r\n15,0,12\n",
-                          "  7,  1,0,7,4,8,15,0,12"};
+                          "  7,  1,0,7,4,8,15,0,12",
+                          // only nine values are read: what follows them does not matter
+                          "7,1,0,7,4,8,15,0,12,13", "7,1,0,7,4,8,15,0,12\r\nnotes"};
     for (const char* text : good) {
         ColourScheme s = ColourSchemeMono;
         EXPECT_TRUE(ParseSettings(text, s)) << text;
@@ -48,7 +50,7 @@ TEST(Settings, ReadingAcceptsCommasBlanksAndLineEnds) {
 
 TEST(Settings, BadFilesKeepTheDefaults) {
     const char* bad[] = {"", "7,1,0,7", "7,1,0,7,4,8,15,0,x", "seven", "7,1,0,7,4,8,15,0,99999999999",
-                         "7,1,0,7,4,8,15,0,12,13", "7.5,1,0,7,4,8,15,0,12"};
+                         "7.5,1,0,7,4,8,15,0,12"};
     for (const char* text : bad) {
         ColourScheme s = ColourSchemeMono;
         EXPECT_FALSE(ParseSettings(text, s)) << text;

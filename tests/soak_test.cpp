@@ -14,12 +14,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "screen_fixture.h"
 #include "shell/app.h"
-#include "shell/colours.h"
-#include "shell/form.h"
-#include "tui/headless.h"
-#include "tui/keys.h"
-#include "tui/window.h"
 
 namespace {
 
@@ -137,9 +133,7 @@ TEST(Soak, RandomKeysOverEveryScreen) {
     ASSERT_NE(getcwd(old, sizeof old), nullptr);
     ASSERT_EQ(chdir(dir), 0);
 
-    Colours = ColourSchemeMono;
-    tui::CloseWindow(0);
-    ResetForm();
+    ResetScreenState();
     RandomKeys device(seed, keys);
     device.seed = seed;
     current = &device;
@@ -172,9 +166,7 @@ TEST(Soak, RandomKeysOverEveryScreen) {
     watchdog.join();
     SetDesktopObserver(nullptr);
     current = nullptr;
-    tui::CloseWindow(0);
-    ResetForm();
-    Colours = ColourSchemeMono;
+    ResetScreenState();
     std::remove("korvane9.ini");
     EXPECT_EQ(chdir(old), 0);
     rmdir(dir);

@@ -173,8 +173,6 @@ bool LayoutMenuBar() {
     return true;
 }
 
-int MenuTitleColumn(int menu) { return menu >= 1 && menu <= MenuCount() ? menus[menu - 1].column : 0; }
-
 void DrawMenuBar() {
     const uint8_t attr = A(colours.fore, colours.back);
     for (int c = 1; c <= Cols; ++c) Scr().Put(1, c, ' ', attr);

@@ -25,7 +25,4 @@ void DrawMenuBar();
 // Runs the bar from its rest state until an item is chosen.
 void RunMenuBar(int& menu, int& item);
 
-// Screen column of a title's first character (after LayoutMenuBar).
-int MenuTitleColumn(int menu);
-
 }  // namespace tui

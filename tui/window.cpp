@@ -118,8 +118,6 @@ int OpenWindowCount() {
 
 int16_t WindowRows(int16_t h) { return Valid(h) ? windows[h].spec.Bottom - windows[h].spec.Top + 1 : 0; }
 int16_t WindowCols(int16_t h) { return Valid(h) ? windows[h].spec.Right - windows[h].spec.Left + 1 : 0; }
-int16_t WindowTop(int16_t h) { return Valid(h) ? windows[h].spec.Top : 0; }
-int16_t WindowLeft(int16_t h) { return Valid(h) ? windows[h].spec.Left : 0; }
 
 void WindowLocate(int16_t h, int16_t row, int16_t col) {
     if (!Valid(h)) return;

@@ -37,9 +37,6 @@ void WindowPrint(int16_t handle, const std::string& text);
 // Line feed: column 1 of the next row, scrolling the inner area up past the
 // last row.
 void WindowNewLine(int16_t handle);
-// The window's inner area in screen coordinates.
-int16_t WindowTop(int16_t handle);
-int16_t WindowLeft(int16_t handle);
 
 // Draws a box from nine characters: corners, sides, and the fill.
 // chars: top-left, top, top-right, left, fill, right, bottom-left, bottom, bottom-right.
