@@ -101,6 +101,7 @@ struct FakeTerminal {
     bool bright = false, blink = false, bold = false;
     bool cursorShown = true;
     int shape = 0;
+    bool knowsOffCodes = true;  // false: an old terminal without SGR 22 and 25
     std::map<char32_t, uint8_t> back437;
     std::string problems;
 
@@ -117,6 +118,7 @@ struct FakeTerminal {
 
     void Sgr(const std::vector<int>& ps) {
         for (int p : ps) {
+            if (!knowsOffCodes && (p == 22 || p == 25)) problems += "SGR " + std::to_string(p) + " on an old terminal;";
             if (p == 0) { fore = 7, back = 0, bright = blink = bold = false; }
             else if (p == 1) bold = true;
             else if (p == 22) bold = false;
@@ -196,7 +198,7 @@ struct FakeTerminal {
         if (s.CursorVisible() != cursorShown) d += "cursor visibility;";
         if (s.CursorVisible() && (row != s.CursorRow() || col != s.CursorCol())) d += "cursor place;";
         if (s.CursorVisible() && shape != (s.Shape() == tui::CursorShape::Block ? 2 : 4)) d += "cursor shape;";
-        return d;
+        return d.substr(0, 300);
     }
 };
 
@@ -250,6 +252,22 @@ TEST_F(AnsiOutputTest, OneChangedCellWritesAHandfulOfBytes) {
     EXPECT_LE(bytes.size(), 20u) << "a move, a colour change and one glyph";
 }
 
+TEST_F(AnsiOutputTest, ScatteredChangesAlongARow) {
+    tui::AnsiOutput out;
+    FakeTerminal term;
+    screen.Put(5, 13, 0xC4, screen.Attr());  // a non-ASCII glyph in one gap
+    term.Run(out.Frame(screen));
+    // Gaps of 1, 2, 3, 4 and 6 cells, one over the box glyph, one cell in
+    // another colour.
+    for (int c : {10, 12, 15, 19, 24, 31}) screen.Put(5, c, 'x', screen.Attr());
+    screen.Put(5, 33, 'y', tui::MakeAttr(14, 1));
+    screen.Put(5, 35, 'z', screen.Attr());
+    std::string bytes = out.Frame(screen);
+    term.Run(bytes);
+    EXPECT_EQ(term.Differences(screen), "");
+    EXPECT_LE(bytes.size(), 60u);
+}
+
 TEST_F(AnsiOutputTest, InvalidateRedrawsTheWholeScreen) {
     tui::AnsiOutput out;
     out.Frame(screen);
@@ -265,6 +283,7 @@ TEST_F(AnsiOutputTest, RandomChangesEndUpExactlyOnTheTerminal) {
     for (bool sixteen : {true, false}) {
         tui::AnsiOutput out(sixteen);
         FakeTerminal term;
+        term.knowsOffCodes = sixteen;
         term.Run(out.Frame(screen));
         for (int frame = 0; frame < 200; ++frame) {
             int changes = rng() % 40;

@@ -13,6 +13,7 @@
 #include <pty.h>
 #include <exception>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -48,10 +49,11 @@ std::string ReadAll(int fd, int quietMs) {
 // Runs body in a child on a fresh 80 x 25 pty. `input` is typed once the
 // child has taken the terminal; `whileRunning` runs in the parent then.
 PtyRun InPty(const std::function<int()>& body, const std::string& input = "",
-          const std::function<void(pid_t, int)>& whileRunning = nullptr, const char* term = "xterm-256color") {
+          const std::function<void(pid_t, int)>& whileRunning = nullptr, const char* term = "xterm-256color",
+          int rows = 25) {
     PtyRun r;
     winsize ws{};
-    ws.ws_row = 25;
+    ws.ws_row = static_cast<unsigned short>(rows);
     ws.ws_col = 80;
     int master = -1, slave = -1;
     if (openpty(&master, &slave, nullptr, nullptr, &ws) != 0) {
@@ -67,6 +69,8 @@ PtyRun InPty(const std::function<int()>& body, const std::string& input = "",
         int devnull = open("/dev/null", O_WRONLY);
         dup2(devnull, 2);
         if (term) setenv("TERM", term, 1); else unsetenv("TERM");
+        unsetenv("TMUX");  // the tests may themselves run inside a multiplexer
+        unsetenv("STY");
         rlimit noCore{0, 0};
         setrlimit(RLIMIT_CORE, &noCore);  // the fatal cases need no core dump
         _exit(body());
@@ -186,6 +190,33 @@ TEST(TerminalPty, RefusesUnusableTerminalsWithoutTouchingThem) {
     }
 }
 
+TEST(TerminalPty, TooSmallAsksToGrowThenShowsWhatItNeeds) {
+    auto drawAndClose = [] { return OpenDrawAnd([](tui::Terminal& t) { t.Close(); }); };
+    // The terminal grows when asked: the screen is drawn.
+    PtyRun grown = InPty(drawAndClose, "", [](pid_t, int master) {
+        winsize ws{};
+        ws.ws_row = 25;
+        ws.ws_col = 80;
+        ioctl(master, TIOCSWINSZ, &ws);
+    }, "xterm-256color", 24);
+    EXPECT_NE(grown.output.find("\x1b[8;25;80t"), std::string::npos);
+    EXPECT_NE(grown.output.find("KORVANE Ver. 9.0"), std::string::npos);
+    EXPECT_EQ(grown.output.find("needs a terminal"), std::string::npos);
+    EXPECT_TRUE(Restored(grown));
+
+    // It does not: the message with both sizes, not the screen.
+    PtyRun small = InPty(drawAndClose, "", nullptr, "xterm-256color", 24);
+    EXPECT_NE(small.output.find("needs a terminal of at least 80 x 25"), std::string::npos);
+    EXPECT_NE(small.output.find("This one is 80 x 24"), std::string::npos);
+    EXPECT_EQ(small.output.find("KORVANE Ver. 9.0"), std::string::npos);
+    EXPECT_TRUE(Restored(small));
+
+    // A console is not asked.
+    PtyRun console = InPty(drawAndClose, "", nullptr, "linux", 24);
+    EXPECT_EQ(console.output.find("\x1b[8;"), std::string::npos);
+    EXPECT_NE(console.output.find("needs a terminal"), std::string::npos);
+}
+
 TEST(TerminalPty, SignalFromOutsideWhileWaitingForAKey) {
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
         PtyRun r = InPty([] { return OpenDrawAnd([](tui::Terminal& t) { t.ReadKey(); }); }, "",
@@ -196,6 +227,17 @@ TEST(TerminalPty, SignalFromOutsideWhileWaitingForAKey) {
         EXPECT_TRUE(Restored(r)) << sig;
         EXPECT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == sig) << sig;
     }
+}
+
+TEST(TerminalPty, TerminalGoneWhileWaitingForAKey) {
+    // The pty is not the child's controlling terminal, so no SIGHUP comes
+    // when it closes: the failed read itself must end the program.
+    PtyRun r = InPty([] { return OpenDrawAnd([](tui::Terminal& t) { t.ReadKey(); }); }, "",
+                     [](pid_t, int master) {
+                         usleep(30000);
+                         close(master);
+                     });
+    EXPECT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == SIGHUP) << "status " << r.status;
 }
 
 // Reads keys until Enter, gives the terminal back, then writes the keys

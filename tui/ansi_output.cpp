@@ -34,15 +34,39 @@ void AnsiOutput::MoveTo(std::string& out, int row, int col) {
     col_ = col;
 }
 
+// A short hop along the row over cells that are already right is cheaper
+// written out again than moved over, when they are plain ASCII in the
+// colour in force.
+void AnsiOutput::SkipTo(std::string& out, int row, int col) {
+    int gap = col - col_;
+    if (row == row_ && col_ > 0 && gap > 0 && gap <= 3) {
+        std::string same;
+        for (int c = col_; c < col; ++c) {
+            const Cell& shown = last_[(row - 1) * Cols + (c - 1)];
+            if (shown.attr != attr_ || shown.ch < 0x20 || shown.ch > 0x7E) break;
+            same += static_cast<char>(shown.ch);
+        }
+        if (static_cast<int>(same.size()) == gap) {
+            out += same;
+            col_ = col;
+            return;
+        }
+    }
+    MoveTo(out, row, col);
+}
+
 void AnsiOutput::SetAttr(std::string& out, uint8_t attr) {
     if (attr_ == attr) return;
-    if (attr_ < 0) {
+    uint8_t was = static_cast<uint8_t>(attr_);
+    // Older terminals know no SGR 22 and 25, so on an 8-colour terminal
+    // bold or blink going off takes a full reset.
+    bool offNeeded = (!(attr & 0x80) && (was & 0x80)) || ((attr & 0x0F) < 8 && (was & 0x0F) >= 8);
+    if (attr_ < 0 || (!sixteen_ && offNeeded)) {
         out += "\x1b[" + SgrFor(attr, sixteen_) + "m";
         attr_ = attr;
         return;
     }
     // Change only what differs from the attribute in force.
-    uint8_t was = static_cast<uint8_t>(attr_);
     int fore = attr & 0x0F, oldFore = was & 0x0F;
     int back = (attr >> 4) & 7, oldBack = (was >> 4) & 7;
     bool blink = attr & 0x80, oldBlink = was & 0x80;
@@ -53,8 +77,7 @@ void AnsiOutput::SetAttr(std::string& out, uint8_t attr) {
         if (sixteen_) {
             add(std::to_string(AnsiColour(fore) + (fore >= 8 ? 90 : 30)));
         } else {
-            bool bold = fore >= 8, oldBold = oldFore >= 8;
-            if (bold != oldBold) add(bold ? "1" : "22");
+            if (fore >= 8 && oldFore < 8) add("1");
             if ((fore & 7) != (oldFore & 7)) add(std::to_string(30 + AnsiColour(fore)));
         }
     }
@@ -78,7 +101,7 @@ std::string AnsiOutput::Frame(const Screen& s) {
             const Cell& cell = s.At(r, c);
             Cell& shown = last_[(r - 1) * Cols + (c - 1)];
             if (valid_ && cell == shown) continue;
-            MoveTo(out, r, c);
+            SkipTo(out, r, c);
             SetAttr(out, cell.attr);
             AppendCp437AsUtf8(out, cell.ch);
             shown = cell;

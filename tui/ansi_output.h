@@ -31,6 +31,7 @@ public:
 
 private:
     void MoveTo(std::string& out, int row, int col);
+    void SkipTo(std::string& out, int row, int col);
     void SetAttr(std::string& out, uint8_t attr);
 
     bool sixteen_;

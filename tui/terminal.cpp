@@ -83,6 +83,7 @@ void Install(int sig, void (*handler)(int), int flags) {
     sa.sa_flags = flags;
     sigemptyset(&sa.sa_mask);
     // While one handler touches the terminal modes, the others wait.
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&sa.sa_mask, s);
     sigaddset(&sa.sa_mask, SIGTSTP);
     sigaddset(&sa.sa_mask, SIGCONT);
     sigaddset(&sa.sa_mask, SIGWINCH);
@@ -106,7 +107,6 @@ void OnEndingSignal(int sig) {
     errno = saved;
 }
 
-void OnStop(int);
 void OnStop(int) {
     int saved = errno;
     GiveBack();
@@ -278,9 +278,15 @@ bool Terminal::SizeFits() {
     return rows_ >= Rows && cols_ >= Cols;
 }
 
-// Asks the terminal to grow to at least 80 x 25 (xterm and most of its kind
-// honour this; others ignore it) and gives it a moment.
+// Asks the terminal to grow to at least 80 x 25 and gives it a moment.
+// Only the xterm kind is asked; multiplexers and consoles cannot grow.
 void Terminal::AskForSize() {
+    const char* term = std::getenv("TERM");
+    std::string t = term ? term : "";
+    bool canGrow = false;
+    for (const char* p : {"xterm", "rxvt", "vte", "gnome", "konsole"})
+        if (StartsWith(t, p)) canGrow = true;
+    if (!canGrow || std::getenv("TMUX") || std::getenv("STY")) return;
     std::string ask = "\x1b[8;" + std::to_string(rows_ > Rows ? rows_ : Rows) + ";" +
                       std::to_string(cols_ > Cols ? cols_ : Cols) + "t";
     WriteFrame(ask);

@@ -144,6 +144,21 @@ long Drain(int fd, int quietMs) {
     }
 }
 
+// User plus system time of a process in clock ticks, from /proc.
+long CpuTicks(pid_t pid) {
+    std::string path = "/proc/" + std::to_string(pid) + "/stat";
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return 0;
+    char buf[1024];
+    size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    buf[n] = '\0';
+    const char* p = std::strrchr(buf, ')');  // the name may hold blanks
+    long utime = 0, stime = 0;
+    if (p) std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %ld %ld", &utime, &stime);
+    return utime + stime;
+}
+
 int PtyBench(const char* program) {
     char dir[] = "/tmp/korvane-bench-XXXXXX";
     if (!mkdtemp(dir)) return 1;
@@ -172,6 +187,11 @@ int PtyBench(const char* program) {
     double startMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     long firstFrame = static_cast<long>(got.size()) + Drain(master, 100);  // and the rest of it
 
+    // Idle: the program waits for a key without using the processor.
+    long before = CpuTicks(pid);
+    usleep(1000000);
+    long idleTicks = CpuTicks(pid) - before;
+
     // Keys one at a time; each answer is read until the output goes quiet.
     const char* keys[] = {"G", "\x1b[B", "\x1b[B", "\x1b[A", "\x1b", "\x1b[C", "\x1b[C", "\x1b[D", "\x1b",
                           "G", "B", "1", "2", "\r", "3", "\r", "\x1b"};
@@ -194,6 +214,7 @@ int PtyBench(const char* program) {
 
     std::printf("start to first frame: %.1f ms (%ld bytes)\n", startMs, firstFrame);
     std::printf("end to end: %d keystrokes, %.1f bytes each\n", count, double(bytes) / count);
+    std::printf("processor time while idle for 1 s: %.0f ms\n", idleTicks * 1000.0 / sysconf(_SC_CLK_TCK));
     std::printf("peak memory (max RSS): %ld KiB\n", ru.ru_maxrss);
     std::printf("exit status: %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
     return 0;

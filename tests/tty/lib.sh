@@ -61,7 +61,8 @@ tty_fail() {
 
 # tty_start [args...]: starts korvane (with the arguments) in a fresh
 # 80 x 25 pane and waits for the desktop. Set TTY_NO_WAIT=1 to skip the
-# wait, TTY_TERM to run under another TERM, TTY_SIZE=COLSxROWS for another
+# wait, TTY_TERM to run under another TERM (default tmux-256color, what
+# the pane is), TTY_SIZE=COLSxROWS for another
 # pane size, TTY_CWD for the directory it runs in (default the scratch
 # directory), TTY_WRAP for a command put before it (e.g. setpriv ...).
 tty_start() {
@@ -74,13 +75,14 @@ tty_start() {
     {
         echo '#!/bin/sh'
         echo "cd '${TTY_CWD:-$TTY_DIR}' || exit 1"
+        echo "export TERM='${TTY_TERM:-tmux-256color}'"
         echo "${TTY_WRAP:-} '$TTY_BIN'$args"
         echo "echo \$? > '$TTY_STATUS_FILE.tmp' && mv '$TTY_STATUS_FILE.tmp' '$TTY_STATUS_FILE'"
         echo 'exec sleep 3600'
     } > "$TTY_DIR/run.sh"
     chmod +x "$TTY_DIR/run.sh"
     tty_tmux -f /dev/null new-session -d -s korvane -x "${size%x*}" -y "${size#*x}" \
-        -e "TERM=${TTY_TERM:-xterm-256color}" "exec '$TTY_DIR/run.sh'" ||
+        "exec '$TTY_DIR/run.sh'" ||
         tty_fail "tmux would not start"
     tty_tmux set-option -g status off >/dev/null
     tty_tmux set-option -g escape-time 0 >/dev/null

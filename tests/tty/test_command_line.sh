@@ -42,5 +42,11 @@ if command -v script >/dev/null 2>&1; then
         [ "$status" -eq 1 ] || fail "TERM='$term': status $status, expected 1"
         grep -q "korvane: .*TERM\|korvane: .*terminal type" out || fail "TERM='$term': said '$(cat out)'"
     done
+    # A terminal on standard input but output to a file.
+    TERM=xterm script -qec "'$bin' > redirected 2> err2" /dev/null </dev/null >out 2>&1
+    status=$?
+    [ "$status" -eq 1 ] || fail "stdout to a file: status $status, expected 1"
+    [ ! -s redirected ] || fail "stdout to a file: escape sequences written to the file"
+    grep -q "^korvane: standard output is not a terminal" err2 || fail "stdout to a file: said '$(cat err2)'"
 fi
 echo "PASS"

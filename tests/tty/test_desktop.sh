@@ -53,4 +53,14 @@ until tty_screen_escapes | sed -n 2p | grep -q '^[^ ]*44m'; do
 done
 
 tty_quit
+
+# Bright colours (the hot keys are bright white in the mono scheme): SGR 97
+# where the terminal has 16 colours, bold on the Linux console.
+rm -f korvane9.ini
+tty_start
+tty_screen_escapes | sed -n 1p | grep -q $'\e\\[97mM' || tty_fail "hot key not bright (97) under tmux-256color"
+tty_quit
+TTY_TERM=linux tty_start
+tty_screen_escapes | sed -n 1p | grep -q $'\e\\[1m\e\\[37mM' || tty_fail "hot key not bold under TERM=linux"
+tty_quit
 echo "PASS"

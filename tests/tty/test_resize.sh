@@ -41,6 +41,23 @@ tty_tmux resize-window -t korvane -x 80 -y 25
 tty_wait "KORVANE Ver. 9.0"
 tty_wait_gone "Box Fill"
 
+# A storm of resizes (a window edge dragged about) while keys come in: at
+# the end the screen is exactly what it was with the drop-down opened.
+tty_keys R
+tty_wait "Metal Box Capacity Table"
+before=$(tty_screen)
+for size in 90x30 70x20 80x24 120x40 79x25 80x25 100x26 60x10 81x25; do
+    tty_tmux resize-window -t korvane -x "${size%x*}" -y "${size#*x}"
+    tty_keys Down
+done
+tty_tmux resize-window -t korvane -x 80 -y 25
+tty_keys Up Up Up Up Up Up Up Up Up
+tty_wait "Metal Box Capacity Table"
+sleep 0.5
+[ "$(tty_screen)" = "$before" ] || { echo "$before" >&2; tty_fail "screen differs after the resizes"; }
+tty_keys Escape
+tty_wait_gone "Metal Box Capacity Table"
+
 # Quit works while the message shows and the terminal comes back.
 tty_tmux resize-window -t korvane -x 70 -y 20
 tty_wait "This one is 70 x 20"

@@ -29,6 +29,23 @@ for place in menu dropdown form; do
     done
 done
 
+# The terminal itself goes away (the pane is closed): the program ends
+# instead of reading a dead terminal for ever.
+for how in close-pane sighup-ignored; do
+    if [ $how = sighup-ignored ]; then TTY_WRAP="sh -c 'trap \"\" HUP; exec \"\$0\"'"; fi
+    tty_start
+    unset TTY_WRAP
+    pid=$(tty_pid)
+    [ -n "$pid" ] || tty_fail "no korvane process in the pane"
+    tty_tmux kill-server
+    i=0
+    while kill -0 "$pid" 2>/dev/null && ! ps -o stat= -p "$pid" | grep -q Z; do
+        [ $i -lt 50 ] || tty_fail "$how: korvane still running after its terminal closed"
+        sleep 0.1
+        i=$((i + 1))
+    done
+done
+
 # Ctrl+C is a key in the program, not a way out.
 tty_start
 tty_keys C-c
@@ -41,7 +58,7 @@ tty_row 1 | grep -q "Lighting" || tty_fail "Ctrl+C spoiled the screen"
 # to the job stop the program and the sh around it that keeps its status;
 # each of them twice, as a second stop must work like the first.
 tty_new_server
-tty_tmux -f /dev/null new-session -d -s korvane -x 80 -y 25 -e TERM=xterm-256color \
+tty_tmux -f /dev/null new-session -d -s korvane -x 80 -y 25 \
     "cd '$TTY_DIR' && exec env PS1='$ ' bash --norc --noprofile -i" || tty_fail "tmux would not start"
 tty_tmux set-option -g status off >/dev/null
 tty_wait '$'
