@@ -5,6 +5,7 @@
 
 #include "general/general.h"
 #include "reference/qrtables.h"
+#include "screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "tui/headless.h"
@@ -18,14 +19,7 @@ namespace {
 
 const int ResultRows[] = {16, 17, 18, 19, 21};
 
-struct BoxFillScreen : ::testing::Test {
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        Colours = ColourSchemeMono;
-        tui::CloseWindow(0);
-        ResetForm();
-    }
+struct BoxFillScreen : ScreenTest {
     // The five results as printed at column 69.
     static std::vector<std::string> Results(const Headless& h) {
         std::vector<std::string> out;
@@ -33,16 +27,6 @@ struct BoxFillScreen : ::testing::Test {
         return out;
     }
 };
-
-// A form field as it stands on the screen: its prompt, one blank, then an
-// entry box of Width + 1 black-on-white cells.
-void ExpectField(const Headless& h, int row, int col, const std::string& prompt, int width) {
-    EXPECT_EQ(h.Text(row, col, static_cast<int>(prompt.size())), prompt);
-    const int box = col + static_cast<int>(prompt.size()) + 1;
-    EXPECT_NE(h.At(row, box - 1).attr, 0x70) << prompt;
-    for (int c = box; c <= box + width; ++c) EXPECT_EQ(h.At(row, c).attr, 0x70) << prompt << ", column " << c;
-    EXPECT_NE(h.At(row, box + width + 1).attr, 0x70) << prompt;
-}
 
 // Keys that reach field n (1-based) from field 1 without typing anything.
 void SkipTo(Headless& h, int field) {
@@ -166,7 +150,7 @@ TEST_F(BoxFillScreen, ResultsAfterEveryField) {
          {"589.50", "  0.00", "  0.00", "  0.00", "589.50"}},
     };
     for (const Case& c : cases) {
-        Reset();
+        ResetScreenState();
         Colours = ColourSchemeColour;
         Headless h;
         c.keys(h);
@@ -216,7 +200,7 @@ TEST_F(BoxFillScreen, GroundQuestionPopUps) {
         {13, "[ Isolated Ground Conductors ]", "Size Of Largest Isolated Ground Conductor In Box :"},
     };
     for (const auto& c : cases) {
-        Reset();
+        ResetScreenState();
         Headless h;
         SkipTo(h, c.field);
         h.Type("y").Key(key::Enter);  // lower case asks too
@@ -244,7 +228,7 @@ TEST_F(BoxFillScreen, SizeAnswersOutsideTheSevenBeep) {
         {"letters asked again", {"ab", "8"}, 1, false, "  6.00"},
     };
     for (const Case& c : cases) {
-        Reset();
+        ResetScreenState();
         Headless h;
         SkipTo(h, 8);
         h.Type("1").Key(key::Enter);
@@ -275,7 +259,7 @@ TEST_F(BoxFillScreen, CancelForgetsEveryStrapAndAChangedCountAsksAgain) {
     EXPECT_EQ(h.Text(17, 69, 6), "  9.00");
     EXPECT_EQ(tui::OpenWindowCount(), 1);
 
-    Reset();
+    ResetScreenState();
     Headless h2;
     SkipTo(h2, 8);
     h2.Type("3").Key(key::Enter).Type("12").Key(key::Enter).Key(key::Esc);
@@ -298,7 +282,7 @@ TEST_F(BoxFillScreen, GroundsFollowTheirFields) {
     EXPECT_EQ(h.Text(21, 69, 6), "  2.25");
 
     // A cancelled ground question leaves nothing counted but keeps the Y.
-    Reset();
+    ResetScreenState();
     Headless h2;
     SkipTo(h2, 12);
     h2.Type("y").Key(key::Enter).Key(key::Esc);
@@ -323,7 +307,7 @@ TEST_F(BoxFillScreen, FieldsRefuseWhatTheirTypeRefuses) {
         {"Y/N one letter", 9, "yn", 8, 75, "y ", 1},
     };
     for (const auto& c : cases) {
-        Reset();
+        ResetScreenState();
         Headless h;
         SkipTo(h, c.field);
         h.Type(c.typed);
@@ -333,7 +317,7 @@ TEST_F(BoxFillScreen, FieldsRefuseWhatTheirTypeRefuses) {
     }
 
     // A letter other than y or n is refused on leaving: beep, no move.
-    Reset();
+    ResetScreenState();
     Headless h;
     SkipTo(h, 10);
     h.Type("x").Key(key::Enter);
@@ -350,7 +334,7 @@ TEST_F(BoxFillScreen, BoxTableOverTheFormLeavesItAsItWas) {
     auto script = [](Headless& h) {
         h.Type("4").Key(key::Enter).Type("1");
     };
-    Reset();
+    ResetScreenState();
     Headless plain;
     script(plain);
     plain.Key(key::F(3));
@@ -361,7 +345,7 @@ TEST_F(BoxFillScreen, BoxTableOverTheFormLeavesItAsItWas) {
     for (int r = 1; r <= 25; ++r)
         for (int c = 1; c <= 80; ++c) attrs.push_back(plain.At(r, c).attr);
 
-    Reset();
+    ResetScreenState();
     Headless h;
     script(h);
     h.Key(key::F(2));
@@ -377,7 +361,7 @@ TEST_F(BoxFillScreen, BoxTableOverTheFormLeavesItAsItWas) {
     EXPECT_EQ(h.Text(16, 69, 6), "  7.75");  // field 2 read back before the table
 
     // The form goes on in field 2 with its text: one more digit makes 12.
-    Reset();
+    ResetScreenState();
     Headless more;
     script(more);
     more.Key(key::F(2));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "sizing/conduit.h"
@@ -16,16 +17,7 @@ using tui::Headless;
 
 namespace {
 
-struct ConduitFillScreen : ::testing::Test {
-    void SetUp() override {
-        Colours = ColourSchemeMono;
-        tui::CloseWindow(0);
-        ResetForm();
-    }
-    void TearDown() override {
-        tui::CloseWindow(0);
-        ResetForm();
-    }
+struct ConduitFillScreen : ScreenTest {
     static void Repeat(Headless& h, int k, int times) {
         for (int i = 0; i < times; ++i) h.Key(k);
     }
@@ -90,8 +82,7 @@ TEST_F(ConduitFillScreen, DrawsInTheScreenColours) {
           {{1, 1, 27, 7}, {1, 28, 24, 15}, {2, 2, 76, 7}, {4, 2, 76, 7}, {5, 2, 78, 7}, {6, 2, 4, 15},
            {7, 2, 4, 7}, {6, 74, 4, 7}, {21, 2, 78, 7}, {22, 2, 77, 7}, {23, 1, 80, 7}, {24, 11, 59, 7}});
 
-    ResetForm();
-    tui::CloseWindow(0);
+    CloseWindowsAndForm();
     Headless results;
     TypeExample(results);
     results.Key(key::F(2));
@@ -109,8 +100,7 @@ TEST_F(ConduitFillScreen, CurrentRowMarkFollowsTheField) {
 
     // Into the kcmil half: the mark is on the right-hand label.
     Headless h2;
-    ResetForm();
-    tui::CloseWindow(0);
+    CloseWindowsAndForm();
     GoTo(h2, 5, 4);
     EXPECT_FALSE(h2.Run(RunConduitFill));
     EXPECT_EQ(h2.Fore(9, 75), 15);
@@ -118,8 +108,7 @@ TEST_F(ConduitFillScreen, CurrentRowMarkFollowsTheField) {
     EXPECT_EQ(h2.Fore(6, 2), Colours.ScreenFore);
     // Enter from the foot of a column goes to the head of the next.
     Headless h3;
-    ResetForm();
-    tui::CloseWindow(0);
+    CloseWindowsAndForm();
     GoTo(h3, 1, 15);
     h3.Key(key::Enter);
     EXPECT_FALSE(h3.Run(RunConduitFill));
@@ -156,8 +145,7 @@ TEST_F(ConduitFillScreen, MovesAcrossTheGrid) {
          34},
     };
     for (const auto& c : cases) {
-        ResetForm();
-        tui::CloseWindow(0);
+        CloseWindowsAndForm();
         Headless h;
         for (int k : c.keys) h.Key(k);
         EXPECT_FALSE(h.Run(RunConduitFill));
@@ -208,8 +196,7 @@ TEST_F(ConduitFillScreen, ResultsScreenGivesTheGridBack) {
     EXPECT_EQ(tui::Scr().CursorCol(), 19);
 
     Headless h2;
-    ResetForm();
-    tui::CloseWindow(0);
+    CloseWindowsAndForm();
     TypeExample(h2);
     h2.Keys({key::F(2), 'x', key::Esc});
     EXPECT_TRUE(h2.Run(RunConduitFill));
@@ -232,16 +219,14 @@ TEST_F(ConduitFillScreen, ResultsLeaveNoTraceOnTheGrid) {
     };
     Colours = ColourSchemeColour;
     for (const auto& c : cases) {
-        ResetForm();
-        tui::CloseWindow(0);
+        CloseWindowsAndForm();
         Headless before;
         c.type(before);
         EXPECT_FALSE(before.Run(RunConduitFill));
         const tui::Block grid = tui::Scr().Save(1, 1, 25, 80);
         const int cursorRow = tui::Scr().CursorRow(), cursorCol = tui::Scr().CursorCol();
 
-        ResetForm();
-        tui::CloseWindow(0);
+        CloseWindowsAndForm();
         Headless after;
         c.type(after);
         for (int k : c.results) after.Key(k);
@@ -300,8 +285,7 @@ TEST_F(ConduitFillScreen, F2WithNothingEnteredDoesNothing) {
     EXPECT_EQ(h.beeps, 0);
 
     Headless h2;
-    ResetForm();
-    tui::CloseWindow(0);
+    CloseWindowsAndForm();
     h2.Key(key::F(2)).Type("2").Key(key::Enter);
     EXPECT_FALSE(h2.Run(RunConduitFill));
     EXPECT_EQ(h2.Text(2, 2, 6), " WIRE ");
@@ -320,8 +304,7 @@ TEST_F(ConduitFillScreen, LockedCellRefusesAQuantity) {
     // Taken back out, the cell lets the user move on, and F2 with only
     // the locked cell touched has nothing to calculate.
     Headless h2;
-    ResetForm();
-    tui::CloseWindow(0);
+    CloseWindowsAndForm();
     GoTo(h2, 4, 1);
     h2.Type("5").Keys({key::Enter, key::Backspace, key::Enter, key::F(2)});
     EXPECT_FALSE(h2.Run(RunConduitFill));
@@ -356,8 +339,7 @@ TEST_F(ConduitFillScreen, NineEntriesScroll) {
     EXPECT_EQ(h.Text(17, 10, 60), "Total Conductor Cross Sectional Area       =  0.4733 (Sq.in)");
 
     Headless h2;
-    ResetForm();
-    tui::CloseWindow(0);
+    CloseWindowsAndForm();
     for (int row = 1; row <= 9; ++row) h2.Type("1").Key(key::Down);
     h2.Keys({key::F(2), key::Down});
     EXPECT_FALSE(h2.Run(RunConduitFill));
@@ -365,8 +347,7 @@ TEST_F(ConduitFillScreen, NineEntriesScroll) {
     EXPECT_EQ(h2.Text(14, 18, 4), "   3");
 
     Headless h3;
-    ResetForm();
-    tui::CloseWindow(0);
+    CloseWindowsAndForm();
     for (int row = 1; row <= 9; ++row) h3.Type("1").Key(key::Down);
     h3.Keys({key::F(2), key::Down, key::Esc});
     EXPECT_FALSE(h3.Run(RunConduitFill));

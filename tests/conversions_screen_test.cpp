@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "general/general.h"
+#include "screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "tui/headless.h"
@@ -10,16 +11,7 @@
 
 namespace {
 
-struct ConversionScreen : ::testing::Test {
-    void SetUp() override {
-        Colours = ColourSchemeMono;
-        tui::CloseWindow(0);
-        ResetForm();
-    }
-    void TearDown() override {
-        tui::CloseWindow(0);
-        ResetForm();
-    }
+struct ConversionScreen : ScreenTest {
     // Runs the converter of the choice on the calculator frame.
     static bool Run(tui::Headless& h, const std::string& choice) {
         return h.Run([choice] {
@@ -32,24 +24,7 @@ struct ConversionScreen : ::testing::Test {
     static int ResultRow(const std::string& choice) { return choice == "37" || choice == "38" ? 19 : 20; }
 };
 
-// Each text typed into its field and ended by Enter.
-void Fill(tui::Headless& h, std::initializer_list<const char*> texts) {
-    for (const char* t : texts) h.Type(t).Key(key::Enter);
-}
-
 const std::string MoveHelp = "\x18  \x19  To Move,       ESC To Quit";
-
-// A form field as it stands on the screen: its prompt, one blank, then an
-// entry box of Width + 1 black-on-white cells.
-void ExpectField(const tui::Headless& h, int row, int col, const std::string& prompt, int width,
-                 const std::string& what) {
-    EXPECT_EQ(h.Text(row, col, static_cast<int>(prompt.size())), prompt) << what;
-    const int box = col + static_cast<int>(prompt.size()) + 1;
-    EXPECT_NE(h.At(row, box - 1).attr, 0x70) << what << ": " << prompt;
-    for (int c = box; c <= box + width; ++c)
-        EXPECT_EQ(h.At(row, c).attr, 0x70) << what << ": " << prompt << ", column " << c;
-    EXPECT_NE(h.At(row, box + width + 1).attr, 0x70) << what << ": " << prompt;
-}
 
 }  // namespace
 
@@ -120,7 +95,7 @@ TEST_F(ConversionScreen, Results) {
         SetUp();
         Colours = ColourSchemeColour;
         tui::Headless h;
-        Fill(h, c.typed);
+        FillFields(h, c.typed);
         EXPECT_FALSE(Run(h, c.choice));
         std::string expected = c.result;
         int row = ResultRow(c.choice);
@@ -134,13 +109,13 @@ TEST_F(ConversionScreen, Results) {
 
 TEST_F(ConversionScreen, NoResultUntilEveryFieldIsAboveZeroAndTheLastOneStays) {
     tui::Headless h;
-    Fill(h, {"3", "208", "10000"});
+    FillFields(h, {"3", "208", "10000"});
     EXPECT_FALSE(Run(h, "37"));
     EXPECT_EQ(h.Text(19, 43, 36), std::string(36, ' '));
 
     SetUp();
     tui::Headless again;
-    Fill(again, {"3", "208", "10000", "90"});
+    FillFields(again, {"3", "208", "10000", "90"});
     // Empty the watts: the last result stays; a zero power factor likewise.
     again.Key(key::Down).Key(key::Down).Type("\b\b\b\b\b").Key(key::Enter);
     again.Type("\b\b0").Key(key::Enter);
@@ -150,7 +125,7 @@ TEST_F(ConversionScreen, NoResultUntilEveryFieldIsAboveZeroAndTheLastOneStays) {
 
 TEST_F(ConversionScreen, ShorterResultLeavesNoDigitsBehind) {
     tui::Headless h;
-    Fill(h, {"1", "110", "999", "1", "1"});  // "%67750360.0"
+    FillFields(h, {"1", "110", "999", "1", "1"});  // "%67750360.0"
     h.Key(key::Down).Key(key::Down).Type("\b\b\b2").Key(key::Enter);
     h.Type("\b80").Key(key::Enter).Type("\b80").Key(key::Enter);
     h.Key(key::Down).Type("\b\b\b230").Key(key::Enter);
@@ -179,7 +154,7 @@ TEST_F(ConversionScreen, FieldsRefuseAnswersAndCharactersOutsideTheirRules) {
     for (const auto& c : cases) {
         SetUp();
         tui::Headless h;
-        for (const char* t : c.typed) h.Type(t).Key(key::Enter);
+        FillFields(h, c.typed);
         EXPECT_FALSE(Run(h, c.choice));
         EXPECT_EQ(h.beeps, c.beeps) << c.what;
         EXPECT_EQ(tui::Scr().CursorRow(), c.cursorRow) << c.what;
@@ -191,7 +166,7 @@ TEST_F(ConversionScreen, FieldsRefuseAnswersAndCharactersOutsideTheirRules) {
     // What the digits-only fields kept: "125" and "95".
     SetUp();
     tui::Headless h;
-    Fill(h, {"1", "120", "12.5", "9.5"});
+    FillFields(h, {"1", "120", "12.5", "9.5"});
     EXPECT_FALSE(Run(h, "37"));
     EXPECT_EQ(h.Text(12, 59, 4), "125 ");
     EXPECT_EQ(h.Text(14, 59, 3), "95 ");
@@ -211,7 +186,7 @@ TEST_F(ConversionScreen, VoltageFieldsTakeTheTenStandardVoltagesOnly) {
         for (const auto& c : cases) {
             SetUp();
             tui::Headless h;
-            Fill(h, {"1", c.volts});
+            FillFields(h, {"1", c.volts});
             EXPECT_FALSE(Run(h, choice));
             EXPECT_EQ(h.beeps, c.taken ? 0 : 1) << choice << " " << c.volts;
             EXPECT_EQ(tui::Scr().CursorRow(), c.taken ? 12 : 10) << choice << " " << c.volts;
@@ -223,7 +198,7 @@ TEST_F(ConversionScreen, EscClosesEveryWindowAndReturns) {
     for (const char* choice : {"37", "38", "310", "311"}) {
         SetUp();
         tui::Headless h;
-        Fill(h, {"1", "120"});
+        FillFields(h, {"1", "120"});
         h.Key(key::F(2)).Key(key::Esc);
         EXPECT_TRUE(Run(h, choice)) << choice;
         EXPECT_EQ(tui::OpenWindowCount(), 0) << choice;

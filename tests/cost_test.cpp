@@ -2,6 +2,7 @@
 
 #include "general/cost.h"
 #include "general/general.h"
+#include "screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "tui/headless.h"
@@ -35,26 +36,7 @@ TEST(CostToOperate, Figures) {
 // frame, with the keys scripted.
 namespace {
 
-// A form field as it stands on the screen: its prompt, one blank, then an
-// entry box of Width + 1 black-on-white cells.
-void ExpectField(const tui::Headless& h, int row, int col, const std::string& prompt, int width) {
-    EXPECT_EQ(h.Text(row, col, static_cast<int>(prompt.size())), prompt);
-    const int box = col + static_cast<int>(prompt.size()) + 1;
-    EXPECT_NE(h.At(row, box - 1).attr, 0x70) << prompt;
-    for (int c = box; c <= box + width; ++c) EXPECT_EQ(h.At(row, c).attr, 0x70) << prompt << ", column " << c;
-    EXPECT_NE(h.At(row, box + width + 1).attr, 0x70) << prompt;
-}
-
-struct CostScreen : ::testing::Test {
-    void SetUp() override {
-        Colours = ColourSchemeMono;
-        tui::CloseWindow(0);
-        ResetForm();
-    }
-    void TearDown() override {
-        tui::CloseWindow(0);
-        ResetForm();
-    }
+struct CostScreen : ScreenTest {
     static bool Run(tui::Headless& h) {
         return h.Run([] {
             DrawCalculatorFrame();
@@ -111,7 +93,7 @@ TEST_F(CostScreen, ResultsAfterEveryField) {
         SetUp();
         Colours = ColourSchemeColour;
         tui::Headless h;
-        for (const auto& t : c.typed) h.Type(t).Key(key::Enter);
+        FillFields(h, c.typed);
         EXPECT_FALSE(Run(h));
         // Labels, rule and results in the screen's colours, not the form's.
         for (int row : {17, 18, 19, 20})

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "general/general.h"
+#include "screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "tui/headless.h"
@@ -18,11 +19,7 @@ namespace {
 struct GeneralEntry : ::testing::Test {
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
-    static void Reset() {
-        Colours = ColourSchemeColour;
-        tui::CloseWindow(0);
-        ResetForm();
-    }
+    static void Reset() { ResetScreenState(ColourSchemeColour); }
 };
 
 void ExpectCalculatorFrame(const Headless& h, const std::string& what) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "sizing/conduit.h"
@@ -19,19 +20,12 @@ const std::string Deg = "\xF8";
 
 std::string Pad(const std::string& s, size_t n) { return s + std::string(n - s.size(), ' '); }
 
-struct MotorScreen : ::testing::Test {
-    void SetUp() override { Restart(); }
-    void TearDown() override { Restart(); }
-    static void Restart() {
-        Colours = ColourSchemeMono;
-        tui::CloseWindow(0);
-        ResetForm();
-    }
+struct MotorScreen : ScreenTest {
 
     // The four nameplate fields from field 1 (field 1 is current again after).
     static void Nameplate(Headless& h, const char* amps, const char* serviceFactor, const char* rise,
                           const char* powerFactor) {
-        for (const char* t : {amps, serviceFactor, rise, powerFactor}) h.Type(t).Key(key::Enter);
+        FillFields(h, {amps, serviceFactor, rise, powerFactor});
     }
     // Function key n, the cursor moved down from line `from` to `line`, Enter.
     static void Pick(Headless& h, int fkey, int line, int from = 1) {
@@ -64,16 +58,7 @@ struct MotorScreen : ::testing::Test {
         return true;
     }
     // The message box text, with runs of blanks and line breaks as one blank.
-    static std::string MessageText(const Headless& h) {
-        std::string flat;
-        for (int row = 14; row <= 21; ++row)
-            for (char c : h.Text(row, 10, 60) + " ") {
-                const bool blank = c == ' ' || static_cast<unsigned char>(c) >= 0xB0;
-                if (!blank) flat += c;
-                else if (!flat.empty() && flat.back() != ' ') flat += ' ';
-            }
-        return flat;
-    }
+    static std::string MessageText(const Headless& h) { return FlatText(h, 14, 21, 10, 60); }
 };
 
 }  // namespace
@@ -148,7 +133,7 @@ TEST_F(MotorScreen, WorkedExampleShowsEveryFactorAndEscLeavesCleanly) {
     };
     for (const Slot& s : slots) EXPECT_EQ(h.Text(s.row, s.col, s.text.size()), s.text) << s.row << "," << s.col;
     EXPECT_EQ(h.Fore(21, 30), Colours.ScreenFore);
-    Restart();
+    ResetScreenState();
 
     Headless esc;
     Example(esc);
@@ -193,7 +178,7 @@ TEST_F(MotorScreen, ListShortTexts) {
         {9, 3, 11, 52, 26, "Instantaneous Trip Breaker"},
     };
     for (const Case& c : cases) {
-        Restart();
+        ResetScreenState();
         Headless h;
         Pick(h, c.fkey, c.line);
         EXPECT_FALSE(h.Run(RunMotorCircuit));
@@ -213,7 +198,7 @@ TEST_F(MotorScreen, ListsOpenAtTheirRows) {
         {7, 3, 21, "Wire Type"},         {8, 11, 10, "Select Ambient Temperature"},
     };
     for (const Case& c : cases) {
-        Restart();
+        ResetScreenState();
         Headless h;
         h.Key(key::F(c.fkey));
         EXPECT_FALSE(h.Run(RunMotorCircuit));
@@ -239,7 +224,7 @@ TEST_F(MotorScreen, OwnListsShowTheirLinesAsWritten) {
         {9, 15, {"Non Timedelay Fuse", "Time Delay Fuse", "Instantaneous Trip Breaker", "Inverse Time Cct. Breaker"}},
     };
     for (const Case& c : cases) {
-        Restart();
+        ResetScreenState();
         Headless h;
         h.Key(key::F(c.fkey));
         EXPECT_FALSE(h.Run(RunMotorCircuit));
@@ -271,7 +256,7 @@ TEST_F(MotorScreen, WoundRotorHasNoCodeLetterToChoose) {
     EXPECT_EQ(h.Text(10, 63, 14), "No Code Letter");
     // A wound rotor's inverse time breaker: 28 x 1.25 x 1.5 = 52.5, next 60.
     EXPECT_EQ(h.Text(21, 27, 40), "  52.50 Amps:   Next Std. Size = 60 Amps");
-    Restart();
+    ResetScreenState();
 
     Headless b;
     Lists(b, {6});
@@ -290,7 +275,7 @@ TEST_F(MotorScreen, EscInAListClearsThatSelectionAndTheResults) {
     EXPECT_EQ(h.Text(10, 26, 3), "   ");
     EXPECT_TRUE(ResultsBlank(h));
     EXPECT_EQ(h.Text(9, 16, 13), Pad("Squirrel Cage", 13));  // the others stay
-    Restart();
+    ResetScreenState();
 
     // Choosing again brings the results back.
     Headless again;
@@ -326,7 +311,7 @@ TEST_F(MotorScreen, WireTooCoolForTheAmbientIsRefused) {
         EXPECT_NE(MessageText(h).find("exceeds the selected conductor's maximum temperature rating. You must"),
                   std::string::npos) << MessageText(h);
     }
-    Restart();
+    ResetScreenState();
     {
         Headless h;
         tooHot(h);
@@ -335,7 +320,7 @@ TEST_F(MotorScreen, WireTooCoolForTheAmbientIsRefused) {
         EXPECT_TRUE(ResultsBlank(h));
         EXPECT_EQ(tui::OpenWindowCount(), 1);
     }
-    Restart();
+    ResetScreenState();
     {
         // Each return of the form repeats the message, until the wire suits.
         Headless h;
@@ -347,7 +332,7 @@ TEST_F(MotorScreen, WireTooCoolForTheAmbientIsRefused) {
         EXPECT_EQ(h.Text(16, 72, 7), "   0.58");
         EXPECT_EQ(h.Text(16, 32, 7), "   1.72");
     }
-    Restart();
+    ResetScreenState();
     {
         // Esc too returns the form: the message comes back before the
         // screen closes.
@@ -357,7 +342,7 @@ TEST_F(MotorScreen, WireTooCoolForTheAmbientIsRefused) {
         EXPECT_FALSE(h.Run(RunMotorCircuit));
         EXPECT_EQ(h.beeps, 2);
         EXPECT_NE(MessageText(h).find("maximum temperature rating."), std::string::npos);
-        Restart();
+        ResetScreenState();
 
         Headless out;
         tooHot(out);
@@ -373,21 +358,21 @@ TEST_F(MotorScreen, HelpKeyShowsTheTemperatureLimitsAndPutsTheScreenBack) {
     Example(h);
     EXPECT_FALSE(h.Run(RunMotorCircuit));
     const std::string before = h.Dump();
-    Restart();
+    ResetScreenState();
 
     Headless help;
     Example(help);
     help.Key(key::F(1));
     EXPECT_FALSE(help.Run(RunMotorCircuit));
     EXPECT_NE(help.Dump().find("CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS"), std::string::npos);
-    Restart();
+    ResetScreenState();
 
     Headless back;
     Example(back);
     back.Keys({key::F(1), key::Esc});
     EXPECT_FALSE(back.Run(RunMotorCircuit));
     EXPECT_EQ(back.Dump(), before);
-    Restart();
+    ResetScreenState();
 
     // The form goes on in field 1.
     Headless more;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "sizing/conduit.h"
@@ -16,22 +17,8 @@ namespace {
 
 const std::string Deg = "\xF8";
 
-struct PipeWireScreen : ::testing::Test {
-    void SetUp() override {
-        Colours = ColourSchemeMono;
-        tui::CloseWindow(0);
-        ResetForm();
-    }
-    void TearDown() override {
-        Colours = ColourSchemeMono;
-        tui::CloseWindow(0);
-        ResetForm();
-    }
+struct PipeWireScreen : ScreenTest {
 
-    // The four fields from field 1, each ended by Enter (field 1 is current again after).
-    static void Fill(Headless& h, const char* limit, const char* amps, const char* volts, const char* feet) {
-        for (const char* t : {limit, amps, volts, feet}) h.Type(t).Key(key::Enter);
-    }
     // A list pick: function key, the cursor moved from its start to the line, Enter.
     static void Pick(Headless& h, int fkey, int from, int line) {
         h.Key(key::F(fkey));
@@ -68,15 +55,7 @@ struct PipeWireScreen : ::testing::Test {
     // key prompt on the frame lines), read row after row with runs of
     // blanks and line breaks taken as one blank: the box word-wraps.
     static std::string BoxText(const Headless& h, int top, int left, int bottom, int right) {
-        std::string flat;
-        for (int row = top - 1; row <= bottom + 1; ++row) {
-            for (char c : h.Text(row, left, right - left + 1) + " ") {
-                const bool blank = c == ' ' || static_cast<unsigned char>(c) >= 0xB0;
-                if (!blank) flat += c;
-                else if (!flat.empty() && flat.back() != ' ') flat += ' ';
-            }
-        }
-        return flat;
+        return FlatText(h, top - 1, bottom + 1, left, right - left + 1);
     }
     static bool AmpsMessage(const Headless& h, const std::string& text) {
         return BoxText(h, 10, 20, 14, 57).find(text) != std::string::npos;
@@ -85,14 +64,9 @@ struct PipeWireScreen : ::testing::Test {
         return BoxText(h, 15, 10, 20, 69).find(text) != std::string::npos;
     }
     static bool Shows(const Headless& h, const std::string& text) { return h.Dump().find(text) != std::string::npos; }
-    // Between two runs in one test: no window and no form left over.
-    static void Restart() {
-        tui::CloseWindow(0);
-        ResetForm();
-    }
     // The worked example's inputs.
     static void Example(Headless& h) {
-        Fill(h, "3", "40", "240", "100");
+        FillFields(h, {"3", "40", "240", "100"});
         Circuit(h, 1);
         Wire(h, 7);
         Ambient(h, 3);
@@ -161,7 +135,7 @@ TEST_F(PipeWireScreen, WorkedExampleShowsTheDerivationAndEscLeavesCleanly) {
     EXPECT_EQ(h.beeps, 0);
     EXPECT_EQ(h.Fore(14, 40), Colours.ScreenFore);
     EXPECT_EQ(h.Back(14, 40), Colours.ScreenBack);
-    Restart();
+    CloseWindowsAndForm();
 
     Headless again;
     Example(again);
@@ -169,7 +143,7 @@ TEST_F(PipeWireScreen, WorkedExampleShowsTheDerivationAndEscLeavesCleanly) {
     EXPECT_TRUE(again.Run(RunPipeAndWire));
     EXPECT_EQ(tui::OpenWindowCount(), 0);
     EXPECT_EQ(again.beeps, 0);
-    Restart();
+    CloseWindowsAndForm();
 
     // The next run starts with everything empty.
     Headless next;
@@ -202,7 +176,7 @@ TEST_F(PipeWireScreen, LoadAboveSevenHundredFiftyAmperesIsRefused) {
     {
         // 750 A itself is taken: 2000 kcmil at 90 C carries it.
         Headless h;
-        Fill(h, "0", "750", "240", "100");
+        FillFields(h, {"0", "750", "240", "100"});
         Circuit(h, 1);
         Wire(h, 13);
         Ambient(h, 2);
@@ -210,10 +184,10 @@ TEST_F(PipeWireScreen, LoadAboveSevenHundredFiftyAmperesIsRefused) {
         EXPECT_EQ(h.beeps, 0);
         EXPECT_EQ(Read(h).size, Pad("2000 kcmil", 13));
     }
-    Restart();
+    CloseWindowsAndForm();
     {
         Headless h;
-        Fill(h, "0", "", "", "");
+        FillFields(h, {"0", "", "", ""});
         h.Key(key::Down).Type("750.5").Key(key::Enter);
         EXPECT_FALSE(h.Run(RunPipeAndWire));
         EXPECT_EQ(h.beeps, 1);
@@ -221,7 +195,7 @@ TEST_F(PipeWireScreen, LoadAboveSevenHundredFiftyAmperesIsRefused) {
         EXPECT_TRUE(AmpsMessage(h, "ERROR"));
         EXPECT_TRUE(AmpsMessage(h, "exceeds the maximum allowed by the program (750 Amperes). Press Any Key"));
     }
-    Restart();
+    CloseWindowsAndForm();
     {
         // After the message the number stays in the box but the field counts
         // as empty: nothing is calculated, until the field is left again,
@@ -241,7 +215,7 @@ TEST_F(PipeWireScreen, LoadAboveSevenHundredFiftyAmperesIsRefused) {
         EXPECT_FALSE(Shows(h, "ERROR"));
         EXPECT_EQ(tui::OpenWindowCount(), 1);
     }
-    Restart();
+    CloseWindowsAndForm();
     {
         Headless h;
         Circuit(h, 1);
@@ -258,7 +232,7 @@ TEST_F(PipeWireScreen, LoadAboveSevenHundredFiftyAmperesIsRefused) {
 
 TEST_F(PipeWireScreen, WireTooCoolForTheAmbientIsRefused) {
     const auto tooHot = [](Headless& h) {
-        Fill(h, "0", "40", "240", "100");
+        FillFields(h, {"0", "40", "240", "100"});
         Circuit(h, 1);
         Wire(h, 7);      // 75 C
         Ambient(h, 10);  // 71-80 C
@@ -271,7 +245,7 @@ TEST_F(PipeWireScreen, WireTooCoolForTheAmbientIsRefused) {
         EXPECT_TRUE(Shows(h, "ERROR"));
         EXPECT_TRUE(WideMessage(h, "exceeds the selected conductor's maximum temperature rating. You must select"));
     }
-    Restart();
+    CloseWindowsAndForm();
     {
         Headless h;
         tooHot(h);
@@ -280,7 +254,7 @@ TEST_F(PipeWireScreen, WireTooCoolForTheAmbientIsRefused) {
         EXPECT_TRUE(ResultsBlank(h));
         EXPECT_FALSE(Shows(h, "ERROR"));
     }
-    Restart();
+    CloseWindowsAndForm();
     {
         // A wire with a higher rating then calculates at once.
         Headless h;
@@ -293,7 +267,7 @@ TEST_F(PipeWireScreen, WireTooCoolForTheAmbientIsRefused) {
         EXPECT_EQ(h.Text(16, 37, 6), "  0.58");
         EXPECT_EQ(h.Text(21, 41, 6), "6 awg ");  // 75 x .58 = 43.5 carries 40 A
     }
-    Restart();
+    CloseWindowsAndForm();
     {
         // Esc returns the form once more: the conditions still fail, so the
         // message comes back before the screen closes.
@@ -303,7 +277,7 @@ TEST_F(PipeWireScreen, WireTooCoolForTheAmbientIsRefused) {
         EXPECT_FALSE(h.Run(RunPipeAndWire));
         EXPECT_EQ(h.beeps, 2);
         EXPECT_TRUE(WideMessage(h, "maximum temperature rating."));
-        Restart();
+        CloseWindowsAndForm();
 
         Headless out;
         tooHot(out);
@@ -319,7 +293,7 @@ TEST_F(PipeWireScreen, NoSizeMessageRepeatsUntilASizeIsFound) {
     Circuit(h, 3);  // from a 4 wire Y system: .8
     Wire(h, 13);    // XHHW copper 90 C
     Ambient(h, 2);
-    Fill(h, "0", "601", "240", "100");
+    FillFields(h, {"0", "601", "240", "100"});
     h.Key(' ');                   // dismisses the message after the last field
     h.Key(key::Enter).Key(' ');   // field 1 left again: the message comes back
     h.Keys({key::Backspace, key::Backspace, key::Backspace});
@@ -332,13 +306,13 @@ TEST_F(PipeWireScreen, NoSizeMessageRepeatsUntilASizeIsFound) {
     EXPECT_EQ(r.adjusted, Pad("600.00", 10));
     EXPECT_EQ(r.quantity, Pad(" 3 ", 10));
     EXPECT_EQ(r.pipe, Pad("5 Inch", 13));
-    Restart();
+    CloseWindowsAndForm();
 
     Headless shown;
     Circuit(shown, 3);
     Wire(shown, 13);
     Ambient(shown, 2);
-    Fill(shown, "0", "601", "240", "100");
+    FillFields(shown, {"0", "601", "240", "100"});
     EXPECT_FALSE(shown.Run(RunPipeAndWire));
     EXPECT_TRUE(WideMessage(shown, "ERROR"));
     EXPECT_TRUE(WideMessage(shown, "exceeds the largest conductor supported by the program (2000 kcmil)."));
@@ -346,7 +320,7 @@ TEST_F(PipeWireScreen, NoSizeMessageRepeatsUntilASizeIsFound) {
 
 TEST_F(PipeWireScreen, SizeNotMadeInTheInsulationSaysSoOnThePipeLine) {
     Headless h;
-    Fill(h, "0", "600", "240", "100");
+    FillFields(h, {"0", "600", "240", "100"});
     Circuit(h, 1);
     Wire(h, 7);
     Ambient(h, 2);
@@ -367,7 +341,7 @@ TEST_F(PipeWireScreen, MissingInputsClearTheResultsSilently) {
     EXPECT_TRUE(ResultsBlank(h));
     EXPECT_EQ(h.Text(12, 18, 20), std::string(20, ' '));
     EXPECT_EQ(tui::OpenWindowCount(), 1);  // only the form
-    Restart();
+    CloseWindowsAndForm();
 
     Headless field;
     Example(field);
@@ -379,7 +353,7 @@ TEST_F(PipeWireScreen, MissingInputsClearTheResultsSilently) {
 
 TEST_F(PipeWireScreen, DropLimitZeroLeavesTheDropLinesBlank) {
     Headless h;
-    Fill(h, "0", "40", "240", "100");
+    FillFields(h, {"0", "40", "240", "100"});
     Circuit(h, 2);
     Wire(h, 7);
     Ambient(h, 3);
@@ -394,7 +368,7 @@ TEST_F(PipeWireScreen, DropLimitZeroLeavesTheDropLinesBlank) {
 
 TEST_F(PipeWireScreen, NoSourceVoltageShowsWordsNotADivision) {
     Headless h;
-    Fill(h, "3", "40", "0", "0");
+    FillFields(h, {"3", "40", "0", "0"});
     Circuit(h, 1);
     Wire(h, 7);
     Ambient(h, 2);
@@ -412,21 +386,21 @@ TEST_F(PipeWireScreen, HelpKeyShowsTheTemperatureLimitsAndPutsTheScreenBack) {
     Example(h);
     EXPECT_FALSE(h.Run(RunPipeAndWire));
     const std::string before = h.Dump();
-    Restart();
+    CloseWindowsAndForm();
 
     Headless help;
     Example(help);
     help.Key(key::F(1));
     EXPECT_FALSE(help.Run(RunPipeAndWire));
     EXPECT_TRUE(Shows(help, "CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS"));
-    Restart();
+    CloseWindowsAndForm();
 
     Headless back;
     Example(back);
     back.Keys({key::F(1), key::Esc});
     EXPECT_FALSE(back.Run(RunPipeAndWire));
     EXPECT_EQ(back.Dump(), before);
-    Restart();
+    CloseWindowsAndForm();
 
     // The form goes on in field 1: a new limit recomputes at once.
     Headless more;

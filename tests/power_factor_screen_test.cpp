@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "general/general.h"
+#include "screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "tui/headless.h"
@@ -10,25 +11,11 @@
 
 namespace {
 
-struct PowerFactorScreen : ::testing::Test {
-    void SetUp() override {
-        Colours = ColourSchemeMono;
-        tui::CloseWindow(0);
-        ResetForm();
-    }
-    void TearDown() override {
-        tui::CloseWindow(0);
-        ResetForm();
-    }
+struct PowerFactorScreen : ScreenTest {
     static bool Run(tui::Headless& h) {
         return h.Run([] { RunPowerFactorCorrection(); });
     }
 };
-
-// Volts, amperes, kilowatts and desired percent, each ended by Enter.
-void Fill(tui::Headless& h, std::initializer_list<const char*> texts) {
-    for (const char* t : texts) h.Type(t).Key(key::Enter);
-}
 
 // Whether the message box (inner rows 19-22) shows the text.
 bool BoxShows(const tui::Headless& h, const std::string& text) {
@@ -39,16 +26,6 @@ bool BoxShows(const tui::Headless& h, const std::string& text) {
 
 bool ErrorBoxOpen(const tui::Headless& h) {
     return h.Text(18, 9, 62).find(" ERROR ") != std::string::npos && h.At(18, 9).ch == 0xC9;
-}
-
-// A form field as it stands on the screen: its prompt, one blank, then an
-// entry box of Width + 1 black-on-white cells.
-void ExpectField(const tui::Headless& h, int row, int col, const std::string& prompt, int width) {
-    EXPECT_EQ(h.Text(row, col, static_cast<int>(prompt.size())), prompt);
-    const int box = col + static_cast<int>(prompt.size()) + 1;
-    EXPECT_NE(h.At(row, box - 1).attr, 0x70) << prompt;
-    for (int c = box; c <= box + width; ++c) EXPECT_EQ(h.At(row, c).attr, 0x70) << prompt << ", column " << c;
-    EXPECT_NE(h.At(row, box + width + 1).attr, 0x70) << prompt;
 }
 
 // The result area is blank.
@@ -101,7 +78,7 @@ TEST_F(PowerFactorScreen, FrameLabelsAndForm) {
 TEST_F(PowerFactorScreen, ExistingAndProposedColumns) {
     Colours = ColourSchemeColour;
     tui::Headless h;
-    Fill(h, {"240", "50", "9.6", "95"});
+    FillFields(h, {"240", "50", "9.6", "95"});
     EXPECT_FALSE(Run(h));
     EXPECT_EQ(h.beeps, 0);
     // Labels and results in the screen's colours.
@@ -127,7 +104,7 @@ TEST_F(PowerFactorScreen, ExistingAndProposedColumns) {
 
 TEST_F(PowerFactorScreen, DesiredHundredNeedsAllTheExistingKvar) {
     tui::Headless h;
-    Fill(h, {"120", "20", "2.0", "100"});
+    FillFields(h, {"120", "20", "2.0", "100"});
     EXPECT_FALSE(Run(h));
     EXPECT_EQ(h.Text(14, 60, 6), "  0.00");
     EXPECT_EQ(h.Text(17, 60, 3), " 0 ");
@@ -155,7 +132,7 @@ TEST_F(PowerFactorScreen, ErrorMessagesBeepAndShowTheBox) {
         // Stopped while the box waits for its key.
         SetUp();
         tui::Headless h;
-        Fill(h, c.typed);
+        FillFields(h, c.typed);
         EXPECT_FALSE(Run(h));
         EXPECT_EQ(h.beeps, c.message ? 1 : 0) << c.what;
         EXPECT_EQ(ErrorBoxOpen(h), c.message != nullptr) << c.what;
@@ -169,7 +146,7 @@ TEST_F(PowerFactorScreen, ErrorMessagesBeepAndShowTheBox) {
         // A key closes the box; the form goes on and the results stay blank.
         SetUp();
         tui::Headless after;
-        Fill(after, c.typed);
+        FillFields(after, c.typed);
         if (c.message) after.Key(key::Space);
         EXPECT_FALSE(Run(after));
         EXPECT_FALSE(ErrorBoxOpen(after)) << c.what;
@@ -181,7 +158,7 @@ TEST_F(PowerFactorScreen, ErrorMessagesBeepAndShowTheBox) {
 
 TEST_F(PowerFactorScreen, RuleErrorsComeBackAfterEveryReturnUntilMended) {
     tui::Headless h;
-    Fill(h, {"240", "50", "9.6", "101"});
+    FillFields(h, {"240", "50", "9.6", "101"});
     h.Key(key::Space);  // closes the box
     // Each move to field 4 returns unchanged, still in error: the box again.
     for (int i = 0; i < 3; ++i) h.Key(key::Down).Key(key::Space);
@@ -195,7 +172,7 @@ TEST_F(PowerFactorScreen, RuleErrorsComeBackAfterEveryReturnUntilMended) {
 
 TEST_F(PowerFactorScreen, DesiredBelowExistingIsToldOnlyWhenSomethingChanged) {
     tui::Headless h;
-    Fill(h, {"240", "50", "9.6", "70"});
+    FillFields(h, {"240", "50", "9.6", "70"});
     h.Key(key::Space);
     h.Key(key::Down).Key(key::Down);  // moves without a change
     EXPECT_FALSE(Run(h));
@@ -205,7 +182,7 @@ TEST_F(PowerFactorScreen, DesiredBelowExistingIsToldOnlyWhenSomethingChanged) {
     // The box comes up while the calculation runs, under its wait message.
     SetUp();
     tui::Headless waiting;
-    Fill(waiting, {"240", "50", "9.6", "70"});
+    FillFields(waiting, {"240", "50", "9.6", "70"});
     EXPECT_FALSE(Run(waiting));
     EXPECT_TRUE(ErrorBoxOpen(waiting));
     EXPECT_EQ(waiting.Text(15, 42, 31), "   Please wait: Calculating .. ");
@@ -213,7 +190,7 @@ TEST_F(PowerFactorScreen, DesiredBelowExistingIsToldOnlyWhenSomethingChanged) {
 
 TEST_F(PowerFactorScreen, MovingWithoutAChangeKeepsTheResults) {
     tui::Headless h;
-    Fill(h, {"240", "50", "9.6", "95"});
+    FillFields(h, {"240", "50", "9.6", "95"});
     h.Key(key::Down).Key(key::Down).Key(key::Up).Key(key::F(2));
     EXPECT_FALSE(Run(h));
     EXPECT_EQ(h.beeps, 0);
@@ -223,7 +200,7 @@ TEST_F(PowerFactorScreen, MovingWithoutAChangeKeepsTheResults) {
     // Emptying a field blanks them.
     SetUp();
     tui::Headless emptied;
-    Fill(emptied, {"240", "50", "9.6", "95"});
+    FillFields(emptied, {"240", "50", "9.6", "95"});
     emptied.Type("\b\b\b").Key(key::Enter);
     EXPECT_FALSE(Run(emptied));
     ExpectNoResults(emptied, "volts emptied");
@@ -231,7 +208,7 @@ TEST_F(PowerFactorScreen, MovingWithoutAChangeKeepsTheResults) {
 
 TEST_F(PowerFactorScreen, NewInputsReplaceTheResultsWhole) {
     tui::Headless h;
-    Fill(h, {"240", "50", "9.6", "95"});
+    FillFields(h, {"240", "50", "9.6", "95"});
     // 6 kW wanted at 100 percent: shorter figures than before.
     h.Key(key::Down).Key(key::Down).Type("\b\b\b6").Key(key::Enter).Type("\b\b100").Key(key::Enter);
     EXPECT_FALSE(Run(h));
@@ -257,7 +234,7 @@ TEST_F(PowerFactorScreen, KvarRequiredStaysInsideTheFrame) {
     for (const auto& c : cases) {
         SetUp();
         tui::Headless h;
-        Fill(h, c.typed);
+        FillFields(h, c.typed);
         EXPECT_FALSE(Run(h));
         EXPECT_EQ(h.Text(22, 68, 12), c.shown) << c.what;
         EXPECT_EQ(h.At(22, 80).ch, 0xBA) << c.what;
@@ -266,8 +243,8 @@ TEST_F(PowerFactorScreen, KvarRequiredStaysInsideTheFrame) {
         // A shorter figure afterwards leaves nothing of the longer one.
         SetUp();
         tui::Headless shorter;
-        Fill(shorter, c.typed);
-        Fill(shorter, {"\b\b\b240", "\b\b\b\b50", "\b\b\b\b\b9.6", "\b\b\b95"});
+        FillFields(shorter, c.typed);
+        FillFields(shorter, {"\b\b\b240", "\b\b\b\b50", "\b\b\b\b\b9.6", "\b\b\b95"});
         EXPECT_FALSE(Run(shorter));
         EXPECT_EQ(shorter.Text(22, 68, 12), " 4.048769   ") << c.what;
         EXPECT_EQ(shorter.At(22, 80).ch, 0xBA) << c.what;
@@ -276,7 +253,7 @@ TEST_F(PowerFactorScreen, KvarRequiredStaysInsideTheFrame) {
 
 TEST_F(PowerFactorScreen, FieldsTakeDigitsAndThePowerAPoint) {
     tui::Headless h;
-    Fill(h, {"24.0", "5.0", "9.6", "9.5"});  // the points are refused but in the power
+    FillFields(h, {"24.0", "5.0", "9.6", "9.5"});  // the points are refused but in the power
     EXPECT_FALSE(Run(h));
     EXPECT_EQ(h.Text(6, 57, 4), "240 ");
     EXPECT_EQ(h.Text(7, 57, 5), "50   ");
@@ -287,7 +264,7 @@ TEST_F(PowerFactorScreen, FieldsTakeDigitsAndThePowerAPoint) {
 
 TEST_F(PowerFactorScreen, EscClosesTheFormWindowAndReturns) {
     tui::Headless h;
-    Fill(h, {"240", "50", "9.6", "95"});
+    FillFields(h, {"240", "50", "9.6", "95"});
     h.Key(key::Esc);
     EXPECT_TRUE(Run(h));
     EXPECT_EQ(tui::OpenWindowCount(), 0);

@@ -5,6 +5,7 @@
 
 #include "general/general.h"
 #include "reference/qrtables.h"
+#include "screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "tui/headless.h"
@@ -16,14 +17,7 @@ using tui::Headless;
 
 namespace {
 
-struct PullBoxScreen : ::testing::Test {
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        Colours = ColourSchemeMono;
-        tui::CloseWindow(0);
-        ResetForm();
-    }
+struct PullBoxScreen : ScreenTest {
 };
 
 // The text of a row inside the frame without its surrounding blanks, and
@@ -101,7 +95,7 @@ TEST_F(PullBoxScreen, StraightPullResults) {
         const char* length;
     } cases[] = {{4, "1 1/4", "10"}, {10, "4", "32"}, {1, "1/2", "4"}, {7, "2 1/2", "20"}};
     for (const auto& c : cases) {
-        Reset();
+        ResetScreenState();
         Headless h;
         DrawCalculatorFrame();
         PickItem(h, c.item);
@@ -127,7 +121,7 @@ TEST_F(PullBoxScreen, StraightPullWaitsForItsThreeKeys) {
     const Snapshot result = Take(shown);
 
     // Other keys, "<" (which shares F2's code) among them, change nothing.
-    Reset();
+    ResetScreenState();
     Headless other;
     DrawCalculatorFrame();
     PickItem(other, 4);
@@ -138,7 +132,7 @@ TEST_F(PullBoxScreen, StraightPullWaitsForItsThreeKeys) {
 
     // F2 shows the standard boxes and puts the result screen back.
     const bool waits = StandardBoxesWait();
-    Reset();
+    ResetScreenState();
     Headless f2;
     DrawCalculatorFrame();
     PickItem(f2, 4);
@@ -148,7 +142,7 @@ TEST_F(PullBoxScreen, StraightPullWaitsForItsThreeKeys) {
     EXPECT_TRUE(Take(f2) == result);
 
     // Esc leaves with every window closed.
-    Reset();
+    ResetScreenState();
     Headless esc;
     PickItem(esc, 4);
     esc.Key(key::Esc);
@@ -171,7 +165,7 @@ TEST_F(PullBoxScreen, StraightPullAnotherCalculation) {
     EXPECT_EQ(Inside(h, 20).text, "Select Largest Conduit in one end of the box.");
     EXPECT_EQ(Inside(h, 24).text, "Press ARROW keys To Move Selection Bar     ENTER To Select     ESC To Quit");
 
-    Reset();
+    ResetScreenState();
     Headless again;
     PickItem(again, 4);
     again.Key(key::Enter);
@@ -227,7 +221,7 @@ TEST_F(PullBoxScreen, AnglePullResults) {
                     {6, "99"}, {7, "99"}, {8, "99"}, {9, "99"}, {10, "99"}}, " 2000 x 2000 "},
     };
     for (const auto& c : cases) {
-        Reset();
+        ResetScreenState();
         Colours = ColourSchemeColour;
         Headless h;
         int field = 1;
@@ -252,7 +246,7 @@ TEST_F(PullBoxScreen, AnglePullClearingTheLastCountBlanksTheResult) {
     EXPECT_EQ(h.Text(20, 51, 25), std::string(25, ' '));
 
     // A shorter result leaves no characters of a longer one.
-    Reset();
+    ResetScreenState();
     Headless h2;
     h2.Key(key::Enter).Key(key::Enter).Type("12").Key(key::Enter);
     h2.Key(key::Up).Keys({key::Backspace, key::Backspace}).Type("1").Key(key::Enter);
@@ -279,7 +273,7 @@ TEST_F(PullBoxScreen, AnglePullStandardBoxesLeaveTheFormAsItWas) {
     const Snapshot expected = Take(plain);
     EXPECT_EQ(plain.Text(20, 51, 13), " 10.5 x 10.5 ");
 
-    Reset();
+    ResetScreenState();
     Headless h;
     DrawCalculatorFrame();
     script(h);
@@ -288,7 +282,7 @@ TEST_F(PullBoxScreen, AnglePullStandardBoxesLeaveTheFormAsItWas) {
     EXPECT_FALSE(h.Run(RunAnglePull));
     EXPECT_TRUE(Take(h) == expected) << h.Dump();
 
-    Reset();
+    ResetScreenState();
     Headless esc;
     script(esc);
     esc.Key(key::F(2));

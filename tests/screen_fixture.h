@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "shell/colours.h"
 #include "shell/form.h"
@@ -12,10 +14,16 @@
 #include "tui/keys.h"
 #include "tui/window.h"
 
-inline void ResetScreenState(const ColourScheme& scheme = ColourSchemeMono) {
-    Colours = scheme;
+// Between two runs in one test: no window and no form left over, the
+// colour scheme the test chose kept.
+inline void CloseWindowsAndForm() {
     tui::CloseWindow(0);
     ResetForm();
+}
+
+inline void ResetScreenState(const ColourScheme& scheme = ColourSchemeMono) {
+    Colours = scheme;
+    CloseWindowsAndForm();
 }
 
 // Base for screen test fixtures: a clean state before and after each test.
@@ -29,4 +37,35 @@ struct ScreenTest : ::testing::Test {
 inline tui::Headless& FillFields(tui::Headless& h, std::initializer_list<const char*> texts) {
     for (const char* t : texts) h.Type(t).Key(key::Enter);
     return h;
+}
+inline tui::Headless& FillFields(tui::Headless& h, const std::vector<std::string>& texts) {
+    for (const std::string& t : texts) h.Type(t).Key(key::Enter);
+    return h;
+}
+
+// A form field as it stands on the screen: its prompt, one blank, then an
+// entry box of Width + 1 black-on-white cells. `what` names the case in the
+// failure messages when one check serves several screens.
+inline void ExpectField(const tui::Headless& h, int row, int col, const std::string& prompt, int width,
+                        const std::string& what = "") {
+    const std::string name = what.empty() ? prompt : what + ": " + prompt;
+    EXPECT_EQ(h.Text(row, col, static_cast<int>(prompt.size())), prompt) << what;
+    const int box = col + static_cast<int>(prompt.size()) + 1;
+    EXPECT_NE(h.At(row, box - 1).attr, 0x70) << name;
+    for (int c = box; c <= box + width; ++c) EXPECT_EQ(h.At(row, c).attr, 0x70) << name << ", column " << c;
+    EXPECT_NE(h.At(row, box + width + 1).attr, 0x70) << name;
+}
+
+// The text in rows firstRow to lastRow from column col, width cells wide,
+// read row after row with runs of blanks, box lines and line breaks taken
+// as one blank: a message box word-wraps, so a test looks for its words.
+inline std::string FlatText(const tui::Headless& h, int firstRow, int lastRow, int col, int width) {
+    std::string flat;
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (char c : h.Text(row, col, width) + " ") {
+            const bool blank = c == ' ' || static_cast<unsigned char>(c) >= 0xB0;
+            if (!blank) flat += c;
+            else if (!flat.empty() && flat.back() != ' ') flat += ' ';
+        }
+    return flat;
 }

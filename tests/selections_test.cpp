@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screen_fixture.h"
 #include "shell/colours.h"
 #include "sizing/selections.h"
 #include "tui/headless.h"
@@ -12,13 +13,7 @@ using tui::Headless;
 
 namespace {
 
-struct Selections : ::testing::Test {
-    void SetUp() override {
-        Colours = ColourSchemeMono;
-        tui::CloseWindow(0);
-    }
-    void TearDown() override { tui::CloseWindow(0); }
-};
+struct Selections : ScreenTest {};
 
 // Moves the list cursor from `from` to `to` and presses Enter.
 void Choose(Headless& h, int from, int to) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "sizing/conduit.h"
@@ -14,21 +15,7 @@ using tui::Headless;
 
 namespace {
 
-struct VoltageDropScreen : ::testing::Test {
-    void SetUp() override {
-        Colours = ColourSchemeMono;
-        tui::CloseWindow(0);
-        ResetForm();
-    }
-    void TearDown() override {
-        tui::CloseWindow(0);
-        ResetForm();
-    }
-    // The five fields, each ended by Enter.
-    static void Fill(Headless& h, const char* feet, const char* volts, const char* amps, const char* size,
-                     const char* metal) {
-        for (const char* t : {feet, volts, amps, size, metal}) h.Type(t).Key(key::Enter);
-    }
+struct VoltageDropScreen : ScreenTest {
     static std::string Result(const Headless& h, int row) { return h.Text(row, 43, 17); }
 };
 
@@ -56,7 +43,7 @@ TEST_F(VoltageDropScreen, FrameTitleLabelsAndForm) {
 
 TEST_F(VoltageDropScreen, ExampleRunShowsTheThreeResultsAndEscReturns) {
     Headless h;
-    Fill(h, "100", "120", "20", "12", "C");
+    FillFields(h, {"100", "120", "20", "12", "C"});
     h.Key(key::Esc);
     EXPECT_TRUE(h.Run(RunVoltageDrop)) << h.Dump();
     // Esc closed the form window; the results stay on the screen drawn.
@@ -72,7 +59,7 @@ TEST_F(VoltageDropScreen, ExampleRunShowsTheThreeResultsAndEscReturns) {
 TEST_F(VoltageDropScreen, DrawsInTheScreenColours) {
     Colours = ColourSchemeColour;
     Headless h;
-    Fill(h, "100", "120", "20", "12", "C");
+    FillFields(h, {"100", "120", "20", "12", "C"});
     EXPECT_FALSE(h.Run(RunVoltageDrop));
     const struct {
         int row, col, length, fore;
@@ -91,7 +78,7 @@ TEST_F(VoltageDropScreen, DrawsInTheScreenColours) {
 // with empty fields and an empty result box.
 TEST_F(VoltageDropScreen, EachRunStartsEmpty) {
     Headless h;
-    Fill(h, "100", "120", "20", "12", "C");
+    FillFields(h, {"100", "120", "20", "12", "C"});
     h.Key(key::Esc);
     EXPECT_FALSE(h.Run([] {
         RunVoltageDrop();
@@ -105,7 +92,7 @@ TEST_F(VoltageDropScreen, EachRunStartsEmpty) {
 
 TEST_F(VoltageDropScreen, FourFieldsComputeNothing) {
     Headless h;
-    Fill(h, "100", "120", "20", "12", "");
+    FillFields(h, {"100", "120", "20", "12", ""});
     EXPECT_FALSE(h.Run(RunVoltageDrop));
     for (int row = 19; row <= 21; ++row) EXPECT_EQ(Result(h, row), std::string(17, ' ')) << row;
 }
@@ -114,7 +101,7 @@ TEST_F(VoltageDropScreen, FourFieldsComputeNothing) {
 // last results standing.
 TEST_F(VoltageDropScreen, ChangesRecomputeAndAnEmptiedFieldKeepsTheResults) {
     Headless h;
-    Fill(h, "100", "120", "20", "12", "C");
+    FillFields(h, {"100", "120", "20", "12", "C"});
     // Back up to the current (field 3), change it to 10.
     h.Keys({key::Down, key::Down, key::Backspace, key::Backspace}).Type("10").Key(key::Enter);
     EXPECT_FALSE(h.Run(RunVoltageDrop));
@@ -123,9 +110,8 @@ TEST_F(VoltageDropScreen, ChangesRecomputeAndAnEmptiedFieldKeepsTheResults) {
     EXPECT_EQ(Result(h, 21), "   3.22 Percent  ");
 
     Headless h2;
-    ResetForm();
-    tui::CloseWindow(0);
-    Fill(h2, "100", "120", "20", "12", "a");
+    CloseWindowsAndForm();
+    FillFields(h2, {"100", "120", "20", "12", "a"});
     h2.Keys({key::Backspace, key::Backspace, key::Backspace, key::Enter});
     EXPECT_FALSE(h2.Run(RunVoltageDrop));
     EXPECT_EQ(h2.Text(7, 59, 3), "   ");  // field 1 emptied
@@ -135,7 +121,7 @@ TEST_F(VoltageDropScreen, ChangesRecomputeAndAnEmptiedFieldKeepsTheResults) {
 
 TEST_F(VoltageDropScreen, SourceVoltageZeroCarriesOn) {
     Headless h;
-    Fill(h, "100", "0", "20", "12", "C");
+    FillFields(h, {"100", "0", "20", "12", "C"});
     // Then a real voltage: the calculator is still running.
     h.Keys({key::Down, key::Backspace}).Type("240").Key(key::Enter);
     h.Key(key::Esc);
@@ -146,9 +132,8 @@ TEST_F(VoltageDropScreen, SourceVoltageZeroCarriesOn) {
     EXPECT_EQ(Result(h, 21), "   3.22 Percent  ");
 
     Headless h2;
-    ResetForm();
-    tui::CloseWindow(0);
-    Fill(h2, "100", "0", "20", "12", "C");
+    CloseWindowsAndForm();
+    FillFields(h2, {"100", "0", "20", "12", "C"});
     EXPECT_FALSE(h2.Run(RunVoltageDrop));
     EXPECT_EQ(Result(h2, 20), "  -7.72 Volts    ");
     EXPECT_EQ(Result(h2, 21), "No Source Voltage");

@@ -6,6 +6,7 @@
 
 #include "lighting/fixture_selection.h"
 #include "lighting/lighting.h"
+#include "screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "tui/headless.h"
@@ -22,11 +23,7 @@ std::string Trim(const std::string& s) {
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-// The nine fields before the preset maintenance factor, each ended by Enter.
-void TypeFields(Headless& h, const std::vector<std::string>& texts) {
-    for (const std::string& t : texts) h.Type(t).Key(key::Enter);
-}
-
+// The nine fields before the preset maintenance factor.
 const std::vector<std::string> ExampleRoom = {"40", "30", "10", "10", "2.5", "50", "80", "50", "20"};
 
 // F2, then the built-in lists: group 1-3, item within the group, lamp (0 = none).
@@ -45,7 +42,7 @@ void PickBuiltIn(Headless& h, int group, int item, int lamp = 0) {
 // F2, "Specify Fixture Type", then the three entries as typed.
 void PickSpecified(Headless& h, const std::vector<std::string>& entries) {
     h.Keys({key::F(2), key::Down, key::Enter});
-    for (const std::string& e : entries) h.Type(e).Key(key::Enter);
+    FillFields(h, entries);
 }
 
 struct Results {
@@ -83,16 +80,7 @@ bool NoBrokenNumbers(const Headless& h) {
     return true;
 }
 
-struct ZonalScreen : ::testing::Test {
-    void SetUp() override {
-        Colours = ColourSchemeMono;
-        tui::CloseWindow(0);
-        ResetForm();
-    }
-    void TearDown() override {
-        tui::CloseWindow(0);
-        ResetForm();
-    }
+struct ZonalScreen : ScreenTest {
 };
 
 const std::string CountOf11 = "Calculated Number Of Fixtures Required:  11";
@@ -165,7 +153,7 @@ TEST_F(ZonalScreen, WorkedRooms) {
         SCOPED_TRACE(c.name);
         SetUp();
         Headless h;
-        TypeFields(h, c.fields);
+        FillFields(h, c.fields);
         PickBuiltIn(h, c.group, c.item, c.lamp);
         EXPECT_FALSE(h.Run(ZonalCavityScreen));
         const Results r = Read(h);
@@ -189,7 +177,7 @@ TEST_F(ZonalScreen, WorkedRooms) {
 
 TEST_F(ZonalScreen, CountIsCentredWithTwoBlanksAfterTheColon) {
     Headless h;
-    TypeFields(h, ExampleRoom);
+    FillFields(h, ExampleRoom);
     PickBuiltIn(h, 2, 3);
     h.Run(ZonalCavityScreen);
     // 43 characters between columns 2 and 79 start at column 19.
@@ -212,7 +200,7 @@ TEST_F(ZonalScreen, FixtureFirstThenTheRoom) {
     Headless g;  // clears the screen; the form is rebuilt on the cleared screen
     SetUp();
     PickBuiltIn(g, 2, 3);
-    TypeFields(g, std::vector<std::string>(ExampleRoom.begin(), ExampleRoom.end() - 1));
+    FillFields(g, std::vector<std::string>(ExampleRoom.begin(), ExampleRoom.end() - 1));
     g.Run(ZonalCavityScreen);
     EXPECT_EQ(Read(g).cu, " 0       ");
     EXPECT_EQ(Read(g).message, "");
@@ -220,7 +208,7 @@ TEST_F(ZonalScreen, FixtureFirstThenTheRoom) {
     Headless k;
     SetUp();
     PickBuiltIn(k, 2, 3);
-    TypeFields(k, ExampleRoom);
+    FillFields(k, ExampleRoom);
     k.Run(ZonalCavityScreen);
     r = Read(k);
     EXPECT_EQ(r.cu, " .53     ");
@@ -230,7 +218,7 @@ TEST_F(ZonalScreen, FixtureFirstThenTheRoom) {
 // Another fixture takes its own CU at once; the room is not typed again.
 TEST_F(ZonalScreen, ChangingTheFixtureRecomputesTheCU) {
     Headless h;
-    TypeFields(h, ExampleRoom);
+    FillFields(h, ExampleRoom);
     PickBuiltIn(h, 2, 3);  // 2 x 4, CU .53
     PickBuiltIn(h, 2, 1);  // 2 x 2 U-tubes
     h.Run(ZonalCavityScreen);
@@ -245,7 +233,7 @@ TEST_F(ZonalScreen, ChangingTheFixtureRecomputesTheCU) {
 // the fixture before it.
 TEST_F(ZonalScreen, ANewFixtureNeverShowsTheOldCU) {
     Headless h;
-    TypeFields(h, ExampleRoom);
+    FillFields(h, ExampleRoom);
     PickBuiltIn(h, 2, 3);  // CU .53
     h.Keys({key::Up, key::Backspace, key::Backspace, key::Enter});  // floor reflectance emptied
     PickBuiltIn(h, 2, 1);
@@ -279,7 +267,7 @@ TEST_F(ZonalScreen, HeightChecks) {
         fields[3] = c.fixture;
         fields[4] = c.work;
         PickBuiltIn(h, 2, 3);
-        TypeFields(h, fields);
+        FillFields(h, fields);
         h.Run(ZonalCavityScreen);
         const Results r = Read(h);
         if (c.message) {
@@ -300,7 +288,7 @@ TEST_F(ZonalScreen, CorrectedHeightBringsTheResultsBack) {
     Headless h;
     std::vector<std::string> fields = ExampleRoom;
     fields[3] = "11";  // fixture above the 10 ft ceiling
-    TypeFields(h, fields);
+    FillFields(h, fields);
     PickBuiltIn(h, 2, 3);
     // Back up to the fixture height: Up from field 10 six times.
     for (int i = 0; i < 6; ++i) h.Key(key::Up);
@@ -329,7 +317,7 @@ TEST_F(ZonalScreen, CavityRatioAboveTen) {
         SCOPED_TRACE(c.name);
         SetUp();
         Headless h;
-        TypeFields(h, ExampleRoom);
+        FillFields(h, ExampleRoom);
         PickBuiltIn(h, 2, 3);
         // Go back to field 1 and type the new room over the example.
         h.Key(key::Enter);  // field 10 -> field 1
@@ -378,7 +366,7 @@ TEST_F(ZonalScreen, NoCountMessages) {
         Headless h;
         if (c.specified) PickSpecified(h, {"1", "1", ".01"});
         else PickBuiltIn(h, 2, 3);
-        TypeFields(h, c.fields);
+        FillFields(h, c.fields);
         h.Run(ZonalCavityScreen);
         const Results r = Read(h);
         EXPECT_EQ(r.message, c.message);
@@ -403,7 +391,7 @@ TEST_F(ZonalScreen, RoomCavityRatioStaysInItsColumns) {
         SetUp();
         Headless h;
         PickBuiltIn(h, 2, 3);
-        TypeFields(h, {c.side, c.side, "10", "10", "0", "50", "80", "50", "20"});
+        FillFields(h, {c.side, c.side, "10", "10", "0", "50", "80", "50", "20"});
         h.Run(ZonalCavityScreen);
         EXPECT_EQ(h.Text(10, 72, 7), c.shown);
         EXPECT_EQ(h.At(10, 80).ch, 0xBA);
@@ -416,7 +404,7 @@ TEST_F(ZonalScreen, RoomCavityRatioStaysInItsColumns) {
 // Specified fixture: each entry is asked again until it is acceptable.
 TEST_F(ZonalScreen, SpecifiedFixture) {
     Headless h;
-    TypeFields(h, ExampleRoom);
+    FillFields(h, ExampleRoom);
     // Lamps: 0 refused, 4 taken. Lumens: empty and 0 refused. CU: 1.5 and 0
     // refused, .53 taken.
     PickSpecified(h, {"0", "4", "", "0", "3150", "1.5", "0", ".53"});
@@ -466,7 +454,7 @@ TEST_F(ZonalScreen, CancellingTheSelection) {
         SCOPED_TRACE(c.name);
         SetUp();
         Headless h;
-        TypeFields(h, ExampleRoom);
+        FillFields(h, ExampleRoom);
         PickBuiltIn(h, 2, 3);  // a fixture chosen before
         h.Key(key::F(2));
         for (int k : c.keys) h.Key(k);
@@ -489,7 +477,7 @@ TEST_F(ZonalScreen, CancellingTheSelection) {
 // starts blank with the maintenance factor preset again.
 TEST_F(ZonalScreen, EscEndsAndTheNextRunStartsBlank) {
     Headless h;
-    TypeFields(h, ExampleRoom);
+    FillFields(h, ExampleRoom);
     PickBuiltIn(h, 2, 3);
     h.Keys({key::Up, key::Backspace}).Key(key::Esc);
     EXPECT_TRUE(h.Run(ZonalCavityScreen));
@@ -591,7 +579,7 @@ TEST_F(ZonalScreen, SelectionLists) {
 // five of lumens, and a CU of exactly 1.
 TEST_F(ZonalScreen, SpecifiedFixtureLimits) {
     Headless h;
-    TypeFields(h, ExampleRoom);
+    FillFields(h, ExampleRoom);
     PickSpecified(h, {"12", "123456", "1"});
     h.Run(ZonalCavityScreen);
     const Results r = Read(h);
@@ -641,7 +629,7 @@ TEST_F(ZonalScreen, CancelledSelectionLeavesNoFixture) {
 TEST_F(ZonalScreen, UnchangedFieldsDoNotRecompute) {
     Headless h;
     PickBuiltIn(h, 2, 3);
-    TypeFields(h, {"10", "10", "20", "9", "3", "50", "80", "50", "20"});  // ceiling cavity ratio 11
+    FillFields(h, {"10", "10", "20", "9", "3", "50", "80", "50", "20"});  // ceiling cavity ratio 11
     h.Keys({key::Enter, key::Down, key::Down, key::Up});
     h.Run(ZonalCavityScreen);
     EXPECT_EQ(h.Text(7, 72, 7), " ERROR ");
@@ -650,7 +638,7 @@ TEST_F(ZonalScreen, UnchangedFieldsDoNotRecompute) {
     Headless g;
     SetUp();
     PickBuiltIn(g, 2, 3);
-    TypeFields(g, {"10", "10", "20", "9", "3", "50", "80", "50", "20"});
+    FillFields(g, {"10", "10", "20", "9", "3", "50", "80", "50", "20"});
     g.Keys({key::Up, key::Backspace, key::Backspace}).Type("30").Key(key::Enter);  // floor reflectance changed
     g.Run(ZonalCavityScreen);
     EXPECT_EQ(g.Text(7, 72, 7), " ERROR ");
