@@ -5,6 +5,8 @@
 
 #include "reference/grounding_text.h"
 #include "reference/qrtables.h"
+#include "reference_lines_check.h"
+#include "screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "tui/cp437.h"
@@ -13,26 +15,6 @@
 #include "tui/window.h"
 
 namespace {
-
-// Expected texts are written with the box characters as they look; this
-// turns UTF-8 into the CP437 bytes the lines hold.
-std::string Cp437(const std::string& utf8) {
-    std::string out;
-    for (size_t i = 0; i < utf8.size();) {
-        const unsigned char b = utf8[i];
-        char32_t cp = b;
-        int extra = 0;
-        if (b >= 0xF0) cp = b & 0x07, extra = 3;
-        else if (b >= 0xE0) cp = b & 0x0F, extra = 2;
-        else if (b >= 0xC0) cp = b & 0x1F, extra = 1;
-        for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        i += 1 + extra;
-        const int byte = tui::UnicodeToCp437(cp);
-        EXPECT_GE(byte, 0) << "no CP437 glyph for U+" << std::hex << static_cast<unsigned>(cp);
-        out += static_cast<char>(byte);
-    }
-    return out;
-}
 
 struct ScrollingScreen {
     const char* name;
@@ -52,47 +34,9 @@ const ScrollingScreen Screens[] = {
 };
 constexpr int ViewTop = 5, ViewLeft = 3, ViewRows = 17, ViewWidth = 76;
 
-void Reset() {
-    Colours = ColourSchemeMono;
-    tui::CloseWindow(0);
-    ResetForm();
-}
-
-std::string At(const std::vector<std::string>& lines, int line, int col, size_t length) {
-    const std::string& l = lines.at(line - 1);
-    if (static_cast<size_t>(col - 1) >= l.size()) return std::string();
-    return l.substr(col - 1, length);
-}
-
-// A line made of texts set from their first columns, blanks between.
-struct Piece {
-    int col;
-    std::string text;
-};
-Piece EndingIn(int endCol, const std::string& text) { return {endCol - static_cast<int>(text.size()) + 1, text}; }
-std::string Laid(const std::vector<Piece>& pieces) {
-    std::string line;
-    for (const Piece& p : pieces) {
-        const size_t at = static_cast<size_t>(p.col - 1);
-        if (line.size() < at + p.text.size()) line.resize(at + p.text.size(), ' ');
-        line.replace(at, p.text.size(), p.text);
-    }
-    return line;
-}
-std::string TrimmedRight(std::string s) {
-    s.erase(s.find_last_not_of(' ') + 1);
-    return s;
-}
-
 // The viewer's rows show lines first .. first + 16, cut to 76 characters.
 void ExpectPage(const tui::Headless& h, const ScrollingScreen& s, int first) {
-    const auto lines = s.lines();
-    for (int i = 0; i < ViewRows; ++i) {
-        std::string want = lines[first + i - 1].substr(0, ViewWidth);
-        want.resize(ViewWidth, ' ');
-        EXPECT_EQ(h.Text(ViewTop + i, ViewLeft, ViewWidth), want) << s.name << " row " << ViewTop + i << "\n"
-                                                                  << h.Dump();
-    }
+    ExpectViewerRows(h, s.lines(), first, ViewTop, ViewLeft, ViewRows, ViewWidth, s.name);
 }
 
 }  // namespace
@@ -411,7 +355,7 @@ TEST(GroundingScreens, FirstAndLastPage) {
     for (const auto& s : Screens) {
         SCOPED_TRACE(s.name);
         for (bool end : {false, true}) {
-            Reset();
+            ResetScreenState();
             tui::Headless h;
             if (end) h.Key(key::End);
             h.Key(key::Esc);
@@ -457,7 +401,7 @@ TEST(GroundingScreens, PagesShowTheRightRows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.screen.name) + " row " + std::to_string(c.row));
-        Reset();
+        ResetScreenState();
         tui::Headless h;
         for (int k : c.keys) h.Key(k);
         h.Key(key::Esc);
@@ -470,7 +414,7 @@ TEST(GroundingScreens, PagesShowTheRightRows) {
 TEST(GroundingScreens, OnlyEscReturns) {
     for (const auto& s : Screens) {
         SCOPED_TRACE(s.name);
-        Reset();
+        ResetScreenState();
         tui::Headless h;
         h.Keys({key::Enter, 'q', key::F(2), key::Tab, key::Left, key::Space});
         EXPECT_FALSE(h.Run(s.screen));

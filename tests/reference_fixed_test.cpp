@@ -8,6 +8,8 @@
 #include "general/general.h"
 #include "reference/fixed_text.h"
 #include "reference/qrtables.h"
+#include "reference_lines_check.h"
+#include "screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "tui/headless.h"
@@ -31,50 +33,6 @@ const FixedScreen Screens[] = {
     {"box capacities", BoxCapacitiesScreen, BoxCapacitiesLines, 15, 5, 4, "BOX CAPACITIES", 34},
     {"pull boxes", PullBoxSizesScreen, PullBoxSizesLines, 18, 4, 5, "STANDARD PULL & JUNCTION BOXES", 26},
 };
-
-void Reset() {
-    Colours = ColourSchemeMono;
-    tui::CloseWindow(0);
-    ResetForm();
-}
-
-// Lets a test touch the screen just before a given key is read.
-class HookedHeadless : public tui::Headless {
-public:
-    std::function<void(int keysReadSoFar)> beforeKey;
-    int ReadKey() override {
-        if (beforeKey) beforeKey(keysRead);
-        return Headless::ReadKey();
-    }
-};
-
-// The text of a line from a column to the end of its value: the value's
-// position in the line, checked without caring what follows.
-std::string At(const std::vector<std::string>& lines, int line, int col, size_t length) {
-    const std::string& l = lines.at(line - 1);
-    if (static_cast<size_t>(col - 1) >= l.size()) return std::string();
-    return l.substr(col - 1, length);
-}
-
-// A line made of texts set from their first columns, blanks between.
-struct Piece {
-    int col;
-    std::string text;
-};
-Piece EndingIn(int endCol, const std::string& text) { return {endCol - static_cast<int>(text.size()) + 1, text}; }
-std::string Laid(const std::vector<Piece>& pieces) {
-    std::string line;
-    for (const Piece& p : pieces) {
-        const size_t at = static_cast<size_t>(p.col - 1);
-        if (line.size() < at + p.text.size()) line.resize(at + p.text.size(), ' ');
-        line.replace(at, p.text.size(), p.text);
-    }
-    return line;
-}
-std::string TrimmedRight(std::string s) {
-    s.erase(s.find_last_not_of(' ') + 1);
-    return s;
-}
 
 // The double frame round the whole screen with its dividers on rows 3 and 23.
 void ExpectFrame(const tui::Headless& h) {
@@ -256,7 +214,7 @@ TEST(FixedReferenceLines, PullBoxVolumesAreTheProductOfTheDimensions) {
 TEST(FixedReferenceScreens, DrawFrameTitleHelpAndEveryLine) {
     for (const auto& s : Screens) {
         SCOPED_TRACE(s.name);
-        Reset();
+        ResetScreenState();
         tui::Headless h;
         h.Key(key::Esc);
         ASSERT_TRUE(h.Run(s.screen));
@@ -277,7 +235,7 @@ TEST(FixedReferenceScreens, DrawFrameTitleHelpAndEveryLine) {
 // The title in bright white and everything else in the scheme's screen
 // colours.
 TEST(FixedReferenceScreens, UseTheColourScheme) {
-    Reset();
+    ResetScreenState();
     Colours = ColourSchemeColour;
     tui::Headless h;
     h.Key(key::Esc);
@@ -298,7 +256,7 @@ TEST(FixedReferenceScreens, OnlyEscLeaves) {
                                      key::Home,  key::Tab,  ' ', key::Ext | 27};
     for (const auto& s : Screens) {
         SCOPED_TRACE(s.name);
-        Reset();
+        ResetScreenState();
         HookedHeadless h;
         h.beforeKey = [](int readSoFar) {
             if (readSoFar == 1) tui::Scr().Put(12, 40, '#', 0x07);
@@ -308,7 +266,7 @@ TEST(FixedReferenceScreens, OnlyEscLeaves) {
         EXPECT_EQ(h.keysRead, static_cast<int>(others.size()));
         EXPECT_EQ(h.At(12, 40).ch, '#') << h.Dump();
 
-        Reset();
+        ResetScreenState();
         tui::Headless again;
         for (int k : others) again.Key(k);
         again.Key(key::Esc);
@@ -322,7 +280,7 @@ TEST(FixedReferenceScreens, OnlyEscLeaves) {
 TEST(FixedReferenceScreens, OverACalculatorScreen) {
     for (const auto& s : Screens) {
         SCOPED_TRACE(s.name);
-        Reset();
+        ResetScreenState();
         tui::Headless h;
         tui::Colour(14, 4);
         for (int r = 1; r <= 25; ++r) tui::PrintAt(r, 1, std::string(r == 25 ? 79 : 80, static_cast<char>('A' + r)));
@@ -348,7 +306,7 @@ TEST(FixedReferenceScreens, OverACalculatorScreen) {
 TEST(FixedReferenceScreens, DrawnWholeOverAnotherScreen) {
     for (const auto& s : Screens) {
         SCOPED_TRACE(s.name);
-        Reset();
+        ResetScreenState();
         std::string fresh;
         {
             tui::Headless h;
@@ -356,7 +314,7 @@ TEST(FixedReferenceScreens, DrawnWholeOverAnotherScreen) {
             ASSERT_TRUE(h.Run(s.screen));
             fresh = h.Dump();
         }
-        Reset();
+        ResetScreenState();
         tui::Headless h;
         tui::Colour(14, 4);
         for (int r = 1; r <= 25; ++r) tui::PrintAt(r, 1, std::string(r == 25 ? 79 : 80, 'Z'));

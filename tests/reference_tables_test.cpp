@@ -8,6 +8,8 @@
 #include "general/general.h"
 #include "reference/qrtables.h"
 #include "reference/tables_text.h"
+#include "reference_lines_check.h"
+#include "screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "sizing/tables.h"
@@ -16,34 +18,6 @@
 #include "tui/window.h"
 
 namespace {
-
-// Expected texts are written with the box characters as they look; this
-// turns them into the CP437 bytes the lines hold.
-std::string Cp437(const std::string& utf8) {
-    static const struct {
-        const char* utf8;
-        char cp437;
-    } map[] = {
-        {"─", '\xC4'}, {"│", '\xB3'}, {"║", '\xBA'}, {"├", '\xC3'}, {"┤", '\xB4'}, {"┬", '\xC2'},
-        {"┴", '\xC1'}, {"┼", '\xC5'}, {"┌", '\xDA'}, {"┐", '\xBF'}, {"└", '\xC0'}, {"┘", '\xD9'},
-        {"╥", '\xD2'}, {"╨", '\xD0'}, {"╫", '\xD7'}, {"═", '\xCD'}, {"°", '\xF8'},
-    };
-    std::string out;
-    for (size_t i = 0; i < utf8.size();) {
-        bool mapped = false;
-        for (const auto& m : map) {
-            const size_t n = std::char_traits<char>::length(m.utf8);
-            if (utf8.compare(i, n, m.utf8) == 0) {
-                out += m.cp437;
-                i += n;
-                mapped = true;
-                break;
-            }
-        }
-        if (!mapped) out += utf8[i++];
-    }
-    return out;
-}
 
 std::string Pad(const std::string& s, size_t width = 78) {
     std::string out = s;
@@ -73,12 +47,6 @@ const ScreenDef Screens[] = {
      "CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS", 20},
 };
 
-void Reset() {
-    Colours = ColourSchemeMono;
-    tui::CloseWindow(0);
-    ResetForm();
-}
-
 // A row inside the frame holding only the text from the column.
 std::string FramedRow(int col, const std::string& text) {
     return "\xBA" + Pad(std::string(col - 2, ' ') + text) + "\xBA";
@@ -86,12 +54,7 @@ std::string FramedRow(int col, const std::string& text) {
 
 // The viewer's rows 5-21 show lines first..first+16 cut to the width.
 void ExpectPage(const tui::Headless& h, const ScreenDef& s, int first) {
-    const auto lines = s.lines();
-    for (int i = 0; i < 17; ++i) {
-        std::string want = lines[first + i - 1].substr(0, s.width);
-        want.resize(s.width, ' ');
-        EXPECT_EQ(h.Text(5 + i, s.leftCol, s.width), want) << s.name << " row " << 5 + i << "\n" << h.Dump();
-    }
+    ExpectViewerRows(h, s.lines(), first, 5, s.leftCol, 17, s.width, s.name);
 }
 
 }  // namespace
@@ -431,7 +394,7 @@ TEST(ReferenceScreens, FirstAndLastPage) {
     for (const auto& s : Screens) {
         SCOPED_TRACE(s.name);
         for (bool end : {false, true}) {
-            Reset();
+            ResetScreenState();
             tui::Headless h;
             if (end) h.Key(key::End);
             h.Key(key::Esc);
@@ -458,7 +421,7 @@ std::vector<std::string> LinesSeeingRowTwelve() {
 }
 
 TEST(ReferenceScreens, LoadingNoteWhileTheLinesAreBuilt) {
-    Reset();
+    ResetScreenState();
     tui::Headless h;
     h.Key(key::Esc);
     ASSERT_TRUE(h.Run([] { RunScrollingReference("T", 2, 78, LinesSeeingRowTwelve, true); }));
@@ -491,7 +454,7 @@ TEST(ReferenceScreens, PagesShowTheRightRows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.screen.name) + " row " + std::to_string(c.row));
-        Reset();
+        ResetScreenState();
         tui::Headless h;
         for (int k : c.keys) h.Key(k);
         h.Key(key::Esc);
@@ -504,7 +467,7 @@ TEST(ReferenceScreens, PagesShowTheRightRows) {
 TEST(ReferenceScreens, OnlyEscReturns) {
     for (const auto& s : Screens) {
         SCOPED_TRACE(s.name);
-        Reset();
+        ResetScreenState();
         tui::Headless h;
         h.Keys({key::Enter, 'q', key::Tab, key::F(1), key::Left, key::Space});
         EXPECT_FALSE(h.Run(s.screen));
@@ -515,7 +478,7 @@ TEST(ReferenceScreens, OnlyEscReturns) {
 // Drawn in the screen colours with the title in bright white, whatever the
 // scheme.
 TEST(ReferenceScreens, UseTheColourScheme) {
-    Reset();
+    ResetScreenState();
     Colours = ColourSchemeColour;
     tui::Headless h;
     h.Keys({key::Down, key::Esc});
@@ -532,7 +495,7 @@ TEST(ReferenceScreens, UseTheColourScheme) {
 // As F1 help the screen is drawn over a calculator: it must look the same
 // as on a cleared screen, and the calculator's screen comes back whole.
 TEST(ReferenceScreens, TemperatureLimitsOverACalculator) {
-    Reset();
+    ResetScreenState();
     std::string fresh;
     {
         tui::Headless h;

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -69,3 +70,14 @@ inline std::string FlatText(const tui::Headless& h, int firstRow, int lastRow, i
         }
     return flat;
 }
+
+// A backend that can touch the screen just before a given key is read, so a
+// test can leave a mark a screen would wipe if it redrew.
+class HookedHeadless : public tui::Headless {
+public:
+    std::function<void(int keysReadSoFar)> beforeKey;
+    int ReadKey() override {
+        if (beforeKey) beforeKey(keysRead);
+        return Headless::ReadKey();
+    }
+};

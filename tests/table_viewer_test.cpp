@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "reference/qrtables.h"
+#include "reference_lines_check.h"
+#include "screen_fixture.h"
 #include "shell/colours.h"
 #include "tui/headless.h"
 #include "tui/screen.h"
@@ -21,29 +23,9 @@ std::vector<std::string> NumberedLines(int count) {
     return lines;
 }
 
-// A backend that can touch the screen just before a given key is read, so a
-// test can leave a mark the viewer would wipe if it redrew.
-class HookedHeadless : public tui::Headless {
-public:
-    std::function<void(int keysReadSoFar)> beforeKey;
-    int ReadKey() override {
-        if (beforeKey) beforeKey(keysRead);
-        return Headless::ReadKey();
-    }
-};
-
-void Reset() {
-    Colours = ColourSchemeMono;
-    tui::CloseWindow(0);
-}
-
 // The text area's rows as shown, cut to the visible width.
 void ExpectShowsFrom(const tui::Headless& h, int firstLine, const std::vector<std::string>& lines) {
-    for (int i = 0; i < Rows; ++i) {
-        std::string want = lines[firstLine + i - 1].substr(0, Width);
-        want.resize(Width, ' ');
-        EXPECT_EQ(h.Text(Top + i, Left, Width), want) << "row " << Top + i << "\n" << h.Dump();
-    }
+    ExpectViewerRows(h, lines, firstLine, Top, Left, Rows, Width);
 }
 
 void RunViewer(const std::vector<std::string>& lines, int pageKeys = 1) {
@@ -90,7 +72,7 @@ TEST(TableViewer, PagingThroughFortyLinesInSeventeenRows) {
     const auto lines = NumberedLines(40);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Reset();
+        ResetScreenState();
         tui::Headless h;
         for (int k : c.keys) h.Key(k);
         h.Key(key::Esc);
@@ -126,7 +108,7 @@ TEST(TableViewer, RedrawsOnlyWhenTheViewMoves) {
     const auto lines = NumberedLines(40);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Reset();
+        ResetScreenState();
         HookedHeadless h;
         const int keyUnderTest = static_cast<int>(c.keys.size()) - 1;
         h.beforeKey = [&](int readSoFar) {
@@ -140,7 +122,7 @@ TEST(TableViewer, RedrawsOnlyWhenTheViewMoves) {
 }
 
 TEST(TableViewer, CutsLongLinesAndPadsShortOnesOnRedraw) {
-    Reset();
+    ResetScreenState();
     std::vector<std::string> lines(30, "");
     lines[0] = "a line far longer than the visible width";
     lines[1] = "short";
@@ -160,7 +142,7 @@ TEST(TableViewer, CutsLongLinesAndPadsShortOnesOnRedraw) {
 }
 
 TEST(TableViewer, FirstDrawingLeavesWhatLiesBeyondEachLine) {
-    Reset();
+    ResetScreenState();
     tui::Headless h;
     for (int r = Top; r < Top + Rows; ++r) tui::PrintAt(r, Left, std::string(Width, '.'));
     h.Key(key::Esc);
@@ -171,7 +153,7 @@ TEST(TableViewer, FirstDrawingLeavesWhatLiesBeyondEachLine) {
 TEST(TableViewer, PageKeysOffAreIgnored) {
     const auto lines = NumberedLines(40);
     {
-        Reset();
+        ResetScreenState();
         HookedHeadless h;
         h.beforeKey = [&](int readSoFar) {
             if (readSoFar == 0) tui::Scr().Put(Top + 8, Left + 12, '#', 0x07);
@@ -183,7 +165,7 @@ TEST(TableViewer, PageKeysOffAreIgnored) {
     }
     {
         // The cursor keys still work with the page keys off.
-        Reset();
+        ResetScreenState();
         tui::Headless h;
         h.Keys({key::PgDn, key::Down, key::PgDn, key::Esc});
         ASSERT_TRUE(h.Run([&] { RunViewer(lines, 0); }));
@@ -192,7 +174,7 @@ TEST(TableViewer, PageKeysOffAreIgnored) {
 }
 
 TEST(TableViewer, PrintsInTheColoursInForceAndReturnsOnlyOnEsc) {
-    Reset();
+    ResetScreenState();
     tui::Headless h;
     tui::Colour(14, 1);
     h.Keys({key::Down, 'q', key::Enter, key::Tab});
@@ -203,7 +185,7 @@ TEST(TableViewer, PrintsInTheColoursInForceAndReturnsOnlyOnEsc) {
 }
 
 TEST(TableViewer, FewerLinesThanRowsStayOnOnePage) {
-    Reset();
+    ResetScreenState();
     tui::Headless h;
     h.Keys({key::End, key::PgDn, key::Down, key::Esc});
     const auto lines = NumberedLines(5);
