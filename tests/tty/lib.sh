@@ -6,6 +6,8 @@
 #   tty_keys G D              # tmux send-keys arguments
 #   tty_wait "VOLTAGE DROP"   # fail unless the text shows within 10 s
 #   tty_row 2                 # print screen row 2
+#   tty_expect_at 2 21 "TEXT" # fail unless TEXT stands at row 2, column 21
+#   tty_field 100             # type 100 and end the field with Enter
 #   tty_quit                  # Quit / Quit Korvane, status 0, terminal back
 #
 # Works with no terminal and no standard input (CI).
@@ -124,6 +126,58 @@ tty_wait_gone() {
         i=$((i + 1))
     done
     tty_fail "'$text' was still there after ${limit}s"
+}
+
+# tty_until SECONDS MESSAGE COMMAND...: runs COMMAND every tenth of a
+# second until it succeeds; fails with MESSAGE after SECONDS.
+tty_until() {
+    local limit=$1 message=$2 i=0
+    shift 2
+    until "$@"; do
+        [ "$i" -lt $((limit * 10)) ] || tty_fail "$message"
+        sleep 0.1
+        i=$((i + 1))
+    done
+}
+
+# The checks below count columns in characters, not bytes: a script that
+# reads the frames (UTF-8 on the pane) sets LC_ALL=C.UTF-8.
+
+# tty_expect_at ROW COL TEXT: TEXT stands at column COL of screen row ROW.
+tty_expect_at() {
+    local line got
+    line=$(tty_row "$1")
+    got=${line:$(($2 - 1)):${#3}}
+    [ "$got" = "$3" ] || tty_fail "row $1 column $2: '$got', expected '$3'"
+}
+
+# tty_expect_first_at ROW COL TEXT: screen row ROW holds TEXT and the first
+# of it starts at column COL.
+tty_expect_first_at() {
+    local line before
+    line=$(tty_row "$1")
+    case $line in
+        *"$3"*) ;;
+        *) tty_fail "row $1 lacks '$3': '$line'" ;;
+    esac
+    before=${line%%"$3"*}
+    [ "${#before}" -eq $(($2 - 1)) ] || tty_fail "row $1: '$3' at column $((${#before} + 1)), expected $2"
+}
+
+# tty_expect_row ROW TEXT: screen row ROW holds TEXT somewhere.
+tty_expect_row() {
+    local line
+    line=$(tty_row "$1")
+    case $line in
+        *"$2"*) ;;
+        *) tty_fail "row $1 lacks '$2': '$line'" ;;
+    esac
+}
+
+# tty_field TEXT: types TEXT into the current field and ends it with Enter.
+tty_field() {
+    tty_keys -l "$1"
+    tty_keys Enter
 }
 
 # tty_wait_exit [seconds]: waits for the program to end.

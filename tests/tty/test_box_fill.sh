@@ -4,18 +4,6 @@
 . "$(dirname "$0")/lib.sh" "$1"
 export LC_ALL=C.UTF-8
 
-# expect_at ROW COL TEXT: TEXT starts at column COL of screen row ROW.
-expect_at() {
-    local line
-    line=$(tty_row "$1")
-    case $line in
-        *"$3"*) ;;
-        *) tty_fail "row $1 lacks '$3': '$line'" ;;
-    esac
-    local before=${line%%"$3"*}
-    [ "${#before}" -eq $(($2 - 1)) ] || tty_fail "row $1: '$3' at column $((${#before} + 1)), expected $2"
-}
-
 # settle: waits until the pane stops changing.
 settle() {
     local last now i=0
@@ -34,39 +22,33 @@ tty_keys G
 tty_wait "Box Fill"
 tty_keys B
 tty_wait "BOX FILL & SIZING"
-expect_at 2 32 "BOX FILL & SIZING"
-expect_at 24 22 "ESC = Quit       F2 = View Box Table"
-expect_at 6 4 "Quantity of # 18:"
+tty_expect_first_at 2 32 "BOX FILL & SIZING"
+tty_expect_first_at 24 22 "ESC = Quit       F2 = View Box Table"
+tty_expect_first_at 6 4 "Quantity of # 18:"
 
 tty_keys Enter Enter
-tty_keys -l 4
-tty_keys Enter
+tty_field 4
 tty_keys -l 2
 tty_keys Enter Enter Enter Enter
-tty_keys -l 1
-tty_keys Enter
+tty_field 1
 tty_wait "DEVICE # 1"
 tty_wait "Size Of Largest Conductor Connected To This Device:"
-tty_keys -l 12
-tty_keys Enter
+tty_field 12
 tty_wait_gone "DEVICE # 1"
 tty_keys Enter
 tty_keys -l y
 tty_keys Enter Enter
-tty_keys -l y
-tty_keys Enter
+tty_field y
 tty_wait "Equipment Ground Conductors"
-tty_keys -l 14
-tty_keys Enter
+tty_field 14
 tty_wait_gone "Equipment Ground Conductors"
-tty_keys -l n
-tty_keys Enter
+tty_field n
 tty_wait "21.25"
-expect_at 16 70 "12.50"
-expect_at 17 71 "4.50"
-expect_at 18 71 "2.25"
-expect_at 19 71 "2.00"
-expect_at 21 70 "21.25"
+tty_expect_first_at 16 70 "12.50"
+tty_expect_first_at 17 71 "4.50"
+tty_expect_first_at 18 71 "2.25"
+tty_expect_first_at 19 71 "2.00"
+tty_expect_first_at 21 70 "21.25"
 
 # F2 shows the box table; leaving it brings the calculator back unchanged.
 settle
@@ -80,10 +62,9 @@ fi
 [ "$(tty_screen)" = "$before" ] || tty_fail "the calculator screen did not come back unchanged"
 
 # The form goes on in field 1: three #18 add 4.50.
-tty_keys -l 3
-tty_keys Enter
+tty_field 3
 tty_wait "25.75"
-expect_at 16 70 "17.00"
+tty_expect_first_at 16 70 "17.00"
 
 tty_keys Escape
 tty_wait "KORVANE Ver. 9.0"

@@ -7,20 +7,13 @@
 # Columns count characters: the frames are UTF-8 on the pane.
 export LC_ALL=C.UTF-8
 
-# expect_at ROW COL TEXT: TEXT starts at column COL of screen row ROW.
-expect_at() {
-    local line
-    line=$(tty_row "$1")
-    [ "${line:$(($2 - 1)):${#3}}" = "$3" ] || tty_fail "row $1 column $2: expected '$3' in '$line'"
-}
-
 tty_start
 tty_keys P
 sleep 0.3
 tty_keys C
 tty_wait "CONDUIT FILL CALCULATION"
 tty_wait "F2 = Calculate"
-expect_at 6 34 " *"
+tty_expect_at 6 34 " *"
 
 tty_keys Down Down Down
 sleep 0.2
@@ -30,18 +23,18 @@ sleep 0.2
 tty_keys -l 3
 tty_keys F2
 tty_wait "REQUIRED TRADE SIZE CONDUIT"
-expect_at 7 2 "       1           12         TW, THW            0.0252         0.0252"
-expect_at 8 2 "       3           12         THWN, THHN         0.0117         0.0351"
-expect_at 17 10 "Total Conductor Cross Sectional Area       =  0.0603 (Sq.in)"
-expect_at 18 10 "Total 1/2 Inch Conduit Cross Sectional Area =  0.30 (Sq.in)"
-expect_at 19 10 "Percent Conduit Fill For This Calculation  = 20.10 %"
-expect_at 21 20 "REQUIRED TRADE SIZE CONDUIT = 1/2 Inch"
+tty_expect_at 7 2 "       1           12         TW, THW            0.0252         0.0252"
+tty_expect_at 8 2 "       3           12         THWN, THHN         0.0117         0.0351"
+tty_expect_at 17 10 "Total Conductor Cross Sectional Area       =  0.0603 (Sq.in)"
+tty_expect_at 18 10 "Total 1/2 Inch Conduit Cross Sectional Area =  0.30 (Sq.in)"
+tty_expect_at 19 10 "Percent Conduit Fill For This Calculation  = 20.10 %"
+tty_expect_at 21 20 "REQUIRED TRADE SIZE CONDUIT = 1/2 Inch"
 
 # Any key: the grid comes back with the quantities in place.
 tty_keys x
 tty_wait "F2 = Calculate"
-expect_at 9 10 "1"
-expect_at 9 18 "3"
+tty_expect_at 9 10 "1"
+tty_expect_at 9 18 "3"
 
 tty_keys Escape
 tty_wait_gone "CONDUIT FILL CALCULATION"

@@ -4,32 +4,23 @@
 
 tty_start
 
-# expect_at ROW COL TEXT: TEXT starts at column COL of screen row ROW.
-expect_at() {
-    local line
-    line=$(tty_row "$1")
-    case $line in
-        *"$3"*) ;;
-        *) tty_fail "row $1 lacks '$3': '$line'" ;;
-    esac
-    # Columns count characters, not bytes (the frame is UTF-8 on the pane).
-    local before=${line%%"$3"*}
-    [ "${#before}" -eq $(($2 - 1)) ] || tty_fail "row $1: '$3' at column $((${#before} + 1)), expected $2"
-}
+# Row 2 (the desktop's frame top) on a blue background: capture-pane writes
+# a colour only where it changes, so the start of the row tells.
+on_blue() { tty_screen_escapes | sed -n 2p | grep -q '^[^ ]*44m'; }
 
 export LC_ALL=C.UTF-8
-expect_at 1 3 "Lighting"
-expect_at 1 13 "Motor"
-expect_at 1 20 "General"
-expect_at 1 29 "Reference"
-expect_at 1 40 "Pipe & Wire"
-expect_at 1 53 "Setup"
-expect_at 1 60 "Quit"
+tty_expect_first_at 1 3 "Lighting"
+tty_expect_first_at 1 13 "Motor"
+tty_expect_first_at 1 20 "General"
+tty_expect_first_at 1 29 "Reference"
+tty_expect_first_at 1 40 "Pipe & Wire"
+tty_expect_first_at 1 53 "Setup"
+tty_expect_first_at 1 60 "Quit"
 [ "$(tty_row 2)" = "╔$(printf '═%.0s' $(seq 78))╗" ] || tty_fail "row 2 is not the double frame top"
 [ "$(tty_row 23)" = "╠$(printf '═%.0s' $(seq 78))╣" ] || tty_fail "row 23 is not the divider"
 [ "$(tty_row 25)" = "╚$(printf '═%.0s' $(seq 78))╝" ] || tty_fail "row 25 is not the frame bottom"
-expect_at 24 32 "KORVANE Ver. 9.0"
-tty_screen_escapes | sed -n 2p | grep -q '^[^ ]*44m' && tty_fail "desktop on blue before Color Display"
+tty_expect_first_at 24 32 "KORVANE Ver. 9.0"
+on_blue && tty_fail "desktop on blue before Color Display"
 [ ! -e korvane9.ini ] || tty_fail "settings file written before any choice"
 
 # Setup / Color Display writes the colour scheme.
@@ -41,16 +32,9 @@ while [ ! -s korvane9.ini ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
 printf '7,1,0,7,4,8,15,0,12\r\n' > expected.ini
 cmp -s korvane9.ini expected.ini || { od -c korvane9.ini >&2; tty_fail "korvane9.ini holds the wrong bytes"; }
 
-# The desktop comes back in the new colours: the frame on blue (SGR 44;
-# capture-pane writes a colour only where it changes, so look at the start
-# of row 2).
+# The desktop comes back in the new colours: the frame on blue (SGR 44).
 tty_wait "KORVANE Ver. 9.0"
-i=0
-until tty_screen_escapes | sed -n 2p | grep -q '^[^ ]*44m'; do
-    [ $i -lt 50 ] || tty_fail "desktop not on blue after Color Display"
-    sleep 0.1
-    i=$((i + 1))
-done
+tty_until 5 "desktop not on blue after Color Display" on_blue
 
 tty_quit
 

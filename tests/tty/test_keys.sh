@@ -30,12 +30,9 @@ tty_keys C-j
 tty_wait "Enter The Source Voltage"
 tty_keys -l 120
 tty_keys C-m
-tty_keys -l 20
-tty_keys Enter
-tty_keys -l 12
-tty_keys Enter
-tty_keys -l C
-tty_keys Enter
+tty_field 20
+tty_field 12
+tty_field C
 tty_wait "Percent"
 [ "$(length_field)" = "120   " ] || tty_fail "length field after Enter as LF: '$(length_field)'"
 

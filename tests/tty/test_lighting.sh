@@ -5,11 +5,6 @@
 export LC_ALL=C.UTF-8
 tty_start
 
-# expect_row N TEXT: screen row N holds TEXT.
-expect_row() {
-    tty_row "$1" | grep -qF -- "$2" || tty_fail "row $1 lacks '$2': '$(tty_row "$1")'"
-}
-
 tty_keys L
 tty_wait "Lighting Calcs"
 tty_keys L
@@ -17,8 +12,7 @@ tty_wait "LIGHTING CALCS - ZONAL CAVITY METHOD"
 tty_wait "Room Length   (ft):"
 
 for value in 40 30 10 10 2.5 50 80 50 20; do
-    tty_keys -l "$value"
-    tty_keys Enter
+    tty_field "$value"
     sleep 0.05
 done
 tty_wait "Percent Floor Effective Reflectance . : 19"
@@ -33,15 +27,15 @@ tty_wait "2 x 4 Lay-in (4 F40 Lamps)"
 tty_keys Down Down Enter
 tty_wait "Calculated Number Of Fixtures Required:  11"
 
-expect_row 5 "Room Square Footage .............. :    1200.0"
-expect_row 7 "Ceiling Cavity Ratio ................ :  0.00"
-expect_row 8 "Percent Ceiling Effective Reflectance : 80"
-expect_row 10 "Room Cavity Ratio ................... :  2.2"
-expect_row 12 "Floor Cavity Ratio .................. :  0.73"
-expect_row 15 "Fixture Type: 2 x 4 Lay-in (4 F40 Lamps)"
-expect_row 16 "Fixture CU  : .53 "
-expect_row 16 "Lamps/Fixture  : 4 "
-expect_row 17 "Lumens/Fixture : 12600 "
+tty_expect_row 5 "Room Square Footage .............. :    1200.0"
+tty_expect_row 7 "Ceiling Cavity Ratio ................ :  0.00"
+tty_expect_row 8 "Percent Ceiling Effective Reflectance : 80"
+tty_expect_row 10 "Room Cavity Ratio ................... :  2.2"
+tty_expect_row 12 "Floor Cavity Ratio .................. :  0.73"
+tty_expect_row 15 "Fixture Type: 2 x 4 Lay-in (4 F40 Lamps)"
+tty_expect_row 16 "Fixture CU  : .53 "
+tty_expect_row 16 "Lamps/Fixture  : 4 "
+tty_expect_row 17 "Lumens/Fixture : 12600 "
 
 # Esc leaves the worksheet for the desktop; then Quit.
 tty_keys Escape

@@ -11,8 +11,7 @@ sleep 0.3
 tty_keys M
 tty_wait "MOTOR CIRCUIT SPECIFICATION"
 for entry in 27 1.15 40 80; do
-    tty_keys -l "$entry"
-    tty_keys Enter
+    tty_field "$entry"
     sleep 0.2
 done
 
@@ -38,29 +37,23 @@ tty_wait "Next Std. Size"
 
 # Columns count characters: the frames are UTF-8 on the pane.
 export LC_ALL=C.UTF-8
-expect_at() {
-    local row=$1 col=$2 want=$3 line got
-    line=$(tty_row "$row")
-    got=${line:$((col - 1)):${#want}}
-    [ "$got" = "$want" ] || tty_fail "row $row column $col: '$got', expected '$want'"
-}
-expect_at 14 32 "  35.00"
-expect_at 16 32 "   1.00"
-expect_at 17 32 "   1.25"
-expect_at 18 32 "  43.75"
-expect_at 14 72 "  50.00"
-expect_at 16 72 "   1.00"
-expect_at 17 72 "  50.00"
-expect_at 19 27 "   8  Awg."
-expect_at 20 27 " 27 Amps x 125 % =  33.75 Amps"
-expect_at 21 27 "  87.50 Amps:   Next Std. Size = 90 Amps"
-expect_at 12 26 " 75°C"
+tty_expect_at 14 32 "  35.00"
+tty_expect_at 16 32 "   1.00"
+tty_expect_at 17 32 "   1.25"
+tty_expect_at 18 32 "  43.75"
+tty_expect_at 14 72 "  50.00"
+tty_expect_at 16 72 "   1.00"
+tty_expect_at 17 72 "  50.00"
+tty_expect_at 19 27 "   8  Awg."
+tty_expect_at 20 27 " 27 Amps x 125 % =  33.75 Amps"
+tty_expect_at 21 27 "  87.50 Amps:   Next Std. Size = 90 Amps"
+tty_expect_at 12 26 " 75°C"
 
 tty_keys F1
 tty_wait "CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS"
 tty_keys Escape
 tty_wait "MOTOR CIRCUIT SPECIFICATION"
-expect_at 18 32 "  43.75"
+tty_expect_at 18 32 "  43.75"
 
 tty_keys Escape
 tty_wait_gone "MOTOR CIRCUIT SPECIFICATION"

@@ -10,8 +10,7 @@ sleep 0.3
 tty_keys P
 tty_wait "PIPE & WIRE SELECTOR"
 for entry in 3 40 240 100; do
-    tty_keys -l "$entry"
-    tty_keys Enter
+    tty_field "$entry"
     sleep 0.2
 done
 tty_keys F2
@@ -29,29 +28,23 @@ tty_wait "1/2 Inch"
 
 # Columns count characters: the frames are UTF-8 on the pane.
 export LC_ALL=C.UTF-8
-expect_at() {
-    local row=$1 col=$2 want=$3 line got
-    line=$(tty_row "$row")
-    got=${line:$((col - 1)):${#want}}
-    [ "$got" = "$want" ] || tty_fail "row $row column $col: '$got', expected '$want'"
-}
-expect_at 14 37 "    50"
-expect_at 16 37 "  0.94"
-expect_at 17 37 "  1.00"
-expect_at 19 37 " 47.00"
-expect_at 21 19 " 2 "
-expect_at 21 41 "8 awg"
-expect_at 21 66 "1/2 Inch"
-expect_at 15 69 "  6.11"
-expect_at 16 69 "233.89"
-expect_at 17 69 "  2.55"
-expect_at 13 71 " 75°C"
+tty_expect_at 14 37 "    50"
+tty_expect_at 16 37 "  0.94"
+tty_expect_at 17 37 "  1.00"
+tty_expect_at 19 37 " 47.00"
+tty_expect_at 21 19 " 2 "
+tty_expect_at 21 41 "8 awg"
+tty_expect_at 21 66 "1/2 Inch"
+tty_expect_at 15 69 "  6.11"
+tty_expect_at 16 69 "233.89"
+tty_expect_at 17 69 "  2.55"
+tty_expect_at 13 71 " 75°C"
 
 tty_keys F1
 tty_wait "CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS"
 tty_keys Escape
 tty_wait "PIPE & WIRE SELECTOR"
-expect_at 19 37 " 47.00"
+tty_expect_at 19 37 " 47.00"
 
 tty_keys Escape
 tty_wait_gone "PIPE & WIRE SELECTOR"

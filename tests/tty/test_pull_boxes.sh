@@ -33,10 +33,8 @@ tty_keys U
 tty_wait "JUNCTION, PULL BOX CALCULATION - ANGLE OR U PULL"
 tty_wait "Minimum Box Size In Inches :"
 tty_keys Enter Enter Enter Enter
-tty_keys -l 1
-tty_keys Enter
-tty_keys -l 2
-tty_keys Enter
+tty_field 1
+tty_field 2
 tty_wait "15.5 x 15.5"
 line=$(tty_row 20)
 before=${line%%" 15.5 x 15.5"*}

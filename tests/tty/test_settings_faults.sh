@@ -5,22 +5,9 @@
 
 # Row 2 (the desktop's frame top) on a blue background or not.
 on_blue() { tty_screen_escapes | sed -n 2p | grep -q '^[^ ]*44m'; }
-wait_blue() {
-    local i=0
-    until on_blue; do
-        [ $i -lt 50 ] || tty_fail "desktop not on blue"
-        sleep 0.1
-        i=$((i + 1))
-    done
-}
-wait_black() {
-    local i=0
-    while on_blue; do
-        [ $i -lt 50 ] || tty_fail "desktop still on blue"
-        sleep 0.1
-        i=$((i + 1))
-    done
-}
+off_blue() { ! on_blue; }
+wait_blue() { tty_until 5 "desktop not on blue" on_blue; }
+wait_black() { tty_until 5 "desktop still on blue" off_blue; }
 choose() {  # choose Color|Mono
     tty_keys S
     tty_wait "Mono Display"

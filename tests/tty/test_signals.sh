@@ -62,8 +62,7 @@ tty_tmux -f /dev/null new-session -d -s korvane -x 80 -y 25 \
     "cd '$TTY_DIR' && exec env PS1='$ ' bash --norc --noprofile -i" || tty_fail "tmux would not start"
 tty_tmux set-option -g status off >/dev/null
 tty_wait '$'
-tty_keys -l "sh -c \"'$TTY_BIN'; echo \\\$? > '$TTY_STATUS_FILE'\""
-tty_keys Enter
+tty_field "sh -c \"'$TTY_BIN'; echo \\\$? > '$TTY_STATUS_FILE'\""
 tty_wait "KORVANE Ver. 9.0"
 tty_keys G
 tty_wait "Voltage Drop"
@@ -78,8 +77,7 @@ for how in ctrl-z sigtstp sigtstp ctrl-z; do
     done
     tty_check_restored screen
     tty_tmux clear-history -t "$TTY_TARGET"
-    tty_keys -l "clear; fg"
-    tty_keys Enter
+    tty_field "clear; fg"
     tty_wait "KORVANE Ver. 9.0"
     tty_wait "Voltage Drop Calcs" 5
     tty_row 3 | grep -q "│ Box Fill & Sizing" || tty_fail "after $how and fg the drop-down is not redrawn"

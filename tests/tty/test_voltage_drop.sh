@@ -9,8 +9,7 @@ sleep 0.3
 tty_keys D
 tty_wait "VOLTAGE DROP CALCULATION - SINGLE PHASE"
 for entry in 100 120 20 12 C; do
-    tty_keys -l "$entry"
-    tty_keys Enter
+    tty_field "$entry"
     sleep 0.2
 done
 tty_wait "Percent"
