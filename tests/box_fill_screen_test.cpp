@@ -47,15 +47,6 @@ void TypeWorkedBox(Headless& h) {
     h.Type("n").Key(key::Enter);                           // isolated
 }
 
-// Whether the box table waits for a key before it returns.
-bool BoxTableWaits() {
-    Headless probe;
-    probe.Key(key::Esc);
-    probe.Run(BoxCapacitiesScreen);
-    tui::CloseWindow(0);
-    return probe.keysRead > 0;
-}
-
 }  // namespace
 
 TEST_F(BoxFillScreen, DrawsTitleLabelsHelpAndForm) {
@@ -328,7 +319,7 @@ TEST_F(BoxFillScreen, FieldsRefuseWhatTheirTypeRefuses) {
 }
 
 TEST_F(BoxFillScreen, BoxTableOverTheFormLeavesItAsItWas) {
-    const bool waits = BoxTableWaits();
+    const bool waits = WaitsForAKey(BoxCapacitiesScreen);
     // The same keys ended by F3 (which only recomputes) and by F2 and
     // leaving the table must leave the very same screen.
     auto script = [](Headless& h) {

@@ -51,15 +51,6 @@ Snapshot Take(const Headless& h) {
     return s;
 }
 
-// Whether the standard boxes screen waits for a key before it returns.
-bool StandardBoxesWait() {
-    Headless probe;
-    probe.Key(key::Esc);
-    probe.Run(PullBoxSizesScreen);
-    tui::CloseWindow(0);
-    return probe.keysRead > 0;
-}
-
 void PickItem(Headless& h, int item) {
     for (int i = 1; i < item; ++i) h.Key(key::Down);
     h.Key(key::Enter);
@@ -131,7 +122,7 @@ TEST_F(PullBoxScreen, StraightPullWaitsForItsThreeKeys) {
     EXPECT_EQ(other.Pending(), 0u);
 
     // F2 shows the standard boxes and puts the result screen back.
-    const bool waits = StandardBoxesWait();
+    const bool waits = WaitsForAKey(PullBoxSizesScreen);
     ResetScreenState();
     Headless f2;
     DrawCalculatorFrame();
@@ -263,7 +254,7 @@ TEST_F(PullBoxScreen, AnglePullRefusesWhatIsNoCount) {
 }
 
 TEST_F(PullBoxScreen, AnglePullStandardBoxesLeaveTheFormAsItWas) {
-    const bool waits = StandardBoxesWait();
+    const bool waits = WaitsForAKey(PullBoxSizesScreen);
     auto script = [](Headless& h) { h.Key(key::Enter).Key(key::Enter).Type("3").Key(key::Enter).Type("1"); };
     Headless plain;
     DrawCalculatorFrame();

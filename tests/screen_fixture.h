@@ -81,3 +81,13 @@ public:
         return Headless::ReadKey();
     }
 };
+
+// Whether a screen waits for a key before it returns: run with only Esc to
+// read, it has read it.
+inline bool WaitsForAKey(void (*screen)()) {
+    tui::Headless probe;
+    probe.Key(key::Esc);
+    probe.Run(screen);
+    tui::CloseWindow(0);
+    return probe.keysRead > 0;
+}
