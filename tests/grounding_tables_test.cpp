@@ -361,15 +361,7 @@ TEST(GroundingScreens, FirstAndLastPage) {
             h.Key(key::Esc);
             ASSERT_TRUE(h.Run(s.screen));
             ExpectPage(h, s, end ? s.lineCount - ViewRows + 1 : 1);
-            const std::string rule(78, '\xCD');
-            EXPECT_EQ(h.Row(1), "\xC9" + rule + "\xBB");
-            EXPECT_EQ(h.Row(3), "\xCC" + rule + "\xB9");
-            EXPECT_EQ(h.Row(23), "\xCC" + rule + "\xB9");
-            EXPECT_EQ(h.Row(25), "\xC8" + rule + "\xBC");
-            for (int row : {2, 4, 12, 22, 24}) {
-                EXPECT_EQ(h.Text(row, 1, 1), "\xBA") << "row " << row;
-                EXPECT_EQ(h.Text(row, 80, 1), "\xBA") << "row " << row;
-            }
+            ExpectFrame(h);
             EXPECT_EQ(TrimmedRight(h.Text(2, 1, 79)), Laid({{1, "\xBA"}, {s.titleCol, s.title}}));
             EXPECT_EQ(TrimmedRight(h.Text(24, 1, 79)),
                       Laid({{1, "\xBA"}, {14, "\x18,\x19, Home, End, PgUp, PgDn To Scroll     ESC To Return"}}));

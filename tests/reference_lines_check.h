@@ -71,3 +71,16 @@ inline void ExpectViewerRows(const tui::Headless& h, const std::vector<std::stri
                                                       << h.Dump();
     }
 }
+
+// The double frame round the whole screen with its dividers on rows 3 and 23.
+inline void ExpectFrame(const tui::Headless& h) {
+    const std::string rule(78, '\xCD');
+    EXPECT_EQ(h.Row(1), "\xC9" + rule + "\xBB");
+    EXPECT_EQ(h.Row(3), "\xCC" + rule + "\xB9");
+    EXPECT_EQ(h.Row(23), "\xCC" + rule + "\xB9");
+    EXPECT_EQ(h.Row(25), "\xC8" + rule + "\xBC");
+    for (int row : {2, 4, 12, 22, 24}) {
+        EXPECT_EQ(h.Text(row, 1, 1), "\xBA") << "row " << row;
+        EXPECT_EQ(h.Text(row, 80, 1), "\xBA") << "row " << row;
+    }
+}
