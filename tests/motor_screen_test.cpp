@@ -16,12 +16,7 @@ using tui::Headless;
 
 namespace {
 
-const std::string Deg = "\xF8";
-
-std::string Pad(const std::string& s, size_t n) { return s + std::string(n - s.size(), ' '); }
-
 struct MotorScreen : ScreenTest {
-
     // The four nameplate fields from field 1 (field 1 is current again after).
     static void Nameplate(Headless& h, const char* amps, const char* serviceFactor, const char* rise,
                           const char* powerFactor) {

@@ -15,8 +15,6 @@ using tui::Headless;
 
 namespace {
 
-const std::string Deg = "\xF8";
-
 struct PipeWireScreen : ScreenTest {
 
     // A list pick: function key, the cursor moved from its start to the line, Enter.
@@ -72,8 +70,6 @@ struct PipeWireScreen : ScreenTest {
         Ambient(h, 3);
     }
 };
-
-std::string Pad(const std::string& s, size_t n) { return s + std::string(n - s.size(), ' '); }
 
 }  // namespace
 

@@ -19,12 +19,6 @@
 
 namespace {
 
-std::string Pad(const std::string& s, size_t width = 78) {
-    std::string out = s;
-    out.resize(width, ' ');
-    return out;
-}
-
 struct ScreenDef {
     const char* name;
     void (*screen)();

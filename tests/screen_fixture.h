@@ -15,6 +15,16 @@
 #include "tui/keys.h"
 #include "tui/window.h"
 
+// The degree sign as the screens print it.
+inline const std::string Deg = "\xF8";
+
+// A text blank-padded (or cut) to a width.
+inline std::string Pad(const std::string& s, size_t width = 78) {
+    std::string out = s;
+    out.resize(width, ' ');
+    return out;
+}
+
 // Between two runs in one test: no window and no form left over, the
 // colour scheme the test chose kept.
 inline void CloseWindowsAndForm() {

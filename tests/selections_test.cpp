@@ -22,8 +22,6 @@ void Choose(Headless& h, int from, int to) {
     h.Key(key::Enter);
 }
 
-const std::string Deg = "\xF8";
-
 }  // namespace
 
 TEST_F(Selections, ListTextsKeepTheirFixedWidths) {
