@@ -25,8 +25,7 @@ struct MotorScreen : ScreenTest {
     // Function key n, the cursor moved down from line `from` to `line`, Enter.
     static void Pick(Headless& h, int fkey, int line, int from = 1) {
         h.Key(key::F(fkey));
-        for (int i = from; i < line; ++i) h.Key(key::Down);
-        h.Key(key::Enter);
+        ChooseLine(h, from, line);
     }
     // Every list of the worked example except those named by their key.
     static void Lists(Headless& h, std::initializer_list<int> skip = {}) {

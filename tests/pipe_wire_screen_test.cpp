@@ -20,18 +20,12 @@ struct PipeWireScreen : ScreenTest {
     // A list pick: function key, the cursor moved from its start to the line, Enter.
     static void Pick(Headless& h, int fkey, int from, int line) {
         h.Key(key::F(fkey));
-        for (int i = from; i < line; ++i) h.Key(key::Down);
-        h.Key(key::Enter);
+        ChooseLine(h, from, line);
     }
     static void Circuit(Headless& h, int line) { Pick(h, 2, 1, line); }
     static void Wire(Headless& h, int line) { Pick(h, 3, 1, line); }
-    static void Ambient(Headless& h, int line) {
-        if (line == 1) {
-            h.Keys({key::F(4), key::Up, key::Enter});
-            return;
-        }
-        Pick(h, 4, 2, line);
-    }
+    // The ambient list starts on its second line.
+    static void Ambient(Headless& h, int line) { Pick(h, 4, 2, line); }
 
     // The result slots the screen clears, as a map of what shows in them.
     struct Results {

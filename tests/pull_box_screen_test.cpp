@@ -51,10 +51,7 @@ Snapshot Take(const Headless& h) {
     return s;
 }
 
-void PickItem(Headless& h, int item) {
-    for (int i = 1; i < item; ++i) h.Key(key::Down);
-    h.Key(key::Enter);
-}
+void PickItem(Headless& h, int item) { ChooseLine(h, 1, item); }
 
 }  // namespace
 

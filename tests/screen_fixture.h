@@ -92,6 +92,13 @@ public:
     }
 };
 
+// Moves a list's cursor from line `from` to line `to` and presses Enter.
+inline void ChooseLine(tui::Headless& h, int from, int to) {
+    for (int i = from; i < to; ++i) h.Key(key::Down);
+    for (int i = from; i > to; --i) h.Key(key::Up);
+    h.Key(key::Enter);
+}
+
 // Whether a screen waits for a key before it returns: run with only Esc to
 // read, it has read it.
 inline bool WaitsForAKey(void (*screen)()) {

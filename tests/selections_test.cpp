@@ -15,13 +15,6 @@ namespace {
 
 struct Selections : ScreenTest {};
 
-// Moves the list cursor from `from` to `to` and presses Enter.
-void Choose(Headless& h, int from, int to) {
-    for (int i = from; i < to; ++i) h.Key(key::Down);
-    for (int i = from; i > to; --i) h.Key(key::Up);
-    h.Key(key::Enter);
-}
-
 }  // namespace
 
 TEST_F(Selections, ListTextsKeepTheirFixedWidths) {
@@ -59,7 +52,7 @@ TEST_F(Selections, AmbientChoiceGivesCodeRangeAndShortText) {
     };
     for (const Case& c : cases) {
         Headless h;
-        Choose(h, 2, c.line);  // the cursor starts on the 26-30 line
+        ChooseLine(h, 2, c.line);  // the cursor starts on the 26-30 line
         AmbientCode code = 0;
         AmbientRange range = 0;
         std::string text;
@@ -78,7 +71,7 @@ TEST_F(Selections, AmbientChoiceGivesCodeRangeAndShortText) {
 
 TEST_F(Selections, EscWithdrawsTheAmbientButKeepsTheCode) {
     Headless h;
-    Choose(h, 2, 8);
+    ChooseLine(h, 2, 8);
     h.Key(key::Esc);
     AmbientCode code = 0;
     AmbientRange range = 0;
@@ -132,7 +125,7 @@ TEST_F(Selections, CircuitChoiceGivesMultiplierAndConductors) {
     };
     for (const Case& c : cases) {
         Headless h;
-        Choose(h, 1, c.line);
+        ChooseLine(h, 1, c.line);
         Single multiplier = 0;
         int16_t conductors = 0;
         CircuitType type = 0;
@@ -184,7 +177,7 @@ TEST_F(Selections, WireChoiceGivesRatingAndTexts) {
     };
     for (const Case& c : cases) {
         Headless h;
-        Choose(h, 1, c.line);
+        ChooseLine(h, 1, c.line);
         int16_t rating = 0;
         WireType type = 0;
         std::string text, ratingText;

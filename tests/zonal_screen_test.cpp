@@ -29,14 +29,9 @@ const std::vector<std::string> ExampleRoom = {"40", "30", "10", "10", "2.5", "50
 // F2, then the built-in lists: group 1-3, item within the group, lamp (0 = none).
 void PickBuiltIn(Headless& h, int group, int item, int lamp = 0) {
     h.Keys({key::F(2), key::Enter});
-    for (int i = 1; i < group; ++i) h.Key(key::Down);
-    h.Key(key::Enter);
-    for (int i = 1; i < item; ++i) h.Key(key::Down);
-    h.Key(key::Enter);
-    if (lamp) {
-        for (int i = 1; i < lamp; ++i) h.Key(key::Down);
-        h.Key(key::Enter);
-    }
+    ChooseLine(h, 1, group);
+    ChooseLine(h, 1, item);
+    if (lamp) ChooseLine(h, 1, lamp);
 }
 
 // F2, "Specify Fixture Type", then the three entries as typed.
