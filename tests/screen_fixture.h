@@ -1,6 +1,5 @@
-// The state every screen test starts from and leaves behind: the monochrome
-// colour scheme, no window open and no form built. Screen state is global,
-// so a test that skips this sees what the test before it left.
+// What the screen tests share: the state every one starts from and leaves
+// behind, and the keys and cell checks they keep coming back to.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -32,6 +31,9 @@ inline void CloseWindowsAndForm() {
     ResetForm();
 }
 
+// The state every screen test starts from and leaves behind: the monochrome
+// colour scheme, no window open and no form built. Screen state is global,
+// so a test that skips this sees what the test before it left.
 inline void ResetScreenState(const ColourScheme& scheme = ColourSchemeMono) {
     Colours = scheme;
     CloseWindowsAndForm();
