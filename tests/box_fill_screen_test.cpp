@@ -332,9 +332,7 @@ TEST_F(BoxFillScreen, BoxTableOverTheFormLeavesItAsItWas) {
     EXPECT_FALSE(plain.Run(RunBoxFill));
     const std::string expected = plain.Dump();
     const int row = tui::Scr().CursorRow(), col = tui::Scr().CursorCol();
-    std::vector<uint8_t> attrs;
-    for (int r = 1; r <= 25; ++r)
-        for (int c = 1; c <= 80; ++c) attrs.push_back(plain.At(r, c).attr);
+    const std::vector<uint8_t> attrs = ScreenAttrs(plain);
 
     ResetScreenState();
     Headless h;
@@ -343,9 +341,7 @@ TEST_F(BoxFillScreen, BoxTableOverTheFormLeavesItAsItWas) {
     if (waits) h.Key(key::Esc);
     EXPECT_FALSE(h.Run(RunBoxFill));
     EXPECT_EQ(h.Dump(), expected);
-    std::vector<uint8_t> after;
-    for (int r = 1; r <= 25; ++r)
-        for (int c = 1; c <= 80; ++c) after.push_back(h.At(r, c).attr);
+    const std::vector<uint8_t> after = ScreenAttrs(h);
     EXPECT_EQ(after, attrs);
     EXPECT_EQ(tui::Scr().CursorRow(), row);
     EXPECT_EQ(tui::Scr().CursorCol(), col);

@@ -110,9 +110,7 @@ TEST_F(GeneralEntry, ReferenceOverlayPutsTheScreenBack) {
     tui::Locate(9, 17);
     tui::ShowCursor(true);
     const std::string before = h.Dump();
-    std::vector<uint8_t> attrs;
-    for (int r = 1; r <= 25; ++r)
-        for (int c = 1; c <= 80; ++c) attrs.push_back(h.At(r, c).attr);
+    const std::vector<uint8_t> attrs = ScreenAttrs(h);
 
     ShowReferenceOver([] {
         tui::Colour(14, 4);
@@ -122,9 +120,7 @@ TEST_F(GeneralEntry, ReferenceOverlayPutsTheScreenBack) {
         tui::Locate(1, 1);
     });
     EXPECT_EQ(h.Dump(), before);
-    std::vector<uint8_t> after;
-    for (int r = 1; r <= 25; ++r)
-        for (int c = 1; c <= 80; ++c) after.push_back(h.At(r, c).attr);
+    const std::vector<uint8_t> after = ScreenAttrs(h);
     EXPECT_EQ(after, attrs);
     EXPECT_EQ(tui::Scr().CursorRow(), 9);
     EXPECT_EQ(tui::Scr().CursorCol(), 17);

@@ -45,10 +45,7 @@ struct Snapshot {
     }
 };
 Snapshot Take(const Headless& h) {
-    Snapshot s{h.Dump(), {}, tui::Scr().CursorRow(), tui::Scr().CursorCol(), tui::Scr().CursorVisible()};
-    for (int r = 1; r <= 25; ++r)
-        for (int c = 1; c <= 80; ++c) s.attrs.push_back(h.At(r, c).attr);
-    return s;
+    return {h.Dump(), ScreenAttrs(h), tui::Scr().CursorRow(), tui::Scr().CursorCol(), tui::Scr().CursorVisible()};
 }
 
 void PickItem(Headless& h, int item) { ChooseLine(h, 1, item); }

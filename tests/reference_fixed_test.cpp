@@ -269,13 +269,10 @@ TEST(FixedReferenceScreens, OverACalculatorScreen) {
         SCOPED_TRACE(s.name);
         ResetScreenState();
         tui::Headless h;
-        tui::Colour(14, 4);
-        for (int r = 1; r <= 25; ++r) tui::PrintAt(r, 1, std::string(r == 25 ? 79 : 80, static_cast<char>('A' + r)));
+        FillScreenWithLetters();
         tui::Locate(10, 33);
         tui::ShowCursor(true);
-        std::vector<tui::Cell> before;
-        for (int r = 1; r <= 25; ++r)
-            for (int c = 1; c <= 80; ++c) before.push_back(h.At(r, c));
+        const std::vector<tui::Cell> before = ScreenCells(h);
 
         h.Key(key::Enter).Key(key::Esc);
         ASSERT_TRUE(h.Run([&] { ShowReferenceOver(s.screen); }));

@@ -498,12 +498,9 @@ TEST(ReferenceScreens, TemperatureLimitsOverACalculator) {
         fresh = h.Dump();
     }
     tui::Headless h;
-    tui::Colour(14, 4);
-    for (int r = 1; r <= 25; ++r) tui::PrintAt(r, 1, std::string(r == 25 ? 79 : 80, static_cast<char>('A' + r)));
+    FillScreenWithLetters();
     const std::string calculator = h.Dump();
-    std::vector<tui::Cell> before;
-    for (int r = 1; r <= 25; ++r)
-        for (int c = 1; c <= 80; ++c) before.push_back(h.At(r, c));
+    const std::vector<tui::Cell> before = ScreenCells(h);
     h.Keys({key::PgDn, key::Esc});
     ASSERT_TRUE(h.Run([] { ShowReferenceOver(TemperatureLimitsScreen); }));
     EXPECT_EQ(h.Dump(), calculator);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "shell/form.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
+#include "tui/screen.h"
 #include "tui/window.h"
 
 // The degree sign as the screens print it.
@@ -109,4 +111,26 @@ inline bool WaitsForAKey(void (*screen)()) {
     probe.Run(screen);
     tui::CloseWindow(0);
     return probe.keysRead > 0;
+}
+
+// Every cell of the screen, and every cell's attribute, row after row: what
+// a test compares to see a screen put back as it was.
+inline std::vector<tui::Cell> ScreenCells(const tui::Headless& h) {
+    std::vector<tui::Cell> cells;
+    for (int r = 1; r <= 25; ++r)
+        for (int c = 1; c <= 80; ++c) cells.push_back(h.At(r, c));
+    return cells;
+}
+inline std::vector<uint8_t> ScreenAttrs(const tui::Headless& h) {
+    std::vector<uint8_t> attrs;
+    for (int r = 1; r <= 25; ++r)
+        for (int c = 1; c <= 80; ++c) attrs.push_back(h.At(r, c).attr);
+    return attrs;
+}
+
+// Covers the whole screen in yellow on red, a letter a row, as a screen
+// that something else is drawn over.
+inline void FillScreenWithLetters() {
+    tui::Colour(14, 4);
+    for (int r = 1; r <= 25; ++r) tui::PrintAt(r, 1, std::string(r == 25 ? 79 : 80, static_cast<char>('A' + r)));
 }
