@@ -31,12 +31,17 @@ public:
 
 private:
     void MoveTo(std::string& out, int row, int col);
-    void SkipTo(std::string& out, int row, int col);
+    int Along(std::string* out, int row, int from, int to);
+    int RewriteCost(int row, int from, int to) const;
+    void Put(std::string& out, int row, int col, uint8_t ch);
+    uint8_t BlankAttr(uint8_t attr) const;
     void SetAttr(std::string& out, uint8_t attr);
 
     bool sixteen_;
     bool valid_ = false;
-    std::vector<Cell> last_;
+    std::vector<Cell> last_;      // the screen as the terminal shows it
+    std::vector<uint8_t> term_;   // the attribute each cell was written in:
+                                  // blanks may have another foreground
     int row_ = 0, col_ = 0;   // where the terminal cursor is; 0 = not known
     int attr_ = -1;           // the terminal's current attribute; -1 = not known
     int visible_ = -1;        // cursor shown (1) or hidden (0); -1 = not known
