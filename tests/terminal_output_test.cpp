@@ -97,14 +97,17 @@ TEST(TerminalType, UsableAndColourDepth) {
 
 // A small terminal that understands what AnsiOutput writes: cursor
 // positioning, relative moves (CUU CUD CUF CUB, CHA, VPA, carriage return,
-// line feed, backspace), SGR colours, clearing, the cursor's visibility and
-// shape, UTF-8 text, no autowrap. Checking the result cell by cell catches a
+// line feed, backspace), SGR colours, clearing the screen, erasing
+// characters (ECH: blanks in the background in force, the foreground left
+// to the terminal), the cursor's visibility and shape, UTF-8 text, no
+// autowrap. Checking the result cell by cell catches a
 // wrong move or a colour change that was left out. A blank may be in any
 // foreground (it looks the same), except under a visible cursor, which some
 // terminals draw in the cell's foreground. `wide` makes it a terminal wider
 // than the screen, where a write at column 80 leaves the cursor at 81.
 struct FakeTerminal {
     std::vector<tui::Cell> cells = std::vector<tui::Cell>(tui::Rows * tui::Cols, tui::Cell{' ', 0x07});
+    std::vector<bool> erased = std::vector<bool>(tui::Rows * tui::Cols, false);  // foreground not known
     int row = 1, col = 1;
     int fore = 7, back = 0;
     bool bright = false, blink = false, bold = false;
@@ -146,6 +149,7 @@ struct FakeTerminal {
         if (it == back437.end()) { problems += "unknown glyph;"; return; }
         if (row < 1 || row > tui::Rows || col < 1 || col > tui::Cols) { problems += "write off screen;"; return; }
         cells[(row - 1) * tui::Cols + col - 1] = tui::Cell{it->second, Attr()};
+        erased[(row - 1) * tui::Cols + col - 1] = false;
         if (col < tui::Cols || wide) ++col;
     }
 
@@ -205,6 +209,12 @@ struct FakeTerminal {
         case 'B': row = std::min(tui::Rows, row + n); break;
         case 'G': col = n; break;
         case 'd': row = n; break;
+        case 'X':
+            for (int c = col; c < col + n && c <= tui::Cols; ++c) {
+                cells[(row - 1) * tui::Cols + c - 1] = tui::Cell{' ', static_cast<uint8_t>(Attr() & 0xF0)};
+                erased[(row - 1) * tui::Cols + c - 1] = true;
+            }
+            break;
         case 'm': Sgr(ps); break;
         case 'J':
             if (ps[0] != 2) problems += "partial clear;";
@@ -224,6 +234,7 @@ struct FakeTerminal {
                 bool underCursor = s.CursorVisible() && r == s.CursorRow() && c == s.CursorCol();
                 if (want.ch == ' ' && got.ch == ' ' && !underCursor && (got.attr & 0xF0) == (want.attr & 0xF0))
                     got.attr = want.attr;  // a blank's foreground does not show
+                if (underCursor && erased[(r - 1) * tui::Cols + c - 1]) d += "cursor on an erased cell;";
                 if (got != want) {
                     d += "cell " + std::to_string(r) + "," + std::to_string(c) + ";";
                     if (d.size() > 300) return d;
@@ -329,7 +340,7 @@ TEST_F(AnsiOutputTest, RandomChangesEndUpExactlyOnTheTerminal) {
                 for (int i = 0; i < changes; ++i) {
                     int r = 1 + rng() % tui::Rows, c = 1 + rng() % tui::Cols;
                     // Runs along a row, like Print, and single cells.
-                    int len = 1 + (rng() % 3 == 0 ? rng() % 12 : 0);
+                    int len = 1 + (rng() % 3 == 0 ? rng() % 30 : 0);
                     uint8_t attr = rng() % 2 ? static_cast<uint8_t>(rng()) : kin[rng() % 8];
                     bool blanks = rng() % 3 == 0;
                     for (int k = 0; k < len && c + k <= tui::Cols; ++k) {
@@ -417,12 +428,50 @@ TEST_F(AnsiOutputTest, ABlankInAnotherForegroundIsLeftAloneUnlessTheCursorIsOnIt
 
     // Blanks on another background change only the background.
     screen.Put(10, 10, 'a', tui::MakeAttr(14, 1));
-    for (int c = 11; c < 20; ++c) screen.Put(10, c, ' ', tui::MakeAttr(7, 4));
-    screen.Put(10, 20, 'b', tui::MakeAttr(15, 4));
+    for (int c = 11; c < 17; ++c) screen.Put(10, c, ' ', tui::MakeAttr(7, 4));
+    screen.Put(10, 17, 'b', tui::MakeAttr(15, 4));
     bytes = out.Frame(screen);
     term.Run(bytes);
     EXPECT_EQ(term.Differences(screen), "");
-    EXPECT_NE(bytes.find("a\x1b[41m         \x1b[97mb"), std::string::npos) << Visible(bytes);
+    EXPECT_NE(bytes.find("a\x1b[41m      \x1b[97mb"), std::string::npos) << Visible(bytes);
+}
+
+// A long run of blanks is erased rather than written, over blanks that
+// were right already and up to the last column, never past it; the cursor
+// on an erased cell gets its colours written.
+TEST_F(AnsiOutputTest, LongRunsOfBlanksAreErased) {
+    for (bool wide : {false, true}) {
+        SetUp();
+        tui::AnsiOutput out;
+        FakeTerminal term;
+        term.wide = wide;
+        uint8_t red = tui::MakeAttr(7, 4);
+        for (int c = 1; c <= tui::Cols; ++c) screen.Put(12, c, 'z', screen.Attr());
+        screen.Put(12, 40, ' ', red);
+        term.Run(out.Frame(screen));
+
+        for (int c = 20; c <= tui::Cols; ++c) screen.Put(12, c, ' ', red);
+        screen.Put(12, 79, ' ', tui::MakeAttr(14, 4));
+        screen.ShowCursor(true);
+        screen.Locate(12, 30);
+        std::string bytes = out.Frame(screen);
+        term.Run(bytes);
+        EXPECT_EQ(term.Differences(screen), "") << wide;
+        EXPECT_NE(bytes.find("\x1b[61X"), std::string::npos) << "one erase from column 20 to 80: " << Visible(bytes);
+        EXPECT_LE(bytes.size(), 40u) << Visible(bytes);
+        EXPECT_EQ(term.cells[11 * tui::Cols + 29].attr, red) << "the cursor's cell";
+    }
+
+    // A terminal that erases in its default colours is sent the blanks.
+    tui::AnsiOutput out(true, false);
+    FakeTerminal term;
+    SetUp();
+    term.Run(out.Frame(screen));
+    for (int c = 20; c <= tui::Cols; ++c) screen.Put(12, c, ' ', tui::MakeAttr(7, 4));
+    std::string bytes = out.Frame(screen);
+    term.Run(bytes);
+    EXPECT_EQ(term.Differences(screen), "");
+    EXPECT_EQ(bytes.find('X'), std::string::npos) << Visible(bytes);
 }
 
 // The whole scripted session, every calculator and table, replayed frame

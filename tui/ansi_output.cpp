@@ -72,7 +72,7 @@ int AnsiOutput::RewriteCost(int row, int from, int to) const {
 
 void AnsiOutput::Put(std::string& out, int row, int col, uint8_t ch) {
     AppendCp437AsUtf8(out, ch);
-    term_[(row - 1) * Cols + col - 1] = static_cast<uint8_t>(attr_);
+    term_[(row - 1) * Cols + col - 1] = static_cast<int16_t>(attr_);
     // Past the last column the cursor stays on the row (autowrap is off)
     // but its column is not the next cell: it is the last one, or the one
     // after on a terminal wider than the screen.
@@ -174,6 +174,21 @@ void AnsiOutput::MoveTo(std::string& out, int row, int col) {
     col_ = col;
 }
 
+// End of the run of blanks from col that look alike (same background and
+// blinking) and can be erased together: it takes in blanks that are right
+// already between blanks that changed, and stops after the last change.
+int AnsiOutput::BlankRunEnd(const Cell* now, int row, int col) const {
+    const Cell* shown = &last_[(row - 1) * Cols];
+    int end = col + 1;
+    for (int c = col + 1; c <= Cols; ++c) {
+        const Cell& cell = now[c - 1];
+        if (!Blank(cell.ch) || (cell.attr & 0xF0) != (now[col - 1].attr & 0xF0)) break;
+        if (cell != shown[c - 1] && !(Blank(shown[c - 1].ch) && LooksTheSame(' ', cell.attr, shown[c - 1].attr)))
+            end = c + 1;
+    }
+    return end;
+}
+
 // The colours to write a blank in when the ones in force have another
 // background: that background with the foreground in force, so that only
 // the background changes.
@@ -221,7 +236,7 @@ std::string AnsiOutput::Frame(const Screen& s) {
         row_ = col_ = 0;
         visible_ = shape_ = -1;
         last_.assign(Rows * Cols, Cell{});
-        term_.assign(Rows * Cols, 0);
+        term_.assign(Rows * Cols, -1);
     }
     for (int r = 1; r <= Rows; ++r) {
         const Cell* now = &s.At(r, 1);
@@ -242,6 +257,20 @@ std::string AnsiOutput::Frame(const Screen& s) {
                 SetAttr(out, cell.attr);
             } else if (attr_ < 0 || !LooksTheSame(' ', cell.attr, static_cast<uint8_t>(attr_))) {
                 SetAttr(out, BlankAttr(cell.attr));
+            }
+            if (valid_ && erase_ && Blank(cell.ch)) {
+                int end = BlankRunEnd(now, r, c);
+                int n = end - c;
+                if (2 * CsiCost(n) < n) {
+                    // Erased in the background in force; the cursor stays.
+                    Csi(out, n, 'X');
+                    for (int k = c; k < end; ++k) {
+                        shown[k - 1] = now[k - 1];
+                        term_[(r - 1) * Cols + k - 1] = -1;  // foreground up to the terminal
+                    }
+                    c = end - 1;
+                    continue;
+                }
             }
             was = cell;
             Put(out, r, c, cell.ch);
