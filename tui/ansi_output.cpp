@@ -19,17 +19,20 @@ void Csi(std::string& out, int n, char final) {
     out += final;
 }
 
-// UTF-8 length of each CP437 glyph.
-struct GlyphLengths {
+// The UTF-8 bytes of each CP437 glyph, made once.
+struct GlyphBytes {
+    char bytes[256][4];
     uint8_t len[256];
-    GlyphLengths() {
+    GlyphBytes() {
         for (int b = 0; b < 256; ++b) {
-            char32_t cp = Cp437ToUnicode(static_cast<uint8_t>(b));
-            len[b] = cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
+            std::string u;
+            AppendCp437AsUtf8(u, static_cast<uint8_t>(b));
+            len[b] = static_cast<uint8_t>(u.size());
+            u.copy(bytes[b], u.size());
         }
     }
 };
-const GlyphLengths glyphLengths;
+const GlyphBytes glyphs;
 
 // A blank shows only its background: any foreground will do for it, as
 // long as the background and blinking are the same.
@@ -65,13 +68,13 @@ int AnsiOutput::RewriteCost(int row, int from, int to) const {
     int cost = 0;
     for (int c = from; c < to; ++c) {
         if (!LooksTheSame(shown[c - 1].ch, shown[c - 1].attr, static_cast<uint8_t>(attr_))) return -1;
-        cost += glyphLengths.len[shown[c - 1].ch];
+        cost += glyphs.len[shown[c - 1].ch];
     }
     return cost;
 }
 
 void AnsiOutput::Put(std::string& out, int row, int col, uint8_t ch) {
-    AppendCp437AsUtf8(out, ch);
+    out.append(glyphs.bytes[ch], glyphs.len[ch]);
     term_[(row - 1) * Cols + col - 1] = static_cast<int16_t>(attr_);
     // Past the last column the cursor stays on the row (autowrap is off)
     // but its column is not the next cell: it is the last one, or the one
@@ -229,6 +232,7 @@ void AnsiOutput::SetAttr(std::string& out, uint8_t attr) {
 
 std::string AnsiOutput::Frame(const Screen& s) {
     std::string out;
+    out.reserve(valid_ ? 512 : 8192);
     if (!valid_) {
         // Default colours for the part of a larger terminal outside the screen.
         out += "\x1b[0m\x1b[2J";
@@ -242,6 +246,7 @@ std::string AnsiOutput::Frame(const Screen& s) {
         const Cell* now = &s.At(r, 1);
         Cell* shown = &last_[(r - 1) * Cols];
         if (valid_ && std::memcmp(now, shown, sizeof(Cell) * Cols) == 0) continue;
+        int tooShortUntil = 0;
         for (int c = 1; c <= Cols; ++c) {
             const Cell& cell = now[c - 1];
             Cell& was = shown[c - 1];
@@ -258,9 +263,10 @@ std::string AnsiOutput::Frame(const Screen& s) {
             } else if (attr_ < 0 || !LooksTheSame(' ', cell.attr, static_cast<uint8_t>(attr_))) {
                 SetAttr(out, BlankAttr(cell.attr));
             }
-            if (valid_ && erase_ && Blank(cell.ch)) {
+            if (valid_ && erase_ && Blank(cell.ch) && c >= tooShortUntil) {
                 int end = BlankRunEnd(now, r, c);
                 int n = end - c;
+                tooShortUntil = end;  // a run starting inside this one is shorter
                 if (2 * CsiCost(n) < n) {
                     // Erased in the background in force; the cursor stays.
                     Csi(out, n, 'X');

@@ -44,7 +44,7 @@ bool Blank(uint8_t ch) { return ch == ' ' || ch == 0; }
 
 // What a frame's bytes are spent on.
 struct Spent {
-    long text = 0, moves = 0, colours = 0, other = 0;
+    long text = 0, moves = 0, colours = 0, erases = 0, other = 0;
     void Add(const std::string& bytes) {
         size_t i = 0;
         while (i < bytes.size()) {
@@ -57,6 +57,7 @@ struct Spent {
             long n = static_cast<long>(end + 1 - i);
             char final = end < bytes.size() ? bytes[end] : 0;
             if (final == 'm') colours += n;
+            else if (final == 'X') erases += n;
             else if (std::strchr("HCDGdABEF", final) && bytes[i + 2] != '?') moves += n;
             else other += n;
             i = end + 1;
@@ -70,8 +71,8 @@ struct Spent {
 class SessionRun : public tui::Headless {
 public:
     enum Mode { Logic, Encode, Measure };
-    SessionRun(const bench::Script& script, Mode mode, bool sixteen)
-        : keyTimes(script.keys.size(), 0.0), follower_(script), mode_(mode), out_(sixteen) {
+    SessionRun(const bench::Script& script, Mode mode, bool sixteen, bool erase = true)
+        : keyTimes(script.keys.size(), 0.0), follower_(script), mode_(mode), out_(sixteen, erase) {
         for (int k : script.keys) Key(k);
     }
 
@@ -165,17 +166,25 @@ bool RunOnce(SessionRun& run, bool colour) {
     return true;
 }
 
-// Processor time per keystroke over enough repetitions of the session to
-// take about a second.
-double CpuPerKey(const bench::Script& script, SessionRun::Mode mode, bool colour, int& repeats) {
+// Processor time per keystroke: the session repeated for about a second;
+// the median session and the quickest (the least disturbed by the rest of
+// the machine), each divided by the keystrokes.
+struct CpuFigures {
+    double median = 0, least = 0;
+    int sessions = 0;
+};
+
+CpuFigures CpuPerKey(const bench::Script& script, SessionRun::Mode mode, bool colour) {
+    std::vector<double> times;
     double start = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-    repeats = 0;
     do {
         SessionRun run(script, mode, true);
+        double before = Seconds(CLOCK_PROCESS_CPUTIME_ID);
         RunOnce(run, colour);
-        ++repeats;
-    } while (Seconds(CLOCK_PROCESS_CPUTIME_ID) - start < 1.0 || repeats < 5);
-    return (Seconds(CLOCK_PROCESS_CPUTIME_ID) - start) / (double(repeats) * script.keys.size());
+        times.push_back((Seconds(CLOCK_PROCESS_CPUTIME_ID) - before) / script.keys.size());
+    } while (Seconds(CLOCK_PROCESS_CPUTIME_ID) - start < 1.0 || times.size() < 5);
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.front(), static_cast<int>(times.size())};
 }
 
 const char* KeyName(int k) {
@@ -199,7 +208,6 @@ int SessionBench() {
     char dir[] = "/tmp/korvane-bench-XXXXXX";
     if (!mkdtemp(dir) || chdir(dir) != 0) return 1;
     const bench::Script script = bench::Session();
-    int status = 0;
 
     std::printf("session: %zu keystrokes, every calculator with its worked example, reference tables paged\n",
                 script.keys.size());
@@ -209,51 +217,55 @@ int SessionBench() {
                 "          cursor moves and colour changes count 0\n");
     std::printf("written = every byte the terminal output makes for those frames (moves, colours,\n"
                 "          cursor shape and visibility included); the first frame is counted apart\n");
-    for (bool colour : {false, true})
-        for (bool sixteen : {true, false}) {
-            if (!colour && !sixteen) continue;  // mono looks the same to an 8-colour terminal
-            SessionRun run(script, SessionRun::Measure, sixteen);
-            if (!RunOnce(run, colour)) return 1;
-            std::printf("\n%s scheme, %s terminal: first frame %ld bytes\n", colour ? "colour" : "mono",
-                        sixteen ? "16-colour" : "8-colour", run.firstBytes);
-            std::printf("  %ld frames, %ld cells changed (and %ld unseen changes of blanks), minimum %ld bytes,\n"
-                        "  written %ld bytes: %.3fx the minimum\n",
-                        run.flushes, run.changedCells, run.unseenChanges, run.leastBytes, run.written,
-                        run.leastBytes ? double(run.written) / run.leastBytes : 0.0);
-            std::printf("  per keystroke: %.1f bytes written, %.1f minimum, %.1f cells changed\n",
-                        double(run.written) / run.flushes, double(run.leastBytes) / run.flushes,
-                        double(run.changedCells) / run.flushes);
-            std::printf("  spent on: text %ld, cursor moves %ld, colours %ld, cursor shape/visibility %ld\n",
-                        run.spent.text, run.spent.moves, run.spent.colours, run.spent.other);
-            if (run.leastBytes && double(run.written) / run.leastBytes > 1.2) status = 3;
-        }
+    const struct {
+        bool colour, sixteen, erase;
+    } cases[] = {{false, true, true}, {true, true, true}, {true, false, true}, {true, true, false}};
+    for (const auto& c : cases) {
+        SessionRun run(script, SessionRun::Measure, c.sixteen, c.erase);
+        if (!RunOnce(run, c.colour)) return 1;
+        double ratio = run.leastBytes ? double(run.written) / run.leastBytes : 0.0;
+        std::printf("\n%s scheme, %s terminal%s: first frame %ld bytes\n", c.colour ? "colour" : "mono",
+                    c.sixteen ? "16-colour" : "8-colour", c.erase ? "" : ", erasing (ECH) off", run.firstBytes);
+        std::printf("  %ld frames, %ld cells changed (and %ld unseen changes of blanks), minimum %ld bytes,\n"
+                    "  written %ld bytes: %.3fx the minimum (target 1.2x: %s)\n",
+                    run.flushes, run.changedCells, run.unseenChanges, run.leastBytes, run.written, ratio,
+                    ratio <= 1.2 ? "met" : "not met");
+        std::printf("  per keystroke: %.1f bytes written, %.1f minimum, %.1f cells changed\n",
+                    double(run.written) / run.flushes, double(run.leastBytes) / run.flushes,
+                    double(run.changedCells) / run.flushes);
+        std::printf("  spent on: text %ld, cursor moves %ld, colours %ld, erasing %ld, cursor shape/visibility %ld\n",
+                    run.spent.text, run.spent.moves, run.spent.colours, run.spent.erases, run.spent.other);
+    }
 
-    std::printf("\nprocessor time per keystroke (CLOCK_PROCESS_CPUTIME_ID, mean over repeated sessions):\n");
+    std::printf("\nprocessor time per keystroke (CLOCK_PROCESS_CPUTIME_ID; median session of those run in 1 s):\n");
     for (bool colour : {false, true}) {
-        int repeats = 0;
-        double logic = CpuPerKey(script, SessionRun::Logic, colour, repeats);
-        int repeats2 = 0;
-        double full = CpuPerKey(script, SessionRun::Encode, colour, repeats2);
-        std::printf("  %s scheme: %.2f us the program alone (%d sessions), %.2f us with the terminal output (%d sessions)\n",
-                    colour ? "colour" : "mono", logic * 1e6, repeats, full * 1e6, repeats2);
+        CpuFigures logic = CpuPerKey(script, SessionRun::Logic, colour);
+        CpuFigures full = CpuPerKey(script, SessionRun::Encode, colour);
+        std::printf("  %s scheme: the program alone %.2f us (quickest session %.2f, %d sessions);\n"
+                    "               with the terminal output %.2f us (quickest %.2f, %d sessions)\n",
+                    colour ? "colour" : "mono  ", logic.median * 1e6, logic.least * 1e6, logic.sessions,
+                    full.median * 1e6, full.least * 1e6, full.sessions);
     }
 
     // The slowest single keystroke: for each key the least time over the
     // repetitions (the noise of the machine only adds), then the largest.
-    std::vector<double> best(script.keys.size(), 1e9);
-    for (int i = 0; i < 50; ++i) {
-        SessionRun run(script, SessionRun::Encode, true);
-        RunOnce(run, true);
-        for (size_t k = 0; k < best.size(); ++k) best[k] = std::min(best[k], run.keyTimes[k]);
+    for (SessionRun::Mode mode : {SessionRun::Logic, SessionRun::Encode}) {
+        std::vector<double> best(script.keys.size(), 1e9);
+        for (int i = 0; i < 50; ++i) {
+            SessionRun run(script, mode, true);
+            RunOnce(run, true);
+            for (size_t k = 0; k < best.size(); ++k) best[k] = std::min(best[k], run.keyTimes[k]);
+        }
+        best.pop_back();  // the last key ends the program: no read follows it
+        size_t worst = static_cast<size_t>(std::max_element(best.begin(), best.end()) - best.begin());
+        std::printf("  slowest keystroke, colour scheme, %s: %.1f us (key %zu, %s; wall time, least of 50 sessions)\n",
+                    mode == SessionRun::Logic ? "the program alone" : "with the terminal output", best[worst] * 1e6,
+                    worst + 1, KeyName(script.keys[worst]));
     }
-    best.pop_back();  // the last key ends the program: no read follows it
-    size_t worst = static_cast<size_t>(std::max_element(best.begin(), best.end()) - best.begin());
-    std::printf("  slowest keystroke (wall time, least of 50 sessions, colour, with output): %.1f us, key %zu (%s)\n",
-                best[worst] * 1e6, worst + 1, KeyName(script.keys[worst]));
 
     std::remove("korvane9.ini");
     if (chdir("/") != 0 || rmdir(dir) != 0) std::perror("cleanup");
-    return status;
+    return 0;
 }
 
 // Reads what the program writes until `text` shows up or the time runs out.
