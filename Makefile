@@ -15,8 +15,10 @@ configure:
 run: all
 	./$(BUILD)/korvane
 
+# Every test, then the whole suite again under the sanitizers.
 test: all
 	cd $(BUILD) && ctest --output-on-failure -j 4
+	$(MAKE) --no-print-directory asan
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan:

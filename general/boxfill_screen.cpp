@@ -70,19 +70,19 @@ void PrintLabels() {
 // Opens (or reopens) the pop-up over the result area with its question.
 void OpenSizeQuestion(const std::string& title, const std::string& question) {
     if (tui::WindowIsOpen(PopUpHandle)) tui::CloseWindow(PopUpHandle);
-    tui::WindowSpec spec;
-    spec.Top = 16;
-    spec.Left = 10;
-    spec.Bottom = 18;
-    spec.Right = 68;
-    spec.TextFore = 7;
-    spec.TextBack = 0;
-    spec.FrameFore = 7;
-    spec.FrameBack = 0;
-    spec.TitleColour = 15;
-    spec.Border = 1;
-    spec.Title = title;
-    tui::OpenWindow(PopUpHandle, spec);
+    tui::WindowLayout layout;
+    layout.Top = 16;
+    layout.Left = 10;
+    layout.Bottom = 18;
+    layout.Right = 68;
+    layout.TextFore = 7;
+    layout.TextBack = 0;
+    layout.FrameFore = 7;
+    layout.FrameBack = 0;
+    layout.TitleColour = 15;
+    layout.Border = 1;
+    layout.Title = title;
+    tui::OpenWindow(PopUpHandle, layout);
     tui::WindowLocate(PopUpHandle, 2, 2);
     tui::WindowPrint(PopUpHandle, question);
 }

@@ -69,7 +69,7 @@ bool AskNumber(int16_t row, int16_t width, Acceptable acceptable, Single& value)
 bool AskSpecified(LightingFixture& fixture) {
     fixture.FixtureName = "Specified Fixtures";
     fixture.LampType = "Specified Lamp";
-    tui::WindowSpec box;
+    tui::WindowLayout box;
     box.Top = 7;
     box.Left = 38;
     box.Bottom = 11;

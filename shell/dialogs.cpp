@@ -101,17 +101,17 @@ void ListDialog(int16_t top, int16_t left, int16_t closeAtEnd, int16_t borderSty
     const std::vector<std::string> items = itemsIn;
     int longest = 0;
     for (const auto& it : items) longest = std::max(longest, static_cast<int>(it.size()));
-    tui::WindowSpec spec;
-    if (top == 0) spec.Top = RoundHalfEven(13 - visibleRows / 2.0);
-    else spec.Top = top + 1;
-    spec.Bottom = spec.Top + visibleRows - 1;
-    if (left == 0) spec.Left = RoundHalfEven(40 - (longest + 2) / 2.0);
-    else spec.Left = left + 1;
-    spec.Right = spec.Left + longest + 1;
-    spec.Border = borderStyle;
-    spec.Title = title;
+    tui::WindowLayout layout;
+    if (top == 0) layout.Top = RoundHalfEven(13 - visibleRows / 2.0);
+    else layout.Top = top + 1;
+    layout.Bottom = layout.Top + visibleRows - 1;
+    if (left == 0) layout.Left = RoundHalfEven(40 - (longest + 2) / 2.0);
+    else layout.Left = left + 1;
+    layout.Right = layout.Left + longest + 1;
+    layout.Border = borderStyle;
+    layout.Title = title;
     const int16_t handle = tui::FirstFreeWindow();
-    tui::OpenWindow(handle, spec);
+    tui::OpenWindow(handle, layout);
     tui::ShowCursor(false);
     ListState s{static_cast<int>(items.size()), visibleRows, std::clamp<int>(initialRow, 1, std::max<int>(1, visibleRows)), 1};
     cancelled = 0;
@@ -139,21 +139,21 @@ void ListDialog(int16_t top, int16_t left, int16_t closeAtEnd, int16_t borderSty
 
 void MessageBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const std::string& message,
                 const std::string& title) {
-    tui::WindowSpec spec;
-    spec.Top = top;
-    spec.Left = left;
-    spec.Bottom = bottom;
-    spec.Right = right;
-    spec.TextFore = spec.FrameFore = Colours.ScreenBack;
-    spec.TextBack = spec.FrameBack = Colours.ScreenFore;
-    spec.TitleColour = Colours.ScreenBack;
-    spec.Border = 2;
-    spec.Title = title;
+    tui::WindowLayout layout;
+    layout.Top = top;
+    layout.Left = left;
+    layout.Bottom = bottom;
+    layout.Right = right;
+    layout.TextFore = layout.FrameFore = Colours.ScreenBack;
+    layout.TextBack = layout.FrameBack = Colours.ScreenFore;
+    layout.TitleColour = Colours.ScreenBack;
+    layout.Border = 2;
+    layout.Title = title;
     // The message box lives on handle 2; should a caller hold it, the box
     // takes a free handle rather than closing the caller's window.
     int16_t handle = 2;
     if (tui::WindowIsOpen(handle)) handle = tui::FirstFreeWindow();
-    tui::OpenWindow(handle, spec);
+    tui::OpenWindow(handle, layout);
     tui::ShowCursor(false);
     const int16_t rows = tui::WindowRows(handle);
     tui::WindowLocate(handle, 2, 1);

@@ -108,9 +108,9 @@ TEST_F(Dialogs, ListKeys) {
 }
 
 TEST_F(Dialogs, ListStaysOpenWithoutCloseFlagOnTheFirstFreeHandle) {
-    tui::WindowSpec spec;
-    spec.Top = 3, spec.Left = 3, spec.Bottom = 5, spec.Right = 20;
-    ASSERT_TRUE(tui::OpenWindow(1, spec));
+    tui::WindowLayout layout;
+    layout.Top = 3, layout.Left = 3, layout.Bottom = 5, layout.Right = 20;
+    ASSERT_TRUE(tui::OpenWindow(1, layout));
     Headless h;
     h.Keys({key::Enter});
     RunList(h, {"one", "two"}, 2, 8, 40, 0);
@@ -189,9 +189,9 @@ TEST_F(Dialogs, MessageBoxScrollsALongMessage) {
 TEST_F(Dialogs, MessageBoxLeavesACallersWindowTwoAlone) {
     Colours = ColourSchemeColour;
     Headless h;
-    tui::WindowSpec spec;
-    spec.Top = 3, spec.Left = 3, spec.Bottom = 6, spec.Right = 30;
-    ASSERT_TRUE(tui::OpenWindow(2, spec));
+    tui::WindowLayout layout;
+    layout.Top = 3, layout.Left = 3, layout.Bottom = 6, layout.Right = 30;
+    ASSERT_TRUE(tui::OpenWindow(2, layout));
     tui::WindowPrint(2, "caller");
     const std::string before = h.Dump();
     h.Key('k');

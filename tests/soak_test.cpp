@@ -87,12 +87,18 @@ private:
             if (e.first == 'Q' && pct(rng_) < 80) e = MenuEntries[pick(rng_) % (MenuEntries.size() - 1)];
             entered.insert(e);
             pending_ = {e.first, e.second};
+            // Some visits are short, some go deep into a screen's forms and lists.
+            const int escPerMille[] = {10, 30, 60};
+            escRate_ = escPerMille[pct(rng_) % 3];
+            return;
+        }
+        std::uniform_int_distribution<int> perMille(0, 999);
+        if (perMille(rng_) < escRate_) {
+            pending_ = {key::Esc};
             return;
         }
         int p = pct(rng_);
-        if (p < 4) {
-            pending_ = {key::Esc};
-        } else if (p < 45) {
+        if (p < 45) {
             std::uniform_int_distribution<size_t> pick(0, std::size(SpecialKeys) - 1);
             pending_ = {SpecialKeys[pick(rng_)]};
         } else if (p < 75) {
@@ -111,6 +117,7 @@ private:
     std::string desktop_;
     bool checkDesktop_ = false;
     bool atDesktop_ = false;
+    int escRate_ = 30;
 };
 
 RandomKeys* current = nullptr;

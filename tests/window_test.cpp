@@ -19,8 +19,8 @@ struct Windows : ScreenTest {
             for (int c = 1; c <= tui::Cols; ++c) v.push_back(tui::Scr().At(r, c));
         return v;
     }
-    static tui::WindowSpec Inner(int top, int left, int bottom, int right) {
-        tui::WindowSpec s;
+    static tui::WindowLayout Inner(int top, int left, int bottom, int right) {
+        tui::WindowLayout s;
         s.Top = static_cast<int16_t>(top), s.Left = static_cast<int16_t>(left);
         s.Bottom = static_cast<int16_t>(bottom), s.Right = static_cast<int16_t>(right);
         return s;
@@ -46,10 +46,10 @@ TEST_F(Windows, BorderStylesAndShadows) {
         Headless h;
         FillScreen();
         const auto before = Cells();
-        tui::WindowSpec spec = Inner(5, 10, 7, 20);
-        spec.TextFore = 7, spec.TextBack = 0, spec.FrameFore = 15, spec.FrameBack = 4;
-        spec.Border = static_cast<int16_t>(c.border);
-        ASSERT_TRUE(tui::OpenWindow(1, spec)) << c.border;
+        tui::WindowLayout layout = Inner(5, 10, 7, 20);
+        layout.TextFore = 7, layout.TextBack = 0, layout.FrameFore = 15, layout.FrameBack = 4;
+        layout.Border = static_cast<int16_t>(c.border);
+        ASSERT_TRUE(tui::OpenWindow(1, layout)) << c.border;
         // The inner area is cleared in the text colours.
         EXPECT_EQ(h.Text(5, 10, 11), std::string(11, ' ')) << c.border;
         EXPECT_EQ(h.At(7, 20).attr, 0x07) << c.border;
@@ -98,7 +98,7 @@ TEST_F(Windows, HandlesAndClosingAll) {
 
 TEST_F(Windows, RefusedHandlesAndAreas) {
     Headless h;
-    const tui::WindowSpec refused[] = {Inner(1, 5, 5, 10), Inner(5, 1, 5, 10), Inner(5, 5, 25, 10),
+    const tui::WindowLayout refused[] = {Inner(1, 5, 5, 10), Inner(5, 1, 5, 10), Inner(5, 5, 25, 10),
                                        Inner(5, 5, 5, 80), Inner(6, 5, 5, 10), Inner(5, 10, 5, 9)};
     for (const auto& s : refused) EXPECT_FALSE(tui::OpenWindow(1, s)) << s.Top << "," << s.Left << "," << s.Bottom << "," << s.Right;
     EXPECT_FALSE(tui::OpenWindow(0, Inner(5, 5, 6, 6)));

@@ -10,7 +10,7 @@ namespace {
 
 struct Window {
     bool open = false;
-    WindowSpec spec;
+    WindowLayout layout;
     Block under;  // the screen under the window, frame and shadow included
     int row = 1, col = 1;
     uint8_t attr = 0x07;
@@ -44,36 +44,36 @@ void DrawBox(int top, int left, int bottom, int right, const char c[9], uint8_t 
     s.Put(bottom, right, ch(8), attr);
 }
 
-bool OpenWindow(int16_t handle, const WindowSpec& spec) {
+bool OpenWindow(int16_t handle, const WindowLayout& layout) {
     if (!Valid(handle) || windows[handle].open) return false;
-    if (spec.Top < 2 || spec.Bottom > 24 || spec.Left < 2 || spec.Right > 79 || spec.Top > spec.Bottom ||
-        spec.Left > spec.Right)
+    if (layout.Top < 2 || layout.Bottom > 24 || layout.Left < 2 || layout.Right > 79 || layout.Top > layout.Bottom ||
+        layout.Left > layout.Right)
         return false;
     Window& w = windows[handle];
-    w.spec = spec;
-    bool framed = spec.Border != 0;
-    bool shadow = spec.Border == 1 || spec.Border == 2;
-    int top = framed ? spec.Top - 1 : spec.Top;
-    int left = framed ? spec.Left - 1 : spec.Left;
-    int bottom = framed ? spec.Bottom + 1 : spec.Bottom;
-    int right = framed ? spec.Right + 1 : spec.Right;
+    w.layout = layout;
+    bool framed = layout.Border != 0;
+    bool shadow = layout.Border == 1 || layout.Border == 2;
+    int top = framed ? layout.Top - 1 : layout.Top;
+    int left = framed ? layout.Left - 1 : layout.Left;
+    int bottom = framed ? layout.Bottom + 1 : layout.Bottom;
+    int right = framed ? layout.Right + 1 : layout.Right;
     Screen& s = Scr();
     w.under = s.Save(top, left, shadow ? bottom + 1 : bottom, shadow ? right + 2 : right);
-    uint8_t frameAttr = MakeAttr(spec.FrameFore, spec.FrameBack);
-    uint8_t textAttr = MakeAttr(spec.TextFore, spec.TextBack);
+    uint8_t frameAttr = MakeAttr(layout.FrameFore, layout.FrameBack);
+    uint8_t textAttr = MakeAttr(layout.TextFore, layout.TextBack);
     if (framed) {
-        DrawBox(top, left, bottom, right, (spec.Border == 2 || spec.Border == 4) ? DoubleBox : SingleBox, frameAttr, false);
-        if (!spec.Title.empty()) {
-            std::string t = " " + spec.Title + " ";
+        DrawBox(top, left, bottom, right, (layout.Border == 2 || layout.Border == 4) ? DoubleBox : SingleBox, frameAttr, false);
+        if (!layout.Title.empty()) {
+            std::string t = " " + layout.Title + " ";
             int width = right - left - 1;
             if (static_cast<int>(t.size()) > width) t.resize(width);
             int start = left + 1 + (width - static_cast<int>(t.size())) / 2;
-            uint8_t titleAttr = MakeAttr(spec.TitleColour, spec.FrameBack);
+            uint8_t titleAttr = MakeAttr(layout.TitleColour, layout.FrameBack);
             for (size_t i = 0; i < t.size(); ++i) s.Put(top, start + static_cast<int>(i), t[i], titleAttr);
         }
     }
-    for (int y = spec.Top; y <= spec.Bottom; ++y)
-        for (int x = spec.Left; x <= spec.Right; ++x) s.Put(y, x, ' ', textAttr);
+    for (int y = layout.Top; y <= layout.Bottom; ++y)
+        for (int x = layout.Left; x <= layout.Right; ++x) s.Put(y, x, ' ', textAttr);
     if (shadow) {
         for (int y = top + 1; y <= bottom + 1; ++y)
             for (int x = right + 1; x <= right + 2; ++x) s.PaintAttr(y, x, 0x08);
@@ -116,8 +116,8 @@ int OpenWindowCount() {
     return n;
 }
 
-int16_t WindowRows(int16_t h) { return Valid(h) ? windows[h].spec.Bottom - windows[h].spec.Top + 1 : 0; }
-int16_t WindowCols(int16_t h) { return Valid(h) ? windows[h].spec.Right - windows[h].spec.Left + 1 : 0; }
+int16_t WindowRows(int16_t h) { return Valid(h) ? windows[h].layout.Bottom - windows[h].layout.Top + 1 : 0; }
+int16_t WindowCols(int16_t h) { return Valid(h) ? windows[h].layout.Right - windows[h].layout.Left + 1 : 0; }
 
 void WindowLocate(int16_t h, int16_t row, int16_t col) {
     if (!Valid(h)) return;
@@ -134,11 +134,11 @@ void WindowPrint(int16_t h, const std::string& text) {
     Window& w = windows[h];
     int cols = WindowCols(h);
     int rows = WindowRows(h);
-    int screenRow = w.spec.Top + w.row - 1;
+    int screenRow = w.layout.Top + w.row - 1;
     for (unsigned char c : text) {
         if (w.col > cols) break;
         // The print row may sit on the frame line just below the inner area.
-        if (w.row >= 1 && w.row <= rows + 1) Scr().Put(screenRow, w.spec.Left + w.col - 1, c, w.attr);
+        if (w.row >= 1 && w.row <= rows + 1) Scr().Put(screenRow, w.layout.Left + w.col - 1, c, w.attr);
         ++w.col;
     }
 }
@@ -148,7 +148,7 @@ void WindowNewLine(int16_t h) {
     Window& w = windows[h];
     w.col = 1;
     if (w.row >= WindowRows(h)) {
-        Scr().ScrollUp(w.spec.Top, w.spec.Left, w.spec.Bottom, w.spec.Right, w.attr);
+        Scr().ScrollUp(w.layout.Top, w.layout.Left, w.layout.Bottom, w.layout.Right, w.attr);
         w.row = WindowRows(h);
     } else {
         ++w.row;

@@ -8,7 +8,7 @@ namespace tui {
 
 constexpr int MaxWindows = 10;
 
-struct WindowSpec {
+struct WindowLayout {
     int16_t Top, Left, Bottom, Right;  // inner area, screen coordinates
     int16_t TextFore = 7, TextBack = 0;
     int16_t FrameFore = 7, FrameBack = 0;
@@ -19,7 +19,7 @@ struct WindowSpec {
 
 // Opens window `handle`; false when the handle is in use or out of range, or
 // the inner area lies outside rows 2-24 / columns 2-79.
-bool OpenWindow(int16_t handle, const WindowSpec& spec);
+bool OpenWindow(int16_t handle, const WindowLayout& layout);
 // Closes one window (restoring the screen under it); 0 closes all, newest first.
 void CloseWindow(int16_t handle);
 // Lowest handle not in use; 0 when all ten are open.

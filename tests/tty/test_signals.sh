@@ -1,7 +1,8 @@
 # The signals that end a program give the terminal back first, wherever the
 # program is: on the menu bar, in an open drop-down, inside a calculator's
-# form. The status is 128 + the signal. A stop (Ctrl+Z or SIGTSTP) gives
-# the terminal back and continuing redraws the whole screen.
+# form, a list, a message box, a scrolling table and a help screen shown
+# over a calculator. The status is 128 + the signal. A stop (Ctrl+Z or
+# SIGTSTP) gives the terminal back and continuing redraws the whole screen.
 . "$(dirname "$0")/lib.sh" "$1"
 
 # put_in PLACE: brings a freshly started program to PLACE.
@@ -10,10 +11,18 @@ put_in() {
         menu) ;;
         dropdown) tty_keys G; tty_wait "Voltage Drop" ;;
         form) tty_keys G; tty_wait "Voltage Drop"; tty_keys D; tty_wait "VOLTAGE DROP CALCULATION"; tty_keys -l 10 ;;
+        list) tty_keys M; tty_wait "Motor Calcs"; tty_keys M; tty_wait "MOTOR CIRCUIT SPECIFICATION"
+              tty_keys F2; tty_wait "Squirrel Cage" ;;
+        message) tty_keys G; tty_wait "Power Factor"; tty_keys F; tty_wait "POWER FACTOR CORRECTION"
+              for entry in 120 10 1.3 95; do tty_keys -l "$entry"; tty_keys Enter; done
+              tty_wait "Press Any Key" ;;
+        viewer) tty_keys R; tty_wait "Conductor Ampacity"; tty_keys A; tty_wait "CONDUCTOR AMPACITIES"; tty_keys End ;;
+        overlay) tty_keys M; tty_wait "Motor Calcs"; tty_keys M; tty_wait "MOTOR CIRCUIT SPECIFICATION"
+              tty_keys F1; tty_wait "CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS" ;;
     esac
 }
 
-for place in menu dropdown form; do
+for place in menu dropdown form list message viewer overlay; do
     for sig in INT TERM HUP; do
         tty_start
         put_in $place
