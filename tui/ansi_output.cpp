@@ -13,10 +13,16 @@ int Digits(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
 // Bytes of "ESC [ n X" with n left out when it is 1 (the default).
 int CsiCost(int n) { return 3 + (n == 1 ? 0 : Digits(n)); }
 
+void Number(std::string& out, int n) {
+    if (n >= 100) out.push_back(static_cast<char>('0' + n / 100));
+    if (n >= 10) out.push_back(static_cast<char>('0' + n / 10 % 10));
+    out.push_back(static_cast<char>('0' + n % 10));
+}
+
 void Csi(std::string& out, int n, char final) {
     out += "\x1b[";
-    if (n != 1) out += std::to_string(n);
-    out += final;
+    if (n != 1) Number(out, n);
+    out.push_back(final);
 }
 
 // The UTF-8 bytes of each CP437 glyph, made once.
@@ -74,7 +80,11 @@ int AnsiOutput::RewriteCost(int row, int from, int to) const {
 }
 
 void AnsiOutput::Put(std::string& out, int row, int col, uint8_t ch) {
-    out.append(glyphs.bytes[ch], glyphs.len[ch]);
+    if (glyphs.len[ch] == 1) {
+        out.push_back(glyphs.bytes[ch][0]);
+    } else {
+        out.append(glyphs.bytes[ch], glyphs.len[ch]);
+    }
     term_[(row - 1) * Cols + col - 1] = static_cast<int16_t>(attr_);
     // Past the last column the cursor stays on the row (autowrap is off)
     // but its column is not the next cell: it is the last one, or the one
@@ -141,15 +151,20 @@ void AnsiOutput::MoveTo(std::string& out, int row, int col) {
         if (CsiCost(n) <= 3 + Digits(row)) {
             Csi(out, n, row > row_ ? 'B' : 'A');
         } else {
-            out += "\x1b[" + std::to_string(row) + "d";
+            out += "\x1b[";
+            Number(out, row);
+            out.push_back('d');
         }
     };
     switch (best) {
     case Absolute:
         out += "\x1b[";
-        if (row != 1 || col != 1) out += std::to_string(row);
-        if (col != 1) out += ";" + std::to_string(col);
-        out += 'H';
+        if (row != 1 || col != 1) Number(out, row);
+        if (col != 1) {
+            out.push_back(';');
+            Number(out, col);
+        }
+        out.push_back('H');
         break;
     case KeepColumn:
         toRow();
@@ -160,7 +175,9 @@ void AnsiOutput::MoveTo(std::string& out, int row, int col) {
         if (col == 1) {
             out += '\r';
         } else {
-            out += "\x1b[" + std::to_string(col) + "G";
+            out += "\x1b[";
+            Number(out, col);
+            out.push_back('G');
         }
         break;
     case FromFirst:
@@ -214,19 +231,23 @@ void AnsiOutput::SetAttr(std::string& out, uint8_t attr) {
     int fore = attr & 0x0F, oldFore = was & 0x0F;
     int back = (attr >> 4) & 7, oldBack = (was >> 4) & 7;
     bool blink = attr & 0x80, oldBlink = was & 0x80;
-    std::string p;
-    auto add = [&p](const std::string& x) { p += (p.empty() ? "" : ";") + x; };
-    if (blink != oldBlink) add(blink ? "5" : "25");
+    out += "\x1b[";
+    size_t start = out.size();
+    auto add = [&out, start](int p) {
+        if (out.size() > start) out.push_back(';');
+        Number(out, p);
+    };
+    if (blink != oldBlink) add(blink ? 5 : 25);
     if (fore != oldFore) {
         if (sixteen_) {
-            add(std::to_string(AnsiColour(fore) + (fore >= 8 ? 90 : 30)));
+            add(AnsiColour(fore) + (fore >= 8 ? 90 : 30));
         } else {
-            if (fore >= 8 && oldFore < 8) add("1");
-            if ((fore & 7) != (oldFore & 7)) add(std::to_string(30 + AnsiColour(fore)));
+            if (fore >= 8 && oldFore < 8) add(1);
+            if ((fore & 7) != (oldFore & 7)) add(30 + AnsiColour(fore));
         }
     }
-    if (back != oldBack) add(std::to_string(40 + AnsiColour(back)));
-    out += "\x1b[" + p + "m";
+    if (back != oldBack) add(40 + AnsiColour(back));
+    out.push_back('m');
     attr_ = attr;
 }
 
