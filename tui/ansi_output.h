@@ -1,6 +1,9 @@
 // Turns the cell screen into the bytes that show it on an ANSI terminal.
-// Keeps the last frame it produced and writes only the cells that changed,
-// with the fewest cursor moves and colour changes it can tell.
+// Keeps the last frame it produced and writes only the cells that look
+// different, taking the cheapest cursor move each time, changing only the
+// colours that differ, and erasing long runs of blanks instead of writing
+// them. Blanks may be left in another foreground (it does not show), except
+// the one under a visible cursor.
 #pragma once
 #include <cstdint>
 #include <string>
