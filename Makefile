@@ -4,7 +4,7 @@ ASAN_BUILD := build-asan
 SOAK_KEYS ?= 1000000
 SOAK_SEED ?= 20261222
 
-.PHONY: all run test configure asan soak clean
+.PHONY: all run test configure asan soak bench fuzz clean
 
 all: configure
 	cmake --build $(BUILD) -j 4
@@ -29,6 +29,14 @@ asan:
 # The long random-key run: `make soak SOAK_SEED=n SOAK_KEYS=n` replays a seed.
 soak: all
 	KORVANE_SOAK_SEED=$(SOAK_SEED) KORVANE_SOAK_KEYS=$(SOAK_KEYS) ./$(BUILD)/korvane_tests --gtest_filter='Soak.*'
+
+# Measurements (time per keystroke, terminal output, start-up, memory).
+bench: all
+	sh tests/bench/run.sh
+
+# The libFuzzer harnesses, $(FUZZ_SECONDS) seconds each (default 60).
+fuzz:
+	sh tests/fuzz/run.sh $(or $(FUZZ_SECONDS),60)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/session.h"
+#include "screen_fixture.h"
+#include "shell/app.h"
 #include "tui/ansi_output.h"
 #include "tui/cp437.h"
+#include "tui/headless.h"
 #include "tui/screen.h"
 #include "tui/terminal.h"
 
@@ -91,17 +96,25 @@ TEST(TerminalType, UsableAndColourDepth) {
 // ---- the output diff -----------------------------------------------------
 
 // A small terminal that understands what AnsiOutput writes: cursor
-// positioning and forward moves, SGR colours, clearing, the cursor's
-// visibility and shape, UTF-8 text, no autowrap. Checking the result cell
-// by cell catches a wrong move or a colour change that was left out.
+// positioning, relative moves (CUU CUD CUF CUB, CHA, VPA, carriage return,
+// line feed, backspace), SGR colours, clearing the screen, erasing
+// characters (ECH: blanks in the background in force, the foreground left
+// to the terminal), the cursor's visibility and shape, UTF-8 text, no
+// autowrap. Checking the result cell by cell catches a
+// wrong move or a colour change that was left out. A blank may be in any
+// foreground (it looks the same), except under a visible cursor, which some
+// terminals draw in the cell's foreground. `wide` makes it a terminal wider
+// than the screen, where a write at column 80 leaves the cursor at 81.
 struct FakeTerminal {
     std::vector<tui::Cell> cells = std::vector<tui::Cell>(tui::Rows * tui::Cols, tui::Cell{' ', 0x07});
+    std::vector<bool> erased = std::vector<bool>(tui::Rows * tui::Cols, false);  // foreground not known
     int row = 1, col = 1;
     int fore = 7, back = 0;
     bool bright = false, blink = false, bold = false;
     bool cursorShown = true;
     int shape = 0;
     bool knowsOffCodes = true;  // false: an old terminal without SGR 22 and 25
+    bool wide = false;
     std::map<char32_t, uint8_t> back437;
     std::string problems;
 
@@ -136,7 +149,23 @@ struct FakeTerminal {
         if (it == back437.end()) { problems += "unknown glyph;"; return; }
         if (row < 1 || row > tui::Rows || col < 1 || col > tui::Cols) { problems += "write off screen;"; return; }
         cells[(row - 1) * tui::Cols + col - 1] = tui::Cell{it->second, Attr()};
-        if (col < tui::Cols) ++col;
+        erased[(row - 1) * tui::Cols + col - 1] = false;
+        if (col < tui::Cols || wide) ++col;
+    }
+
+    void Control(unsigned char b) {
+        if (b == '\r') {
+            col = 1;
+        } else if (b == '\b') {
+            if (col > 1) --col;
+        } else if (b == '\n') {
+            // Raw output: down one, the column kept; from the last row the
+            // screen would scroll.
+            if (row >= tui::Rows) problems += "line feed on the last row;";
+            else ++row;
+        } else {
+            problems += "control byte " + std::to_string(b) + ";";
+        }
     }
 
     void Run(const std::string& bytes) {
@@ -157,7 +186,7 @@ struct FakeTerminal {
             if (more) cp = b & (0x3F >> more);
             for (int k = 0; k < more && i + 1 < bytes.size(); ++k) cp = (cp << 6) | (bytes[++i] & 0x3F);
             ++i;
-            if (cp < 0x20) { problems += "control byte;"; continue; }
+            if (cp < 0x20) { Control(static_cast<unsigned char>(cp)); continue; }
             Put(cp);
         }
     }
@@ -171,9 +200,21 @@ struct FakeTerminal {
             else if (c >= '0' && c <= '9') ps.back() = ps.back() * 10 + (c - '0');
             else problems += "odd parameter;";
         }
+        int n = ps[0] ? ps[0] : 1;
         switch (final) {
         case 'H': row = ps[0] ? ps[0] : 1; col = ps.size() > 1 && ps[1] ? ps[1] : 1; break;
-        case 'C': col = std::min(tui::Cols, col + (ps[0] ? ps[0] : 1)); break;
+        case 'C': col = std::min(wide ? tui::Cols + 10 : tui::Cols, col + n); break;
+        case 'D': col = std::max(1, col - n); break;
+        case 'A': row = std::max(1, row - n); break;
+        case 'B': row = std::min(tui::Rows, row + n); break;
+        case 'G': col = n; break;
+        case 'd': row = n; break;
+        case 'X':
+            for (int c = col; c < col + n && c <= tui::Cols; ++c) {
+                cells[(row - 1) * tui::Cols + c - 1] = tui::Cell{' ', static_cast<uint8_t>(Attr() & 0xF0)};
+                erased[(row - 1) * tui::Cols + c - 1] = true;
+            }
+            break;
         case 'm': Sgr(ps); break;
         case 'J':
             if (ps[0] != 2) problems += "partial clear;";
@@ -189,7 +230,11 @@ struct FakeTerminal {
             for (int c = 1; c <= tui::Cols; ++c) {
                 tui::Cell want = s.At(r, c);
                 if (want.ch == 0) want.ch = ' ';
-                const tui::Cell& got = cells[(r - 1) * tui::Cols + c - 1];
+                tui::Cell got = cells[(r - 1) * tui::Cols + c - 1];
+                bool underCursor = s.CursorVisible() && r == s.CursorRow() && c == s.CursorCol();
+                if (want.ch == ' ' && got.ch == ' ' && !underCursor && (got.attr & 0xF0) == (want.attr & 0xF0))
+                    got.attr = want.attr;  // a blank's foreground does not show
+                if (underCursor && erased[(r - 1) * tui::Cols + c - 1]) d += "cursor on an erased cell;";
                 if (got != want) {
                     d += "cell " + std::to_string(r) + "," + std::to_string(c) + ";";
                     if (d.size() > 300) return d;
@@ -280,28 +325,199 @@ TEST_F(AnsiOutputTest, InvalidateRedrawsTheWholeScreen) {
 
 TEST_F(AnsiOutputTest, RandomChangesEndUpExactlyOnTheTerminal) {
     std::mt19937 rng(437);
-    for (bool sixteen : {true, false}) {
-        tui::AnsiOutput out(sixteen);
-        FakeTerminal term;
-        term.knowsOffCodes = sixteen;
-        term.Run(out.Frame(screen));
-        for (int frame = 0; frame < 200; ++frame) {
-            int changes = rng() % 40;
-            for (int i = 0; i < changes; ++i) {
-                int r = 1 + rng() % tui::Rows, c = 1 + rng() % tui::Cols;
-                // Runs along a row, like Print, and single cells.
-                int len = 1 + (rng() % 3 == 0 ? rng() % 12 : 0);
-                uint8_t attr = static_cast<uint8_t>(rng());
-                for (int k = 0; k < len && c + k <= tui::Cols; ++k)
-                    screen.Put(r, c + k, static_cast<uint8_t>(rng()), attr);
-            }
-            screen.ShowCursor(rng() % 2);
-            screen.SetCursorShape(rng() % 2 ? tui::CursorShape::Block : tui::CursorShape::Underline);
-            screen.Locate(1 + rng() % tui::Rows, 1 + rng() % tui::Cols);
+    // A few colours that share backgrounds, so that blanks meet blanks in
+    // another foreground, and any attribute at all.
+    const uint8_t kin[] = {0x07, 0x0F, 0x70, 0x7F, 0x17, 0x1E, 0x87, 0x08};
+    for (bool sixteen : {true, false})
+        for (bool wide : {false, true}) {
+            tui::AnsiOutput out(sixteen);
+            FakeTerminal term;
+            term.knowsOffCodes = sixteen;
+            term.wide = wide;
             term.Run(out.Frame(screen));
-            std::string d = term.Differences(screen);
-            ASSERT_EQ(d, "") << "frame " << frame << (sixteen ? " 16 colours" : " 8 colours");
+            for (int frame = 0; frame < 300; ++frame) {
+                int changes = rng() % 40;
+                for (int i = 0; i < changes; ++i) {
+                    int r = 1 + rng() % tui::Rows, c = 1 + rng() % tui::Cols;
+                    // Runs along a row, like Print, and single cells.
+                    int len = 1 + (rng() % 3 == 0 ? rng() % 30 : 0);
+                    uint8_t attr = rng() % 2 ? static_cast<uint8_t>(rng()) : kin[rng() % 8];
+                    bool blanks = rng() % 3 == 0;
+                    for (int k = 0; k < len && c + k <= tui::Cols; ++k) {
+                        uint8_t ch = blanks ? (rng() % 4 ? ' ' : 0) : static_cast<uint8_t>(rng());
+                        screen.Put(r, c + k, ch, attr);
+                    }
+                }
+                screen.ShowCursor(rng() % 2);
+                screen.SetCursorShape(rng() % 2 ? tui::CursorShape::Block : tui::CursorShape::Underline);
+                screen.Locate(1 + rng() % tui::Rows, 1 + rng() % tui::Cols);
+                term.Run(out.Frame(screen));
+                std::string d = term.Differences(screen);
+                ASSERT_EQ(d, "") << "frame " << frame << (sixteen ? " 16 colours" : " 8 colours")
+                                 << (wide ? ", wide terminal" : "");
+            }
         }
+}
+
+}  // namespace
+
+namespace {
+
+std::string Visible(const std::string& bytes) {
+    std::string v;
+    for (char ch : bytes) v += ch == '\x1b' ? std::string("\\e") : ch == '\r' ? "\\r" : ch == '\n' ? "\\n" : ch == '\b' ? "\\b" : std::string(1, ch);
+    return v;
+}
+
+// Each way of moving the cursor, replayed: the second change (or the
+// cursor) is placed so that the named escape is the cheapest way there.
+TEST_F(AnsiOutputTest, EveryKindOfMoveLandsOnItsCell) {
+    const struct {
+        const char* name;
+        int r1, c1, r2, c2;   // two changed cells, in writing order
+        int cursorRow, cursorCol;  // 0: cursor hidden
+        const char* escape;
+    } cases[] = {
+        {"forward along the row", 5, 10, 5, 20, 0, 0, "\x1b[9C"},
+        {"short hop written over", 5, 10, 5, 13, 0, 0, "x  x"},
+        {"next row from its start", 5, 80, 6, 1, 0, 0, "\r\n"},
+        {"next row, a few columns in", 11, 40, 12, 5, 0, 0, "\r\n\x1b[4C"},
+        {"down, same column", 5, 10, 9, 11, 0, 0, "\x1b[4B"},
+        {"back one for the cursor", 5, 10, 0, 0, 5, 10, "\b\x1b[?25h"},
+        {"back a long way", 5, 60, 0, 0, 5, 30, "\x1b[31D"},
+        {"to a column", 5, 75, 0, 0, 5, 5, "\x1b[5G"},
+        {"up one", 9, 10, 0, 0, 8, 11, "\x1b[A"},
+        {"to a row, same column", 24, 30, 0, 0, 2, 31, "\x1b[2d"},
+        {"after the last column", 7, 80, 7, 78, 0, 0, ""},
+    };
+    for (const auto& c : cases)
+        for (bool wide : {false, true}) {
+            SetUp();
+            tui::AnsiOutput out;
+            FakeTerminal term;
+            term.wide = wide;
+            term.Run(out.Frame(screen));
+            screen.Put(c.r1, c.c1, 'x', screen.Attr());
+            if (c.r2) screen.Put(c.r2, c.c2, 'x', screen.Attr());
+            screen.ShowCursor(c.cursorRow != 0);
+            if (c.cursorRow) screen.Locate(c.cursorRow, c.cursorCol);
+            std::string bytes = out.Frame(screen);
+            term.Run(bytes);
+            EXPECT_EQ(term.Differences(screen), "") << c.name << (wide ? ", wide" : "");
+            EXPECT_NE(bytes.find(c.escape), std::string::npos) << c.name << ": " << Visible(bytes);
+            screen.ShowCursor(false);
+        }
+}
+
+// Blanks that differ only in foreground are not written again, and one
+// under the cursor is put right.
+TEST_F(AnsiOutputTest, ABlankInAnotherForegroundIsLeftAloneUnlessTheCursorIsOnIt) {
+    tui::AnsiOutput out;
+    FakeTerminal term;
+    term.Run(out.Frame(screen));
+    uint8_t yellowOnBlue = tui::MakeAttr(14, 1);
+    for (int c = 10; c < 30; ++c) screen.Put(8, c, ' ', yellowOnBlue);
+    EXPECT_EQ(out.Frame(screen), "") << "the row looks the same";
+
+    screen.ShowCursor(true);
+    screen.Locate(8, 15);
+    std::string bytes = out.Frame(screen);
+    term.Run(bytes);
+    EXPECT_EQ(term.Differences(screen), "");
+    EXPECT_EQ(term.cells[7 * tui::Cols + 14].attr, yellowOnBlue) << "the cursor's cell has its own colours";
+
+    // Blanks on another background change only the background.
+    screen.Put(10, 10, 'a', tui::MakeAttr(14, 1));
+    for (int c = 11; c < 17; ++c) screen.Put(10, c, ' ', tui::MakeAttr(7, 4));
+    screen.Put(10, 17, 'b', tui::MakeAttr(15, 4));
+    bytes = out.Frame(screen);
+    term.Run(bytes);
+    EXPECT_EQ(term.Differences(screen), "");
+    EXPECT_NE(bytes.find("a\x1b[41m      \x1b[97mb"), std::string::npos) << Visible(bytes);
+}
+
+// A long run of blanks is erased rather than written, over blanks that
+// were right already and up to the last column, never past it; the cursor
+// on an erased cell gets its colours written.
+TEST_F(AnsiOutputTest, LongRunsOfBlanksAreErased) {
+    for (bool wide : {false, true}) {
+        SetUp();
+        tui::AnsiOutput out;
+        FakeTerminal term;
+        term.wide = wide;
+        uint8_t red = tui::MakeAttr(7, 4);
+        for (int c = 1; c <= tui::Cols; ++c) screen.Put(12, c, 'z', screen.Attr());
+        screen.Put(12, 40, ' ', red);
+        term.Run(out.Frame(screen));
+
+        for (int c = 20; c <= tui::Cols; ++c) screen.Put(12, c, ' ', red);
+        screen.Put(12, 79, ' ', tui::MakeAttr(14, 4));
+        screen.ShowCursor(true);
+        screen.Locate(12, 30);
+        std::string bytes = out.Frame(screen);
+        term.Run(bytes);
+        EXPECT_EQ(term.Differences(screen), "") << wide;
+        EXPECT_NE(bytes.find("\x1b[61X"), std::string::npos) << "one erase from column 20 to 80: " << Visible(bytes);
+        EXPECT_LE(bytes.size(), 40u) << Visible(bytes);
+        EXPECT_EQ(term.cells[11 * tui::Cols + 29].attr, red) << "the cursor's cell";
+    }
+
+    // A terminal that erases in its default colours is sent the blanks.
+    tui::AnsiOutput out(true, false);
+    FakeTerminal term;
+    SetUp();
+    term.Run(out.Frame(screen));
+    for (int c = 20; c <= tui::Cols; ++c) screen.Put(12, c, ' ', tui::MakeAttr(7, 4));
+    std::string bytes = out.Frame(screen);
+    term.Run(bytes);
+    EXPECT_EQ(term.Differences(screen), "");
+    EXPECT_EQ(bytes.find('X'), std::string::npos) << Visible(bytes);
+}
+
+// The whole scripted session, every calculator and table, replayed frame
+// by frame on the small terminal.
+class SessionOnTerminal : public tui::Headless {
+public:
+    SessionOnTerminal(const bench::Script& s, bool sixteen, bool wide) : out_(sixteen), follower_(s) {
+        term.knowsOffCodes = sixteen;
+        term.wide = wide;
+        for (int k : s.keys) Key(k);
+    }
+    void Flush(const tui::Screen& s) override {
+        term.Run(out_.Frame(s));
+        ++frames;
+        if (problem.empty()) {
+            std::string d = term.Differences(s);
+            if (!d.empty()) problem = "frame " + std::to_string(frames) + ": " + d + "\n" + Dump();
+        }
+    }
+    int ReadKey() override {
+        std::string lacking = follower_.AtKey(static_cast<size_t>(keysRead), Dump());
+        if (problem.empty() && !lacking.empty()) problem = lacking + "\n" + Dump();
+        return Headless::ReadKey();
+    }
+    FakeTerminal term;
+    std::string problem;
+    int frames = 0;
+
+private:
+    tui::AnsiOutput out_;
+    bench::Follower follower_;
+};
+
+TEST(AnsiOutputSession, EveryScreenOfAFullSessionArrivesExactly) {
+    const bench::Script script = bench::Session();
+    const struct {
+        bool colour, sixteen, wide;
+    } cases[] = {{false, true, false}, {true, true, false}, {true, false, false}, {true, true, true}};
+    for (const auto& c : cases) {
+        ResetScreenState(c.colour ? ColourSchemeColour : ColourSchemeMono);
+        SessionOnTerminal run(script, c.sixteen, c.wide);
+        EXPECT_TRUE(run.Run(RunKorvane)) << "the session ends with Quit";
+        EXPECT_EQ(run.problem, "") << (c.colour ? "colour" : "mono") << (c.sixteen ? ", 16 colours" : ", 8 colours")
+                                   << (c.wide ? ", wide" : "");
+        EXPECT_GT(run.frames, 300);
+        ResetScreenState();
     }
 }
 

@@ -1,117 +1,271 @@
-// Measurements of the terminal layer, printed as plain figures.
+// Measurements of the program, printed as plain figures.
 //
-//   bench output          bytes written per keystroke against the least the
-//                         changed cells need, over a scripted session
-//   bench pty KORVANE     time from start to the first full frame in a
-//                         pseudo-terminal, bytes of that frame, bytes per
-//                         keystroke end to end, and peak memory
+//   bench session         the scripted session of session.h: processor time
+//                         per keystroke, and the bytes the terminal output
+//                         writes per keystroke against the least the changed
+//                         cells need, in both colour schemes
+//   bench pty KORVANE     the real program in a pseudo-terminal: time from
+//                         start to the first full frame, bytes per keystroke
+//                         end to end, processor time while idle, peak memory
 #include <pty.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <poll.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "shell/app.h"
 #include "shell/colours.h"
+#include "shell/form.h"
+#include "tests/bench/session.h"
 #include "tui/ansi_output.h"
-#include "tui/backend.h"
 #include "tui/cp437.h"
-#include "tui/keys.h"
+#include "tui/headless.h"
 #include "tui/screen.h"
+#include "tui/window.h"
 
 namespace {
 
-// A session: menus opened and closed, a calculator with numbers typed in,
-// the colour setting changed, quit.
-std::vector<int> SessionKeys() {
-    std::vector<int> k = {'G', key::Down, key::Down, key::Down, key::Up, key::Esc,
-                          key::Right, key::Right, key::Left, key::Esc, 'R', key::Down, key::Down,
-                          key::Down, key::Down, key::PgDn, key::Esc, 'G', 'B'};
-    for (const char* field : {"12", "3", "4", "1", "0", "2"}) {
-        for (const char* c = field; *c; ++c) k.push_back(*c);
-        k.push_back(key::Enter);
-    }
-    k.insert(k.end(), {key::Tab, key::ShiftTab, key::Esc, 'S', 'C', 'S', 'M', 'Q', 'Q'});
-    return k;
+double Seconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
-struct Out : std::runtime_error {
-    Out() : std::runtime_error("keys ran out") {}
+bool Blank(uint8_t ch) { return ch == ' ' || ch == 0; }
+
+// What a frame's bytes are spent on.
+struct Spent {
+    long text = 0, moves = 0, colours = 0, erases = 0, other = 0;
+    void Add(const std::string& bytes) {
+        size_t i = 0;
+        while (i < bytes.size()) {
+            if (bytes[i] != '\x1b') {
+                ++text, ++i;
+                continue;
+            }
+            size_t end = i + 2;
+            while (end < bytes.size() && !(bytes[end] >= 0x40 && bytes[end] <= 0x7E)) ++end;
+            long n = static_cast<long>(end + 1 - i);
+            char final = end < bytes.size() ? bytes[end] : 0;
+            if (final == 'm') colours += n;
+            else if (final == 'X') erases += n;
+            else if (std::strchr("HCDGdABEF", final) && bytes[i + 2] != '?') moves += n;
+            else other += n;
+            i = end + 1;
+        }
+    }
 };
 
-class Measuring : public tui::Backend {
+// The headless backend, three ways: keys only (the program's own work),
+// keys and the terminal output built for every frame (what the real
+// backend does short of the write), and measuring that output.
+class SessionRun : public tui::Headless {
 public:
-    explicit Measuring(std::vector<int> keys) : keys_(keys.begin(), keys.end()) {}
-    int ReadKey() override {
-        if (keys_.empty()) throw Out();
-        int k = keys_.front();
-        keys_.pop_front();
-        return k;
+    enum Mode { Logic, Encode, Measure };
+    SessionRun(const bench::Script& script, Mode mode, bool sixteen, bool erase = true)
+        : keyTimes(script.keys.size(), 0.0), follower_(script), mode_(mode), out_(sixteen, erase) {
+        for (int k : script.keys) Key(k);
     }
+
     void Flush(const tui::Screen& s) override {
+        if (mode_ == Logic) return;
         std::string bytes = out_.Frame(s);
-        long cells = 0, least = 0;
-        for (int r = 1; r <= tui::Rows; ++r)
-            for (int c = 1; c <= tui::Cols; ++c) {
-                const tui::Cell& now = s.At(r, c);
-                if (!last_.empty() && now == last_[(r - 1) * tui::Cols + c - 1]) continue;
-                ++cells;
-                std::string glyph;
-                tui::AppendCp437AsUtf8(glyph, now.ch);
-                least += static_cast<long>(glyph.size());
-            }
-        last_.clear();
-        for (int r = 1; r <= tui::Rows; ++r)
-            for (int c = 1; c <= tui::Cols; ++c) last_.push_back(s.At(r, c));
-        if (frames_++ == 0) {
-            firstBytes = static_cast<long>(bytes.size());
+        if (mode_ == Encode) {
+            sink_ += bytes.size();
             return;
         }
-        totalBytes += static_cast<long>(bytes.size());
-        changedCells += cells;
-        leastBytes += least;
-        ++keystrokes;
+        if (frames_++ == 0) {
+            firstBytes = static_cast<long>(bytes.size());
+        } else {
+            long least = 0;
+            for (int r = 1; r <= tui::Rows; ++r)
+                for (int c = 1; c <= tui::Cols; ++c) {
+                    const tui::Cell& now = s.At(r, c);
+                    const tui::Cell& was = last_[(r - 1) * tui::Cols + c - 1];
+                    if (now == was) continue;
+                    if (Blank(now.ch) && Blank(was.ch) && (now.attr & 0xF0) == (was.attr & 0xF0)) {
+                        ++unseenChanges;  // a blank's foreground does not show
+                        continue;
+                    }
+                    ++changedCells;
+                    std::string glyph;
+                    tui::AppendCp437AsUtf8(glyph, now.ch);
+                    least += static_cast<long>(glyph.size());
+                }
+            written += static_cast<long>(bytes.size());
+            leastBytes += least;
+            spent.Add(bytes);
+            ++flushes;
+        }
+        last_.assign(&s.At(1, 1), &s.At(1, 1) + tui::Rows * tui::Cols);
     }
-    void Beep() override {}
-    void Tone(int, double) override {}
 
-    long firstBytes = 0, totalBytes = 0, changedCells = 0, leastBytes = 0, keystrokes = 0;
+    int ReadKey() override {
+        if (timeKeys && keysRead > 0) keyTimes[keysRead - 1] = Seconds(CLOCK_THREAD_CPUTIME_ID) - lastKey_;
+        if (mode_ == Measure) Check();
+        int k = Headless::ReadKey();
+        if (timeKeys) lastKey_ = Seconds(CLOCK_THREAD_CPUTIME_ID);
+        return k;
+    }
+
+    long firstBytes = 0, written = 0, leastBytes = 0, changedCells = 0, unseenChanges = 0, flushes = 0;
+    Spent spent;
+    bool timeKeys = false;
+    std::vector<double> keyTimes;  // processor time from each key to the next read
+    std::string failure;
 
 private:
-    std::deque<int> keys_;
+    void Check() {
+        std::string lacking = follower_.AtKey(static_cast<size_t>(keysRead), Dump());
+        if (failure.empty() && !lacking.empty()) {
+            failure = lacking + ":\n";
+            for (int r = 1; r <= tui::Rows; ++r) {
+                for (unsigned char ch : Row(r)) tui::AppendCp437AsUtf8(failure, ch);
+                failure += '\n';
+            }
+        }
+    }
+
+    bench::Follower follower_;
+    Mode mode_;
     tui::AnsiOutput out_;
     std::vector<tui::Cell> last_;
     int frames_ = 0;
+    size_t sink_ = 0;
+    double lastKey_ = 0;
 };
 
-int OutputBench() {
+void Reset(bool colour) {
+    Colours = colour ? ColourSchemeColour : ColourSchemeMono;
+    tui::CloseWindow(0);
+    ResetForm();
+}
+
+// One run of the session; false (with the reason printed) if it did not
+// go where the script says.
+bool RunOnce(SessionRun& run, bool colour) {
+    Reset(colour);
+    bool returned = run.Run(RunKorvane);
+    if (!run.failure.empty()) {
+        std::fprintf(stderr, "session went astray: %s\n", run.failure.c_str());
+        return false;
+    }
+    if (!returned || run.Pending() != 0) {
+        std::fprintf(stderr, "session did not end with Quit (%zu keys left)\n", run.Pending());
+        return false;
+    }
+    return true;
+}
+
+// Processor time per keystroke: the session repeated for about a second;
+// the median session and the quickest (the least disturbed by the rest of
+// the machine), each divided by the keystrokes.
+struct CpuFigures {
+    double median = 0, least = 0;
+    int sessions = 0;
+};
+
+CpuFigures CpuPerKey(const bench::Script& script, SessionRun::Mode mode, bool colour) {
+    std::vector<double> times;
+    double start = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    do {
+        SessionRun run(script, mode, true);
+        double before = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+        RunOnce(run, colour);
+        times.push_back((Seconds(CLOCK_PROCESS_CPUTIME_ID) - before) / script.keys.size());
+    } while (Seconds(CLOCK_PROCESS_CPUTIME_ID) - start < 1.0 || times.size() < 5);
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.front(), static_cast<int>(times.size())};
+}
+
+const char* KeyName(int k) {
+    static char buf[16];
+    if (k == key::Enter) return "Enter";
+    if (k == key::Esc) return "Esc";
+    if (k == key::PgDn) return "PgDn";
+    if (k == key::PgUp) return "PgUp";
+    if (k == key::End) return "End";
+    if (k == key::Home) return "Home";
+    if (key::IsFunctionKey(k)) {
+        std::snprintf(buf, sizeof buf, "F%d", key::ScanOrChar(k) - 58);
+        return buf;
+    }
+    if (key::IsExtended(k)) return "an arrow or edit key";
+    std::snprintf(buf, sizeof buf, "'%c'", k);
+    return buf;
+}
+
+int SessionBench() {
     char dir[] = "/tmp/korvane-bench-XXXXXX";
     if (!mkdtemp(dir) || chdir(dir) != 0) return 1;
-    Measuring m(SessionKeys());
-    tui::SetBackend(&m);
-    Colours = ColourSchemeMono;
-    try {
-        RunKorvane();
-    } catch (const Out&) {
+    const bench::Script script = bench::Session();
+
+    std::printf("session: %zu keystrokes, every calculator with its worked example, reference tables paged\n",
+                script.keys.size());
+    std::printf("minimum = the UTF-8 bytes of the glyphs of the cells that look different from the last\n"
+                "          frame: a new character, background or blinking, or a new foreground on a glyph\n"
+                "          (a blank whose foreground alone changed looks the same and is not counted);\n"
+                "          cursor moves and colour changes count 0\n");
+    std::printf("written = every byte the terminal output makes for those frames (moves, colours,\n"
+                "          cursor shape and visibility included); the first frame is counted apart\n");
+    const struct {
+        bool colour, sixteen, erase;
+    } cases[] = {{false, true, true}, {true, true, true}, {true, false, true}, {true, true, false}};
+    for (const auto& c : cases) {
+        SessionRun run(script, SessionRun::Measure, c.sixteen, c.erase);
+        if (!RunOnce(run, c.colour)) return 1;
+        double ratio = run.leastBytes ? double(run.written) / run.leastBytes : 0.0;
+        std::printf("\n%s scheme, %s terminal%s: first frame %ld bytes\n", c.colour ? "colour" : "mono",
+                    c.sixteen ? "16-colour" : "8-colour", c.erase ? "" : ", erasing (ECH) off", run.firstBytes);
+        std::printf("  %ld frames, %ld cells changed (and %ld unseen changes of blanks), minimum %ld bytes,\n"
+                    "  written %ld bytes: %.3fx the minimum (target 1.2x: %s)\n",
+                    run.flushes, run.changedCells, run.unseenChanges, run.leastBytes, run.written, ratio,
+                    ratio <= 1.2 ? "met" : "not met");
+        std::printf("  per keystroke: %.1f bytes written, %.1f minimum, %.1f cells changed\n",
+                    double(run.written) / run.flushes, double(run.leastBytes) / run.flushes,
+                    double(run.changedCells) / run.flushes);
+        std::printf("  spent on: text %ld, cursor moves %ld, colours %ld, erasing %ld, cursor shape/visibility %ld\n",
+                    run.spent.text, run.spent.moves, run.spent.colours, run.spent.erases, run.spent.other);
     }
-    tui::SetBackend(nullptr);
+
+    std::printf("\nprocessor time per keystroke (CLOCK_PROCESS_CPUTIME_ID; median session of those run in 1 s):\n");
+    for (bool colour : {false, true}) {
+        CpuFigures logic = CpuPerKey(script, SessionRun::Logic, colour);
+        CpuFigures full = CpuPerKey(script, SessionRun::Encode, colour);
+        std::printf("  %s scheme: the program alone %.2f us (quickest session %.2f, %d sessions);\n"
+                    "               with the terminal output %.2f us (quickest %.2f, %d sessions)\n",
+                    colour ? "colour" : "mono  ", logic.median * 1e6, logic.least * 1e6, logic.sessions,
+                    full.median * 1e6, full.least * 1e6, full.sessions);
+    }
+
+    // The slowest single keystroke: for each key the least time over the
+    // repetitions (the noise of the machine only adds), then the largest.
+    for (SessionRun::Mode mode : {SessionRun::Logic, SessionRun::Encode}) {
+        std::vector<double> best(script.keys.size(), 1e9);
+        for (int i = 0; i < 50; ++i) {
+            SessionRun run(script, mode, true);
+            run.timeKeys = true;
+            RunOnce(run, true);
+            for (size_t k = 0; k < best.size(); ++k) best[k] = std::min(best[k], run.keyTimes[k]);
+        }
+        best.pop_back();  // the last key ends the program: no read follows it
+        size_t worst = static_cast<size_t>(std::max_element(best.begin(), best.end()) - best.begin());
+        std::printf("  slowest keystroke, colour scheme, %s: %.1f us (key %zu, %s; least of 50 sessions)\n",
+                    mode == SessionRun::Logic ? "the program alone" : "with the terminal output", best[worst] * 1e6,
+                    worst + 1, KeyName(script.keys[worst]));
+    }
+
     std::remove("korvane9.ini");
     if (chdir("/") != 0 || rmdir(dir) != 0) std::perror("cleanup");
-    std::printf("first frame: %ld bytes\n", m.firstBytes);
-    std::printf("keystrokes: %ld, changed cells: %ld, bytes written: %ld\n", m.keystrokes, m.changedCells, m.totalBytes);
-    std::printf("least bytes for the changed glyphs: %ld (%.2fx written)\n", m.leastBytes,
-                m.leastBytes ? double(m.totalBytes) / m.leastBytes : 0.0);
-    std::printf("per keystroke: %.1f bytes written, %.1f cells changed\n", double(m.totalBytes) / m.keystrokes,
-                double(m.changedCells) / m.keystrokes);
     return 0;
 }
 
@@ -159,33 +313,67 @@ long CpuTicks(pid_t pid) {
     return utime + stime;
 }
 
-int PtyBench(const char* program) {
-    char dir[] = "/tmp/korvane-bench-XXXXXX";
-    if (!mkdtemp(dir)) return 1;
+pid_t Start(const char* program, const char* dir, int& master) {
     winsize ws{};
     ws.ws_row = 25;
     ws.ws_col = 80;
-    int master = -1;
-    auto start = std::chrono::steady_clock::now();
     pid_t pid = forkpty(&master, nullptr, nullptr, &ws);
-    if (pid < 0) {
-        std::perror("forkpty");
-        return 1;
-    }
     if (pid == 0) {
         if (chdir(dir) != 0) _exit(126);
         setenv("TERM", "xterm-256color", 1);
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
-    std::string got;
-    if (!ReadUntil(master, got, "KORVANE Ver. 9.0", 5000)) {
-        std::fprintf(stderr, "no desktop within 5 s\n");
-        kill(pid, SIGKILL);
+    return pid;
+}
+
+// The desktop's last cell is its bottom right corner (U+255D): once that
+// has come, every cell of the first frame has been written.
+const char LastCellOfDesktop[] = "\xe2\x95\x9d";
+
+// Start to first full frame, over a number of starts: the median and the
+// slowest.
+bool StartTimes(const char* program, const char* dir, double& median, double& slowest, long& frameBytes) {
+    std::vector<double> times;
+    for (int i = 0; i < 21; ++i) {
+        int master = -1;
+        auto start = std::chrono::steady_clock::now();
+        pid_t pid = Start(program, dir, master);
+        if (pid < 0) return false;
+        std::string got;
+        bool ok = ReadUntil(master, got, "KORVANE Ver. 9.0", 5000) && ReadUntil(master, got, LastCellOfDesktop, 5000);
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frameBytes = static_cast<long>(got.size());
+        kill(pid, SIGTERM);
+        Drain(master, 50);
+        waitpid(pid, nullptr, 0);
+        close(master);
+        if (!ok) return false;
+    }
+    std::sort(times.begin(), times.end());
+    median = times[times.size() / 2];
+    slowest = times.back();
+    return true;
+}
+
+int PtyBench(const char* program) {
+    char dir[] = "/tmp/korvane-bench-XXXXXX";
+    if (!mkdtemp(dir)) return 1;
+    double median = 0, slowest = 0;
+    long frameBytes = 0;
+    if (!StartTimes(program, dir, median, slowest, frameBytes)) {
+        std::fprintf(stderr, "no full desktop within 5 s\n");
         return 1;
     }
-    double startMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    long firstFrame = static_cast<long>(got.size()) + Drain(master, 100);  // and the rest of it
+
+    int master = -1;
+    pid_t pid = Start(program, dir, master);
+    std::string got;
+    if (pid < 0 || !ReadUntil(master, got, LastCellOfDesktop, 5000)) {
+        std::fprintf(stderr, "no desktop within 5 s\n");
+        return 1;
+    }
+    Drain(master, 100);
 
     // Idle: the program waits for a key without using the processor.
     long before = CpuTicks(pid);
@@ -212,7 +400,8 @@ int PtyBench(const char* program) {
     std::remove(ini.c_str());
     rmdir(dir);
 
-    std::printf("start to first frame: %.1f ms (%ld bytes)\n", startMs, firstFrame);
+    std::printf("start to first full frame: %.1f ms median, %.1f ms slowest of 21 starts (%ld bytes)\n", median,
+                slowest, frameBytes);
     std::printf("end to end: %d keystrokes, %.1f bytes each\n", count, double(bytes) / count);
     std::printf("processor time while idle for 1 s: %.0f ms\n", idleTicks * 1000.0 / sysconf(_SC_CLK_TCK));
     std::printf("peak memory (max RSS): %ld KiB\n", ru.ru_maxrss);
@@ -223,8 +412,8 @@ int PtyBench(const char* program) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::strcmp(argv[1], "output") == 0) return OutputBench();
+    if (argc >= 2 && std::strcmp(argv[1], "session") == 0) return SessionBench();
     if (argc >= 3 && std::strcmp(argv[1], "pty") == 0) return PtyBench(argv[2]);
-    std::fprintf(stderr, "usage: bench output | bench pty path/to/korvane\n");
+    std::fprintf(stderr, "usage: bench session | bench pty path/to/korvane\n");
     return 2;
 }

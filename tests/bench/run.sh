@@ -1,12 +1,14 @@
 #!/bin/sh
 # Builds the measuring tool against the built library and prints the
-# figures:  tests/bench/run.sh     (after `make`)
+# figures:  make bench   (or tests/bench/run.sh after `make`)
 set -e
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$root/build
 g++ -std=c++17 -O2 -Wall -Wextra -I"$root" "$root/tests/bench/bench.cpp" "$build/libkorvane_core.a" -lutil \
     -o "$build/korvane_bench"
-echo "== output diff, scripted session"
-"$build/korvane_bench" output
+echo "== machine"
+echo "$(nproc) processors, $(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo)"
+echo "== scripted session through the headless backend"
+"$build/korvane_bench" session
 echo "== real program in a pseudo-terminal"
 "$build/korvane_bench" pty "$build/korvane"
