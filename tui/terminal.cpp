@@ -232,7 +232,9 @@ bool Terminal::Open(std::string& error) {
         }
     }
 
-    out_ = AnsiOutput(TerminalHasSixteenColours(term, colorterm ? colorterm : ""));
+    // GNU screen (STY set) erases in the default colours unless told
+    // otherwise, so there runs of blanks are written out instead.
+    out_ = AnsiOutput(TerminalHasSixteenColours(term, colorterm ? colorterm : ""), std::getenv("STY") == nullptr);
     decoder_ = KeyDecoder();
     keys_.clear();
     messageUp_ = false;
