@@ -56,7 +56,10 @@ void ShowVoltageDrop(const std::vector<FormField>& fields) {
         return;
     }
     const VoltageDropLines lines = VoltageDropText(CalculateVoltageDrop(in));
-    ClearBlock(19, 21, 42, 59);
+    // A result too wide for its picture runs on past the box: clear to the
+    // screen frame and draw the box again so no tail of it stays behind.
+    ClearBlock(19, 21, 42, 79);
+    DrawFrame(18, 20, 22, 60, Colours.ScreenFore, Colours.ScreenBack, 0);
     UseScreenColours();
     tui::PrintAt(19, 43, lines.Dropped);
     tui::PrintAt(20, 43, lines.AtLoad);

@@ -139,4 +139,20 @@ TEST_F(VoltageDropScreen, SourceVoltageZeroCarriesOn) {
     EXPECT_EQ(Result(h2, 21), "No Source Voltage");
 }
 
+// A result too wide for its picture runs past the result box; the next,
+// shorter result must leave no tail of it behind and the box whole again.
+TEST_F(VoltageDropScreen, ShorterResultAfterAnOverflowLeavesNoTail) {
+    Headless h;
+    FillFields(h, {"99999", "120", "99999", "18", "A"});
+    h.Keys({key::Backspace, key::Backspace, key::Backspace, key::Backspace, key::Backspace}).Type("1").Key(key::Enter);
+    h.Keys({key::Down, key::Down, key::Backspace, key::Backspace, key::Backspace, key::Backspace, key::Backspace})
+        .Type("1")
+        .Key(key::Enter);
+    EXPECT_FALSE(h.Run(RunVoltageDrop));
+    for (int row = 19; row <= 21; ++row) {
+        EXPECT_EQ(h.At(row, 60).ch, 0xBA) << "row " << row << "\n" << h.Dump();
+        EXPECT_EQ(h.Text(row, 61, 19), std::string(19, ' ')) << "row " << row << "\n" << h.Dump();
+    }
+}
+
 }  // namespace
