@@ -1,4 +1,4 @@
-// Motor circuit specification for one single-phase motor: the branch
+// The branch circuit of one single-phase motor: the branch
 // conductor from the table full-load current, the overload protection from
 // the nameplate current, and the short-circuit protection with the next
 // standard device size.

@@ -1,4 +1,4 @@
-// The motor circuit specification screen: four nameplate values in the
+// The motor branch circuit screen: four nameplate values in the
 // form, eight conditions from lists on F2 to F9, and every factor of the
 // result shown below.
 #include <string>

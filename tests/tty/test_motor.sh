@@ -1,5 +1,5 @@
 #!/bin/bash
-# The motor circuit specification in a real terminal: Motor, M; the worked
+# The motor branch circuit screen in a real terminal: Motor, M; the worked
 # example (27 A, 1.15, 40 C, 80 %; squirrel cage, full voltage, 230 V,
 # 5 HP, F to V, THWN copper, 26-30 C, inverse time breaker); F1 and back;
 # Esc to the menu; Quit.
