@@ -7,9 +7,7 @@
 void DrawCalculatorFrame() { DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 1); }
 
 void OpenCalculatorScreen(const std::string& title, const std::string& help) {
-    DrawCalculatorFrame();
-    CentreText(2, 2, 79, 15, Colours.ScreenBack, title);
-    UseScreenColours();
+    DrawTitledFrame(title);
     CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, help);
 }
 

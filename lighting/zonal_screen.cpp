@@ -88,9 +88,7 @@ void ShowMessage(const std::string& text) {
 }
 
 void DrawScreen() {
-    DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 1);
-    CentreText(2, 2, 79, 15, Colours.ScreenBack, "LIGHTING CALCS - ZONAL CAVITY METHOD");
-    UseScreenColours();
+    DrawTitledFrame("LIGHTING CALCS - ZONAL CAVITY METHOD");
     const struct {
         int row, col;
         const char* label;

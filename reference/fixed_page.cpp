@@ -10,9 +10,7 @@ void ShowFixedReference(const std::string& title, int16_t firstRow, int16_t col,
                         const std::vector<std::string>& lines) {
     UseScreenColours();
     tui::Scr().Clear();
-    DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 1);
-    CentreText(2, 2, 79, 15, Colours.ScreenBack, title);
-    UseScreenColours();
+    DrawTitledFrame(title);
     CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "ESC To Return");
     UseScreenColours();
     for (size_t k = 0; k < lines.size(); ++k)

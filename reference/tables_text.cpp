@@ -30,9 +30,7 @@ void RunScrollingReference(const std::string& title, int16_t leftCol, int16_t wi
                            std::vector<std::string> (*buildLines)(), bool loadingNote) {
     UseScreenColours();
     tui::Scr().Clear();
-    DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 1);
-    CentreText(2, 2, 79, 15, Colours.ScreenBack, title);
-    UseScreenColours();
+    DrawTitledFrame(title);
     CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack,
                "\x18,\x19, Home, End, PgUp, PgDn To Scroll     ESC To Return");
     if (loadingNote) CentreText(12, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "Please wait: Loading ...");

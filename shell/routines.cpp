@@ -55,6 +55,12 @@ void DrawFrame(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t
     }
 }
 
+void DrawTitledFrame(const std::string& title, int16_t divider) {
+    DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, divider);
+    CentreText(2, 2, 79, 15, Colours.ScreenBack, title);
+    UseScreenColours();
+}
+
 namespace {
 
 // The shared loop of the two prompt-line entries. Returns false on Esc.

@@ -19,5 +19,9 @@ int16_t WaitKey();
 void PromptNumber(int16_t row, int16_t col, int16_t fore, int16_t back, const std::string& prompt, int16_t width, Single& value);
 // Reads a text after a prompt; "-99" when cancelled with Esc.
 void PromptText(int16_t row, int16_t col, int16_t fore, int16_t back, const std::string& prompt, int16_t width, std::string& text);
+// The full-screen frame of a calculator or table (dividers on rows 3 and 23
+// unless divider is 0), its title centred on row 2 in bright white, and the
+// screen colours set for what follows.
+void DrawTitledFrame(const std::string& title, int16_t divider = 1);
 // Double-line box; with divider >= 1 also dividers on rows top+2 and bottom-2.
 void DrawFrame(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t fore, int16_t back, int16_t divider);

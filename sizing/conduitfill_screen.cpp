@@ -66,9 +66,7 @@ void ShowConduitFill(const ConduitFill& fill) {
     const tui::Block saved = tui::Scr().Save(1, 1, 25, 80);
     UseScreenColours();
     tui::Scr().Clear();
-    DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 1);
-    CentreText(2, 2, 79, 15, Colours.ScreenBack, "CONDUIT FILL CALCULATION");
-    UseScreenColours();
+    DrawTitledFrame("CONDUIT FILL CALCULATION");
     tui::PrintAt(5, 8, "QTY        SIZE           TYPE              AREA        TOTAL AREA ");
     tui::PrintAt(15, 2, std::string(78, '\xC4'));
 

@@ -143,9 +143,7 @@ struct MotorSelections {
 };
 
 void DrawMotorScreen() {
-    DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 0);
-    CentreText(2, 2, 79, 15, Colours.ScreenBack, "MOTOR CIRCUIT CALCULATION");
-    UseScreenColours();
+    DrawTitledFrame("MOTOR CIRCUIT CALCULATION", 0);
     const std::string divider = "\xCC" + std::string(78, '\xCD') + "\xB9";
     tui::PrintAt(3, 1, divider);
     tui::PrintAt(22, 1, divider);

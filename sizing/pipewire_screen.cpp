@@ -57,9 +57,7 @@ struct Selection {
 };
 
 void DrawPipeWireScreen() {
-    DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 1);
-    CentreText(2, 2, 79, 15, Colours.ScreenBack, "PIPE & WIRE SELECTOR");
-    UseScreenColours();
+    DrawTitledFrame("PIPE & WIRE SELECTOR");
     DrawFrame(10, 2, 23, 79, Colours.ScreenFore, Colours.ScreenBack, 0);
     UseScreenColours();
     // The outer sides run straight through the results box's bottom line.

@@ -28,9 +28,7 @@ std::vector<FormField> VoltageDropFields() {
 }
 
 void DrawVoltageDropScreen() {
-    DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 1);
-    CentreText(2, 2, 79, 15, Colours.ScreenBack, "VOLTAGE DROP CALCULATION - SINGLE PHASE");
-    UseScreenColours();
+    DrawTitledFrame("VOLTAGE DROP CALCULATION - SINGLE PHASE");
     DrawFrame(18, 20, 22, 60, Colours.ScreenFore, Colours.ScreenBack, 0);
     UseScreenColours();
     tui::PrintAt(19, 22, "Voltage Drop ..... :");
