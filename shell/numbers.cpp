@@ -1,9 +1,11 @@
 #include "shell/numbers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 double RoundHalfEvenWide(double v) {
@@ -19,6 +21,17 @@ Count RoundHalfEven(double v) {
     return static_cast<Count>(r);
 }
 
+bool SameDecimal(double a, double b) {
+    if (a == b) return true;
+    if (!std::isfinite(a) || !std::isfinite(b)) return false;
+    return std::fabs(a - b) <= DecimalTolerance * std::max(std::fabs(a), std::fabs(b));
+}
+
+bool DecimalAbove(double a, double b) { return a > b && !SameDecimal(a, b); }
+bool DecimalBelow(double a, double b) { return a < b && !SameDecimal(a, b); }
+bool DecimalAtMost(double a, double b) { return a <= b || SameDecimal(a, b); }
+bool DecimalAtLeast(double a, double b) { return a >= b || SameDecimal(a, b); }
+
 namespace {
 
 // One numeric field of a picture.
@@ -29,17 +42,52 @@ struct NumberField {
     int decimals = 0;
 };
 
-std::string FormatFixed(double value, int decimals) {
-    char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+// Significant digits a single-precision value holds.
+constexpr int SingleDigits = 7;
+
+// A magnitude to `decimals` places. Its decimal form is taken first with
+// 7 significant digits (or one place past the picture's, if that is finer:
+// a large value keeps the digits it has), and that decimal is rounded with
+// a half going up.
+std::string FixedMagnitude(double magnitude, int decimals) {
+    char buf[1024];
+    int places = decimals + 1;
+    if (magnitude > 0) {
+        std::snprintf(buf, sizeof buf, "%.*e", SingleDigits - 1, magnitude);
+        const char* e = std::strchr(buf, 'e');
+        const int exponent = e ? std::atoi(e + 1) : 0;
+        places = std::max(places, std::min(SingleDigits - 1 - exponent, 400));
+    }
+    std::snprintf(buf, sizeof buf, "%.*f", places, magnitude);
     std::string s = buf;
-    if (s == "-0" || s.rfind("-0.", 0) == 0) {
-        // A negative value that rounds to zero prints without its sign.
-        bool allZero = true;
-        for (char c : s) if (c >= '1' && c <= '9') allZero = false;
-        if (allZero) s.erase(0, 1);
+    const size_t dot = s.find('.');
+    const bool up = s[dot + 1 + decimals] >= '5';
+    s.erase(decimals > 0 ? dot + 1 + decimals : dot);
+    if (up) {
+        size_t i = s.size();
+        for (;;) {
+            if (i == 0) {
+                s.insert(0, 1, '1');
+                break;
+            }
+            --i;
+            if (s[i] == '.') continue;
+            if (s[i] < '9') {
+                ++s[i];
+                break;
+            }
+            s[i] = '0';
+        }
     }
     return s;
+}
+
+std::string FormatFixed(double value, int decimals) {
+    std::string s = FixedMagnitude(std::fabs(value), decimals);
+    // A negative value that rounds to zero prints without its sign.
+    bool allZero = true;
+    for (char c : s) if (c >= '1' && c <= '9') allZero = false;
+    return value < 0 && !allZero ? "-" + s : s;
 }
 
 std::string FormatNumberField(const NumberField& f, double value) {

@@ -146,7 +146,9 @@ TEST_F(CostScreen, TooWideACostOverflowsAndLeavesNothingBehind) {
     typeWidest(h);
     h.Key(key::Up).Type("\b\b\b\b.1").Key(key::Enter);
     EXPECT_FALSE(Run(h));
-    EXPECT_EQ(h.Text(20, 49, 10), "$989000.12");
+    // 9890001 kWh x .1 is 989000.125 in single precision, past the digits a
+    // single holds: its own half goes up.
+    EXPECT_EQ(h.Text(20, 49, 10), "$989000.13");
     EXPECT_EQ(h.At(20, 59).ch, ' ');
     EXPECT_EQ(h.At(20, 60).ch, 0xBA);
     EXPECT_EQ(h.Text(20, 61, 8), std::string(8, ' '));

@@ -170,7 +170,7 @@ TEST(MotorCalculation, OverloadMultiplier) {
     MotorInputs odd = Example();
     odd.NameplateAmps = 2.5f;
     int16_t rating = 0;
-    EXPECT_EQ(MotorCircuitText(CalculateMotorCircuit(odd, rating)).Overload, " 2.5 Amps x 125 % =   3.12 Amps");  // 3.125: the half goes to the even digit
+    EXPECT_EQ(MotorCircuitText(CalculateMotorCircuit(odd, rating)).Overload, " 2.5 Amps x 125 % =   3.13 Amps");  // 3.125: the half goes up
 }
 
 TEST(MotorCalculation, NextStandardSize) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "shell/numbers.h"
 
 TEST(Numbers, RoundHalfEven) {
@@ -33,15 +35,75 @@ TEST(Numbers, Pictures) {
         {".##", .5, ".50"},
         {"### Volts", 7, "  7 Volts"},
         {"##.##", 0, " 0.00"},
-        {"##", 2.5, " 2"},            // halves to the even neighbour
+        {"##", 2.5, " 3"},            // a half goes away from zero
         {"##", 3.5, " 4"},
-        {"#.#", .25, "0.2"},
+        {"#.#", .25, "0.3"},
         {"##.##", 99.996, "%100.00"},  // rounding carries it past the picture
         {"$$##.##", -2.4, " -$2.40"},
         {"$$##", 1234, "%$1234"},
         {"#.####", .0603, "0.0603"},
     };
     for (const auto& c : cases) EXPECT_EQ(Picture(c.picture, c.value), c.expected) << c.picture << " " << c.value;
+}
+
+// One decimal quantity reaches a picture as an exact binary half, a
+// double product a hair above it, or a single a unit or two below it; all
+// print alike, a half going away from zero. Values truly beside a half
+// round to the nearer side.
+TEST(Numbers, PictureHalvesAreDecidedOnTheDecimalValue) {
+    const float nameplate = 2.9f, overload = 1.25f;
+    const PictureCase cases[] = {
+        {"####.##", nameplate * overload, "   3.63"},                       // single: exactly 3.625
+        {"####.##", static_cast<double>(nameplate) * overload, "   3.63"},  // double: 3.62500012
+        {"####.##", std::nextafter(3.625f, 0.0f), "   3.63"},
+        {"####.##", std::nextafter(std::nextafter(3.625f, 0.0f), 0.0f), "   3.63"},
+        {"####.##", 3.6249, "   3.62"},
+        {"####.##", 3.62501, "   3.63"},
+        {"####.##", 6.125, "   6.13"},
+        {"####.##", 8.625f, "   8.63"},
+        {"####.##", 203.125f, " 203.13"},
+        {"####.##", .625, "   0.63"},
+        {"####.##", -3.625f, "  -3.63"},
+        {"####.##", -.004, "   0.00"},
+        {"##.####", .00005, " 0.0001"},
+        {"##", .5, " 1"},
+        {"##.#", 2.45f, " 2.5"},
+        {"##.#", 2.449, " 2.4"},
+        {"#######.##", 1234567.625, "1234567.63"},  // beyond 7 digits: the value's own digits
+        {"#######.##", 1234567.875, "1234567.88"},
+        {"#######.##", 13140.004, "  13140.00"},
+        {"####.##", 9999.995, "%10000.00"},
+        {"####.##", 9999.994, "9999.99"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Picture(c.picture, c.value), c.expected) << c.picture << " " << c.value;
+}
+
+TEST(Numbers, SameDecimalTakesTheBinaryResidueButNotARealStep) {
+    // Cavity ratios as single precision works them out, against the step.
+    const float ceiling = 10.1f, fixture = 10, side = 5;
+    const float ratio = (ceiling - fixture) * (side + side) / (side * side) * 5;  // 0.2000008
+    EXPECT_NE(ratio, 0.2f);
+    EXPECT_TRUE(SameDecimal(ratio, 0.2f));
+    EXPECT_TRUE(DecimalAtMost(ratio, 0.2f));
+    EXPECT_FALSE(DecimalAbove(ratio, 0.2f));
+    EXPECT_TRUE(SameDecimal(2.0000002f, 2));
+    EXPECT_TRUE(DecimalAbove(2.19f, 2));
+    EXPECT_TRUE(DecimalAbove(0.61f, 0.6f));
+    EXPECT_TRUE(DecimalAbove(10.01f, 10));
+    EXPECT_TRUE(DecimalAbove(11.5601f, 11.56f));   // the finest real step: conduit areas
+    EXPECT_TRUE(DecimalBelow(11.5599f, 11.56f));
+    EXPECT_TRUE(DecimalAtLeast(1.9999998f, 2));
+    EXPECT_FALSE(DecimalBelow(1.9999998f, 2));
+    EXPECT_TRUE(DecimalBelow(1.99f, 2));
+    EXPECT_TRUE(SameDecimal(0, 0));
+    EXPECT_FALSE(SameDecimal(0, 1e-30));          // nothing is near nothing but itself
+    EXPECT_TRUE(SameDecimal(-3.0000001f, -3));
+    const double nan = std::nan("");
+    EXPECT_FALSE(SameDecimal(nan, nan));
+    EXPECT_FALSE(DecimalAtMost(nan, 1));
+    EXPECT_FALSE(DecimalAtLeast(nan, 1));
+    EXPECT_FALSE(DecimalAbove(nan, 1));
+    EXPECT_FALSE(DecimalBelow(nan, 1));
 }
 
 TEST(Numbers, PictureSlotsAndSeveralValues) {

@@ -40,9 +40,9 @@ TEST(VoltageDrop, DropLoadVoltageAndPercent) {
 }
 
 // The volts dropped are kept as a single; the load voltage and the percent
-// are worked from that single in double. Near a half cent the two differ:
-// 3.885 as a single is just under, 116.115 worked from it in double is just
-// over, where a single would again fall under and print 116.11.
+// are worked from that single in double. Near a half cent each prints as
+// its decimal value does: 3.885 as a single is just under and 116.115
+// worked from it in double just over, and both halves go up.
 TEST(VoltageDrop, DropIsASingleTheRestWorkedInDouble) {
     const VoltageDrop d = CalculateVoltageDrop({100, 120, 20, 4, Metal::Copper});
     EXPECT_EQ(d.VoltsDropped, 7.72f);
@@ -58,7 +58,7 @@ TEST(VoltageDrop, DropIsASingleTheRestWorkedInDouble) {
     };
     const Case cases[] = {
         // 5 x 50 x 7.77 x 2 / 1000 = 3.885 on 120 V
-        {5, 120, 50, "   3.88 Volts", " 116.12 Volts", "   3.24 Percent"},
+        {5, 120, 50, "   3.89 Volts", " 116.12 Volts", "   3.24 Percent"},
         // .777 of 12 V is 6.475 percent
         {1, 12, 50, "   0.78 Volts", "  11.22 Volts", "   6.48 Percent"},
     };
