@@ -19,14 +19,11 @@ CorrectionCheck CheckCorrectionInputs(const CorrectionInputs& in) {
     if (!(in.Volts > 0 && in.Amperes > 0 && in.Kilowatts > 0 && in.DesiredPercent > 0))
         return CorrectionCheck::Incomplete;
     CorrectionCheck check = CorrectionCheck::Valid;
-    if (in.DesiredPercent > 100) check = CorrectionCheck::AboveHundred;
-    // Kilowatts against the apparent power in kVA, both in single precision:
-    // a true power typed equal to volts x amperes (2.4 kW at 240 V, 10 A)
-    // is not taken for one that exceeds it because 2.4 has no exact binary
-    // form.
-    Single voltAmperes = in.Volts * in.Amperes;
-    Single kva = voltAmperes / Single(1000);
-    if (in.Kilowatts > kva) check = CorrectionCheck::TruePowerExceeds;
+    if (DecimalAbove(in.DesiredPercent, 100)) check = CorrectionCheck::AboveHundred;
+    // A true power equal to volts x amperes (2.4 kW at 240 V, 10 A) does not
+    // exceed it.
+    const Single voltAmperes = in.Volts * in.Amperes;
+    if (DecimalAbove(static_cast<double>(in.Kilowatts) * 1000, voltAmperes)) check = CorrectionCheck::TruePowerExceeds;
     return check;
 }
 
@@ -54,7 +51,9 @@ CorrectionResult CalculateCorrection(const CorrectionInputs& in) {
     if (r.ExistingAngle == 0) return r;
     r.ExistingKVAR = Single(SinDegrees(r.ExistingAngle) * r.ExistingKVA);
     r.DesiredPowerFactor = in.DesiredPercent / Single(100);
-    if (r.DesiredPowerFactor < r.ExistingPowerFactor) {
+    // A desired power factor equal to the existing one (90 % of 10.8 kW on
+    // 12 kVA) needs no correction; it is not below it.
+    if (DecimalBelow(r.DesiredPowerFactor, r.ExistingPowerFactor)) {
         r.DesiredBelowExisting = 1;
         return r;
     }
@@ -68,4 +67,9 @@ CorrectionResult CalculateCorrection(const CorrectionInputs& in) {
     return r;
 }
 
-Single CapacitiveKvarRequired(const CorrectionResult& r) { return r.ExistingKVAR - r.ProposedKVAR; }
+// When the proposed power factor is the existing one, the two kvar are one
+// quantity whose binary forms may differ in the last unit: nothing is needed.
+Single CapacitiveKvarRequired(const CorrectionResult& r) {
+    if (SameDecimal(r.ExistingKVAR, r.ProposedKVAR)) return 0;
+    return r.ExistingKVAR - r.ProposedKVAR;
+}

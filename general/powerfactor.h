@@ -58,5 +58,5 @@ Single PhaseAngleSearch(Single powerFactor);
 // search or the desired power factor is below the existing one.
 CorrectionResult CalculateCorrection(const CorrectionInputs& in);
 
-// Existing kvar less proposed kvar.
+// Existing kvar less proposed kvar; 0 when they are the same quantity.
 Single CapacitiveKvarRequired(const CorrectionResult& r);

@@ -470,7 +470,7 @@ const CURow CUTables[CUTableCount][CURowCount] = {
 
 int16_t CavityRatioStep(Single ratio) {
     for (int k = 0; k < CavityRatioStepCount; ++k)
-        if (CavityRatioSteps[k] >= ratio) return static_cast<int16_t>(k + 1);
+        if (DecimalAtLeast(CavityRatioSteps[k], ratio)) return static_cast<int16_t>(k + 1);
     return 0;
 }
 
@@ -496,11 +496,11 @@ bool FixtureCU(int16_t table, Single roomCavityRatio, int16_t effectiveCeilingRe
                Single& cu) {
     cu = 0;
     if (table < 1 || table > CUTableCount) return false;
-    if (effectiveCeilingReflectance > 100 || !(wallReflectance <= 100)) return false;
+    if (effectiveCeilingReflectance > 100 || !DecimalAtMost(wallReflectance, 100)) return false;
     const int pair = effectiveCeilingReflectance <= 50 ? 0 : effectiveCeilingReflectance <= 70 ? 1 : 2;
-    const int column = 2 * pair + (wallReflectance <= 40 ? 0 : 1);
+    const int column = 2 * pair + (DecimalAtMost(wallReflectance, 40) ? 0 : 1);
     for (const CURow& row : CUTables[table - 1]) {
-        if (static_cast<Single>(row.Step) >= roomCavityRatio) {
+        if (DecimalAtLeast(row.Step, roomCavityRatio)) {
             cu = row.Percent[column] / 100.0f;
             return true;
         }

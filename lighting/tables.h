@@ -29,8 +29,9 @@ struct CURow {
 // CUTables[t - 1] is CU table t.
 extern const CURow CUTables[CUTableCount][CURowCount];
 
-// Step number 1-30: the first step not below the ratio, compared in single
-// precision. 0 when the ratio is beyond 10 (or not a number).
+// Step number 1-30: the first step not below the ratio, compared on the
+// decimal value (a computed 0.6000004 is on step 0.6). 0 when the ratio is
+// beyond 10 (or not a number).
 int16_t CavityRatioStep(Single ratio);
 
 // Class 1-9 of a reflectance: 1-15 is class 1, 16-25 class 2, ... 86-95

@@ -14,7 +14,7 @@ Single CavityRatio(Single depth, const ZonalInputs& in) {
 // Effective reflectance of a cavity; a flat cavity (ratio 0) reflects as
 // its base does.
 Count CavityReflectance(Single ratio, Single base, Single wall, bool& warning) {
-    if (ratio <= 0) return RoundHalfEven(base);
+    if (DecimalAtMost(ratio, 0)) return RoundHalfEven(base);
     int16_t percent = 0;
     if (EffectiveReflectance(ratio, RoundHalfEven(base), RoundHalfEven(wall), percent) == ReflectanceLookup::NoClass)
         warning = true;
@@ -31,7 +31,7 @@ CavityResults CavityCalculation(const ZonalInputs& in) {
         return r;
     }
     r.CeilingCavityRatio = CavityRatio(in.CeilingHeight - in.FixtureHeight, in);
-    if (r.CeilingCavityRatio > MaxCavityRatio) {
+    if (DecimalAbove(r.CeilingCavityRatio, MaxCavityRatio)) {
         r.Stop = CavityStop::CeilingRatio;
         return r;
     }
@@ -39,7 +39,7 @@ CavityResults CavityCalculation(const ZonalInputs& in) {
         CavityReflectance(r.CeilingCavityRatio, in.CeilingReflectance, in.WallReflectance, r.ReflectanceWarning);
     r.RoomCavityRatio = CavityRatio(in.FixtureHeight - in.WorkHeight, in);
     r.FloorCavityRatio = (in.Length + in.Width) * in.WorkHeight / (in.Length * in.Width) * 5;
-    if (r.FloorCavityRatio > MaxCavityRatio) {
+    if (DecimalAbove(r.FloorCavityRatio, MaxCavityRatio)) {
         r.Stop = CavityStop::FloorRatio;
         return r;
     }

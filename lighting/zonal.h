@@ -19,8 +19,10 @@ struct ZonalInputs {
 };
 
 // The two height checks; either one holds the calculation back.
-inline bool FixtureAboveCeiling(const ZonalInputs& in) { return in.FixtureHeight > in.CeilingHeight; }
-inline bool WorkPlaneNotBelowFixture(const ZonalInputs& in) { return in.WorkHeight >= in.FixtureHeight; }
+inline bool FixtureAboveCeiling(const ZonalInputs& in) { return DecimalAbove(in.FixtureHeight, in.CeilingHeight); }
+inline bool WorkPlaneNotBelowFixture(const ZonalInputs& in) {
+    return DecimalAtLeast(in.WorkHeight, in.FixtureHeight);
+}
 
 // Where the cavity calculation stopped; the values after that point are not
 // computed (left 0).

@@ -6,7 +6,7 @@ Single PowerFactorMultiplier(Single percent) {
     };
     static const Step steps[] = {{70, 1.43f}, {75, 1.33f}, {80, 1.25f}, {85, 1.18f}, {90, 1.11f}, {95, 1.05f}};
     for (const Step& s : steps)
-        if (percent == s.percent) return s.multiplier;
+        if (SameDecimal(percent, s.percent)) return s.multiplier;
     return 1.0f;
 }
 
@@ -24,7 +24,7 @@ Single OvercurrentMultiplier(int16_t motorType, int16_t startMethod, int16_t cod
     const Row* row = &lowCode;
     if (motorType == SquirrelCage && codeLetter != CodeA) {
         if (startMethod == AutotransformerStart) {
-            if (codeLetter == NoCodeLetter) row = tableCurrent > 30 ? &autoHigh : &autoFToV;
+            if (codeLetter == NoCodeLetter) row = DecimalAbove(tableCurrent, 30) ? &autoHigh : &autoFToV;
             else if (codeLetter == CodeFToV) row = &autoFToV;
             else row = &autoHigh;
         } else {
@@ -35,8 +35,9 @@ Single OvercurrentMultiplier(int16_t motorType, int16_t startMethod, int16_t cod
 }
 
 Single OverloadMultiplier(Single serviceFactor, Single temperatureRise) {
-    // Compared in single precision: a typed 1.15 is the single nearest 1.15.
-    if (serviceFactor >= 1.15f || (temperatureRise > 0 && temperatureRise <= 40)) return 1.25f;
+    if (DecimalAtLeast(serviceFactor, 1.15f) ||
+        (DecimalAbove(temperatureRise, 0) && DecimalAtMost(temperatureRise, 40)))
+        return 1.25f;
     return 1.15f;
 }
 
@@ -49,12 +50,12 @@ MotorResult CalculateMotorCircuit(const MotorInputs& in, int16_t& rating) {
     r.PowerFactor = PowerFactorMultiplier(in.PowerFactorPercent);
     r.AmbientFactor = AmbientCorrectionFactor(in.Wire, in.Ambient);
     // A wire that may not be used at the ambient carries nothing.
-    if (r.AmbientFactor <= 0) return r;
+    if (DecimalAtMost(r.AmbientFactor, 0)) return r;
     r.RequiredAmpacity =
         static_cast<Single>(static_cast<double>(r.TableCurrent) * r.PowerFactor / r.AmbientFactor * 1.25);
 
     for (ConductorSize size = 1; size <= ConductorSizeCount; ++size) {
-        if (WireAmpacity(in.Wire, size) >= r.RequiredAmpacity) {
+        if (DecimalAtLeast(WireAmpacity(in.Wire, size), r.RequiredAmpacity)) {
             r.Size = size;
             break;
         }
@@ -88,7 +89,7 @@ MotorLines MotorCircuitText(const MotorResult& r) {
     l.Overload = NumberOnScreen(r.NameplateAmps) + "Amps x" + NumberOnScreen(static_cast<double>(r.Overload) * 100) +
                  "% =" + pic(static_cast<double>(r.NameplateAmps) * r.Overload) + " Amps";
     l.Protection = pic(r.OvercurrentAmps) + " Amps";
-    if (r.NextRating > r.OvercurrentAmps)
+    if (DecimalAbove(r.NextRating, r.OvercurrentAmps))
         l.Protection += ":   Next Std. Size =" + NumberOnScreen(r.NextRating) + "Amps";
     return l;
 }

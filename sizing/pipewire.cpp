@@ -4,12 +4,9 @@ namespace {
 
 constexpr ConductorSize Awg14 = 3, Awg12 = 4, Awg10 = 5, Awg8 = 6;
 
-// Volts dropped in the outgoing and return conductors of the run, kept in
-// double for the comparison with the allowed drop: rounded to a single
-// first, a drop equal to the limit (1.08 V of 108 V at 1 %) would come out
-// just above it.
-double VoltsDropped(Single ohmsPer1000, Single lengthFeet, Single amperes) {
-    return static_cast<double>(ohmsPer1000) * lengthFeet * amperes * 2 / 1000;
+// Volts dropped in the outgoing and return conductors of the run.
+Single VoltsDropped(Single ohmsPer1000, Single lengthFeet, Single amperes) {
+    return ohmsPer1000 * lengthFeet * amperes * 2 / 1000;
 }
 
 std::string TrimLeft(const std::string& s) {
@@ -27,14 +24,14 @@ bool WireSuitsAmbient(WireType wire, AmbientCode code, AmbientRange range) {
 ConductorSize SmallLoadMinimumSize(WireType wire, Single amperes) {
     if (WireTypeTable[wire].Conductor == Metal::Aluminum) {
         // No aluminum 14 AWG is listed; above 25 A the search decides.
-        if (amperes <= 15) return Awg12;
-        if (amperes <= 25) return Awg10;
+        if (DecimalAtMost(amperes, 15)) return Awg12;
+        if (DecimalAtMost(amperes, 25)) return Awg10;
         return 0;
     }
-    if (amperes <= 15) return Awg14;
-    if (amperes <= 20) return Awg12;
-    if (amperes <= 30) return Awg10;
-    if (amperes <= 40) return Awg8;
+    if (DecimalAtMost(amperes, 15)) return Awg14;
+    if (DecimalAtMost(amperes, 20)) return Awg12;
+    if (DecimalAtMost(amperes, 30)) return Awg10;
+    if (DecimalAtMost(amperes, 40)) return Awg8;
     return 0;
 }
 
@@ -45,19 +42,22 @@ PipeWireResult CalculatePipeAndWire(const PipeWireInputs& in) {
     r.Conductors = in.Conductors;
     r.SourceVolts = in.SourceVolts;
     r.DropCheck = in.DropLimitPercent > 0;
-    const double allowedDrop = r.DropCheck ? static_cast<double>(in.DropLimitPercent) * in.SourceVolts / 100 : 0;
+    const Single allowedDrop = r.DropCheck ? in.DropLimitPercent * in.SourceVolts / 100 : 0;
 
+    // Equality passes both tests: 47 A on 50 A x .94, 2.44 V against 1 % of
+    // 244 V.
     for (ConductorSize size = 1; size <= ConductorSizeCount; ++size) {
-        const double adjusted = static_cast<double>(WireAmpacity(in.Wire, size)) * r.AmbientFactor * in.Multiplier;
-        if (in.Amperes > adjusted) continue;
-        if (r.DropCheck && VoltsDropped(WireResistance(in.Wire, size), in.LengthFeet, in.Amperes) > allowedDrop)
+        const Single adjusted = WireAmpacity(in.Wire, size) * r.AmbientFactor * in.Multiplier;
+        if (DecimalAbove(in.Amperes, adjusted)) continue;
+        if (r.DropCheck &&
+            DecimalAbove(VoltsDropped(WireResistance(in.Wire, size), in.LengthFeet, in.Amperes), allowedDrop))
             continue;
         r.Size = size;
         break;
     }
     if (r.Size == 0) return r;
 
-    if (in.Amperes <= 40) {
+    if (DecimalAtMost(in.Amperes, 40)) {
         const ConductorSize minimum = SmallLoadMinimumSize(in.Wire, in.Amperes);
         if (r.Size < minimum) r.Size = minimum;
     }
@@ -65,8 +65,7 @@ PipeWireResult CalculatePipeAndWire(const PipeWireInputs& in) {
     r.AmpacityShown = WireAmpacity(in.Wire, r.Size);
     r.AdjustedAmpacity =
         static_cast<Single>(static_cast<double>(r.AmpacityShown) * r.AmbientFactor * r.Multiplier);
-    if (r.DropCheck)
-        r.VoltsDropped = static_cast<Single>(VoltsDropped(WireResistance(in.Wire, r.Size), in.LengthFeet, in.Amperes));
+    if (r.DropCheck) r.VoltsDropped = VoltsDropped(WireResistance(in.Wire, r.Size), in.LengthFeet, in.Amperes);
     r.SizeLabel = ConductorTable[r.Size].Label;
     r.TradeSize = ChooseTradeSize(in.Conductors, in.Wire, r.Size);
     return r;

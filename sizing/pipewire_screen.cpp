@@ -158,7 +158,7 @@ void RunPipeAndWire() {
             ShowReferenceOver(TemperatureLimitsScreen);
             form.EndKey = 0;
         }
-        if (fields[1].Value > PipeWireMaxAmperes && form.KeyField == 2) {
+        if (DecimalAbove(fields[1].Value, PipeWireMaxAmperes) && form.KeyField == 2) {
             ClearResults();
             fields[1].Text.clear();  // the box keeps the number; the field counts as empty
             ErrorMessage(10, 20, 14, 57, kAmpsTooHigh);

@@ -185,12 +185,12 @@ const FillRuleRow& FillRuleFor(int conductors) {
     return FillRule[1];
 }
 
-// Products and comparisons are done in double from the single operands.
+// An area equal to the allowed one fits: 450 x .0088 = 3.96 = 9.9 x .40.
 int16_t TradeSizeIndex(int conductors, double totalArea) {
     const FillRuleRow& rule = FillRuleFor(conductors);
-    if (totalArea > static_cast<double>(rule.LargestTotal)) return 0;
+    if (DecimalAbove(totalArea, rule.LargestTotal)) return 0;
     for (int16_t t = 1; t <= TradeSizeCount; ++t)
-        if (static_cast<double>(ConduitTable[t].Area) * static_cast<double>(rule.Fraction) >= totalArea) return t;
+        if (DecimalAtLeast(ConduitTable[t].Area * rule.Fraction, totalArea)) return t;
     return 0;
 }
 
@@ -221,9 +221,9 @@ const MotorCurrentRow MotorCurrentTable[HorsepowerCount + 1] = {
 };
 
 int16_t MotorVoltageGroup(Single volts) {
-    if (volts >= 110 && volts <= 120) return Group115V;
-    if (volts == 208) return Group208V;
-    if (volts >= 220 && volts <= 240) return Group230V;
+    if (DecimalAtLeast(volts, 110) && DecimalAtMost(volts, 120)) return Group115V;
+    if (SameDecimal(volts, 208)) return Group208V;
+    if (DecimalAtLeast(volts, 220) && DecimalAtMost(volts, 240)) return Group230V;
     return 0;
 }
 
@@ -237,12 +237,12 @@ const int16_t StandardRatings[StandardRatingCount + 1] = {
 
 void NextStandardRating(OvercurrentDevice device, Single amperes, int16_t& rating) {
     const bool fuse = device == NonTimeDelayFuse || device == TimeDelayFuse;
-    if (fuse && amperes <= 10) {
+    if (fuse && DecimalAtMost(amperes, 10)) {
         rating = 10;
         return;
     }
     for (int16_t i = 1; i <= StandardRatingCount; ++i)
-        if (static_cast<double>(StandardRatings[i]) >= static_cast<double>(amperes)) {
+        if (DecimalAtLeast(StandardRatings[i], amperes)) {
             rating = StandardRatings[i];
             return;
         }

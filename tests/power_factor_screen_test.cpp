@@ -225,9 +225,12 @@ TEST_F(PowerFactorScreen, KvarRequiredStaysInsideTheFrame) {
         std::initializer_list<const char*> typed;
         const char* shown;  // columns 68-79
     } cases[] = {
-        // Desired equal to existing leaves a residue of a millionth in
-        // exponent form, too wide for its place: fewer digits.
-        {"residue", {"240", "50", "7.2", "60"}, " 9.53674E-07"},
+        // Desired equal to existing: the two kvar are one quantity, and
+        // nothing is required (not a residue of a millionth).
+        {"desired equal to existing", {"240", "50", "7.2", "60"}, " 0          "},
+        // A hundred-thousandth in exponent form is too wide for its place:
+        // fewer digits.
+        {"exponent form", {"1", "1", ".0009", "91"}, " 2.58802E-05"},
         // Twelve characters fill the place; the trailing blank goes.
         {"smallest load", {"1", "1", ".0009", "95"}, " .0001401185"},
     };

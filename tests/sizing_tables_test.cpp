@@ -293,7 +293,9 @@ TEST(ChooseTradeSize, SizeNotMadeInTheInsulationFitsNoConduit) {
 TEST(TradeSizeIndex, ExactFitHoldsAndTheLargestTotalComesFirst) {
     const double half = static_cast<double>(.3f) * static_cast<double>(.40f);
     EXPECT_EQ(TradeSizeIndex(3, half), 1);
-    EXPECT_EQ(TradeSizeIndex(3, std::nextafter(half, 1.0)), 2);
+    // A binary unit over is the same area; a ten-thousandth over is not.
+    EXPECT_EQ(TradeSizeIndex(3, std::nextafter(half, 1.0)), 1);
+    EXPECT_EQ(TradeSizeIndex(3, half + .0001), 2);
     const double six = static_cast<double>(28.89f) * static_cast<double>(.53f);  // 15.3117
     EXPECT_EQ(TradeSizeIndex(1, 15.31), 12);
     // Between the 15.31 limit and what 6 inch would hold: too large.
@@ -302,7 +304,8 @@ TEST(TradeSizeIndex, ExactFitHoldsAndTheLargestTotalComesFirst) {
     // Two conductors: 6 inch at .31 holds about 8.9559, less than the limit.
     const double sixAtTwo = static_cast<double>(28.89f) * static_cast<double>(.31f);
     EXPECT_EQ(TradeSizeIndex(2, sixAtTwo), 12);
-    EXPECT_EQ(TradeSizeIndex(2, std::nextafter(sixAtTwo, 9.0)), 0);
+    EXPECT_EQ(TradeSizeIndex(2, std::nextafter(sixAtTwo, 9.0)), 12);
+    EXPECT_EQ(TradeSizeIndex(2, sixAtTwo + .0001), 0);
     EXPECT_EQ(TradeSizeIndex(2, 8.96), 0);
     EXPECT_EQ(TradeSizeIndex(3, 0), 1);
 }
