@@ -143,7 +143,7 @@ struct MotorSelections {
 };
 
 void DrawMotorScreen() {
-    DrawTitledFrame("MOTOR CIRCUIT CALCULATION", 0);
+    DrawTitledFrame("MOTOR CIRCUIT SPECIFICATION", 0);
     const std::string divider = "\xCC" + std::string(78, '\xCD') + "\xB9";
     tui::PrintAt(3, 1, divider);
     tui::PrintAt(22, 1, divider);

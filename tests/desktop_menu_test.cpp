@@ -345,7 +345,7 @@ TEST_F(Desktop, EachMenuCodeOpensItsOwnScreen) {
         const char* text;
     } cases[] = {
         {'L', 'L', 2, "LIGHTING CALCS - ZONAL CAVITY METHOD"},
-        {'M', 'M', 2, "MOTOR CIRCUIT CALCULATION"},
+        {'M', 'M', 2, "MOTOR CIRCUIT SPECIFICATION"},
         {'G', 'B', 2, "BOX FILL & SIZING"},
         {'G', 'S', 2, "JUNCTION, PULL BOX CALCULATION - STRAIGHT PULL"},
         {'G', 'U', 2, "JUNCTION, PULL BOX CALCULATION - ANGLE OR U PULL"},

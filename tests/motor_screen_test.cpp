@@ -60,7 +60,7 @@ struct MotorScreen : ScreenTest {
 TEST_F(MotorScreen, FrameLabelsAndForm) {
     Headless h;
     EXPECT_FALSE(h.Run(RunMotorCircuit));
-    EXPECT_NE(h.Row(2).find("MOTOR CIRCUIT CALCULATION"), std::string::npos);
+    EXPECT_NE(h.Row(2).find("MOTOR CIRCUIT SPECIFICATION"), std::string::npos);
     EXPECT_EQ(h.Fore(2, 40), 15);
     for (int row : {3, 22}) {
         EXPECT_EQ(h.At(row, 1).ch, 0xCC);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -206,7 +207,7 @@ TEST(ReferenceTables, TransformerAndKwFiguresInTheirColumns) {
              "1 8.4 4.9 4.2 3.7",
              "2 16.7 9.7 8.4 7.3",
              "3 25.0 14.5 12.5 10.9",
-             "5 41.7 24.1 21.0 18.1",
+             "5 41.7 24.1 20.9 18.1",
              "7.5 62.5 36.1 31.3 27.1",
              "10 83.4 48.1 41.7 36.2",
              "25 208.4 120.2 104.2 90.3",
@@ -234,6 +235,25 @@ TEST(ReferenceTables, TransformerAndKwFiguresInTheirColumns) {
             }
             const std::string& got = lines[l - 1];
             EXPECT_EQ(got, got.size() == 78 ? Pad(want) : want);
+        }
+    }
+}
+
+// Each kW cell is the current rounded up to the next tenth of an ampere,
+// worked here in whole numbers: watts x 10 / volts, rounded up.
+TEST(ReferenceTables, KwCellsAreTheCurrentRoundedUpToATenth) {
+    const auto lines = KwAmpereTableLines();
+    const int volts[] = {120, 208, 240, 277};
+    const int columns[] = {15, 31, 47, 63};
+    for (int l = 8; l <= 18; ++l) {
+        const std::string& line = lines[l - 1];
+        const double kw = std::atof(line.substr(0, 3).c_str());
+        const long watts = std::lround(kw * 1000);
+        for (int c = 0; c < 4; ++c) {
+            const long tenths = (watts * 10 + volts[c] - 1) / volts[c];
+            const std::string want = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+            const std::string cell = line.substr(columns[c] - 1, want.size());
+            EXPECT_EQ(cell, want) << line.substr(0, 3) << " kW at " << volts[c] << " V";
         }
     }
 }

@@ -108,13 +108,13 @@ inline Script Session() {
     s.See("4.048769").K({key::Esc}).See("KORVANE Ver. 9.0");
 
     // Motor circuit: the nameplate, then every list.
-    s.K({'M', 'M'}).See("MOTOR CIRCUIT CALCULATION").Fields({"27", "1.15", "40", "80"});
+    s.K({'M', 'M'}).See("MOTOR CIRCUIT SPECIFICATION").Fields({"27", "1.15", "40", "80"});
     s.Pick(key::F(2), "Select Motor Type", 0).Pick(key::F(3), "Select Start Method", 0);
     s.Pick(key::F(4), "Select Volts", 5).Pick(key::F(5), "Select HP", 9).Pick(key::F(6), "B To E", 1);
     s.Pick(key::F(7), "Location", 6).Pick(key::F(8), "Select Ambient Temperature", 0);
     s.Pick(key::F(9), "Non Timedelay Fuse", 3).See("87.50 Amps:   Next Std. Size = 90 Amps");
     s.K({key::F(1)}).See("CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS").K({key::Esc});
-    s.See("MOTOR CIRCUIT CALCULATION").K({key::Esc}).See("KORVANE Ver. 9.0");
+    s.See("MOTOR CIRCUIT SPECIFICATION").K({key::Esc}).See("KORVANE Ver. 9.0");
 
     // Lighting: the room, then fixture class, kind and type.
     s.K({'L', 'L'}).See("LIGHTING CALCS - ZONAL CAVITY METHOD");

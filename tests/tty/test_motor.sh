@@ -9,7 +9,7 @@ tty_start
 tty_keys M
 sleep 0.3
 tty_keys M
-tty_wait "MOTOR CIRCUIT CALCULATION"
+tty_wait "MOTOR CIRCUIT SPECIFICATION"
 for entry in 27 1.15 40 80; do
     tty_field "$entry"
     sleep 0.2
@@ -52,10 +52,10 @@ tty_expect_at 12 26 " 75°C"
 tty_keys F1
 tty_wait "CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS"
 tty_keys Escape
-tty_wait "MOTOR CIRCUIT CALCULATION"
+tty_wait "MOTOR CIRCUIT SPECIFICATION"
 tty_expect_at 18 32 "  43.75"
 
 tty_keys Escape
-tty_wait_gone "MOTOR CIRCUIT CALCULATION"
+tty_wait_gone "MOTOR CIRCUIT SPECIFICATION"
 tty_wait "KORVANE Ver. 9.0"
 tty_quit

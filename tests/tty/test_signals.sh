@@ -11,13 +11,13 @@ put_in() {
         menu) ;;
         dropdown) tty_keys G; tty_wait "Voltage Drop" ;;
         form) tty_keys G; tty_wait "Voltage Drop"; tty_keys D; tty_wait "VOLTAGE DROP CALCULATION"; tty_keys -l 10 ;;
-        list) tty_keys M; tty_wait "Motor Calcs"; tty_keys M; tty_wait "MOTOR CIRCUIT CALCULATION"
+        list) tty_keys M; tty_wait "Motor Calcs"; tty_keys M; tty_wait "MOTOR CIRCUIT SPECIFICATION"
               tty_keys F2; tty_wait "Squirrel Cage" ;;
         message) tty_keys G; tty_wait "Power Factor"; tty_keys F; tty_wait "POWER FACTOR CORRECTION"
               for entry in 120 10 1.3 95; do tty_field "$entry"; done
               tty_wait "Press Any Key" ;;
         viewer) tty_keys R; tty_wait "Conductor Ampacity"; tty_keys A; tty_wait "CONDUCTOR AMPACITIES"; tty_keys End ;;
-        overlay) tty_keys M; tty_wait "Motor Calcs"; tty_keys M; tty_wait "MOTOR CIRCUIT CALCULATION"
+        overlay) tty_keys M; tty_wait "Motor Calcs"; tty_keys M; tty_wait "MOTOR CIRCUIT SPECIFICATION"
               tty_keys F1; tty_wait "CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS" ;;
     esac
 }
