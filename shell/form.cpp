@@ -116,18 +116,25 @@ void RunForm(FormWindow& window, const FormOptions& options, std::vector<FormFie
     form.current = std::clamp(form.current, 1, count);
     int keyField = form.current;
     bool escaped = false;
+    // A key the form ignores leaves the box as it was: the cursor where it
+    // stood and overwrite mode still on.
+    bool ignored = false;
     for (bool done = false; !done;) {
         keyField = form.current;
         tui::EditBox& box = form.boxes[form.current - 1];
         const FormField& field = fields[form.current - 1];
-        int k = box.Edit(AcceptedCharacters(field.FieldType));
+        const std::string accepted = AcceptedCharacters(field.FieldType);
+        int k = ignored ? box.Resume(accepted) : box.Edit(accepted);
+        ignored = false;
         if (k == key::Esc) {
             escaped = true;
             break;
         }
-        if (k == key::PgUp || k == key::PgDn) continue;
-        bool tabKey = k == key::Tab || k == key::ShiftTab;
-        if (tabKey && options.TabStep < 1) continue;
+        const bool tabKey = k == key::Tab || k == key::ShiftTab;
+        if (k == key::PgUp || k == key::PgDn || (tabKey && options.TabStep < 1)) {
+            ignored = true;
+            continue;
+        }
         if (!PassesChoices(field.Choices, box.text)) {
             tui::Beep();
             continue;

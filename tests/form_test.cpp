@@ -186,6 +186,35 @@ TEST_F(FormFixture, TabStep) {
     EXPECT_EQ(result.CurrentField, 1);
 }
 
+// Keys the form ignores leave the box exactly as it was: after Home and
+// Ins, "5" typed over "100" gives "500" whichever ignored key came between.
+TEST_F(FormFixture, IgnoredKeysKeepTheCursorAndOverwriteMode) {
+    for (int ignored : {key::Tab, key::ShiftTab, key::PgUp, key::PgDn}) {
+        SetUp();
+        Headless waiting;
+        waiting.Type("100").Key(key::Home).Key(key::Ins).Key(ignored);
+        EXPECT_FALSE(Call(waiting));
+        EXPECT_EQ(tui::Scr().CursorCol(), 26) << ignored;
+        EXPECT_EQ(tui::Scr().Shape(), tui::CursorShape::Block) << ignored;
+        SetUp();
+        Headless h;
+        h.Type("100").Key(key::Home).Key(key::Ins).Key(ignored).Type("5").Key(key::Enter);
+        ASSERT_TRUE(Call(h));
+        EXPECT_EQ(fields[0].Text, "500") << ignored;
+    }
+    // Insert mode, the cursor in the middle: stays there, still inserting.
+    SetUp();
+    Headless h;
+    h.Type("100").Key(key::Left).Key(key::Left).Key(key::PgDn).Type("5").Key(key::Enter);
+    ASSERT_TRUE(Call(h));
+    EXPECT_EQ(fields[0].Text, "1500");
+    // A field entered anew still starts at the end, inserting.
+    h.Key(key::Ins).Key(key::Up).Type("7").Key(key::Enter);
+    ASSERT_TRUE(Call(h));
+    ASSERT_TRUE(Call(h));
+    EXPECT_EQ(fields[0].Text, "15007");
+}
+
 TEST_F(FormFixture, EscEmptiesEveryFieldAndRebuilds) {
     Headless h;
     h.Type("12").Key(key::Enter);

@@ -23,8 +23,16 @@ void EditBox::Draw() const {
 
 int EditBox::Edit(const std::string& accepted) {
     if (static_cast<int>(text.size()) > maxLength) text.resize(maxLength);
-    size_t pos = text.size();
-    bool insert = true;
+    pos_ = text.size();
+    insert_ = true;
+    return Resume(accepted);
+}
+
+int EditBox::Resume(const std::string& accepted) {
+    if (static_cast<int>(text.size()) > maxLength) text.resize(maxLength);
+    size_t& pos = pos_;
+    bool& insert = insert_;
+    if (pos > text.size()) pos = text.size();
     Draw();
     for (;;) {
         Scr().SetCursorShape(insert ? CursorShape::Underline : CursorShape::Block);

@@ -16,6 +16,13 @@ struct EditBox {
     // accepted character, and returns that key. Starts in insert mode with
     // the cursor just after the last character.
     int Edit(const std::string& accepted);
+    // The same, going on from where the last edit left the cursor and the
+    // insert or overwrite mode: for a key the caller ignored.
+    int Resume(const std::string& accepted);
+
+private:
+    size_t pos_ = 0;
+    bool insert_ = true;
 };
 
 }  // namespace tui
