@@ -124,16 +124,9 @@ void BlankResults() {
     for (int row : {7, 8, 10, 12, 13}) BlankValue(row);
 }
 
-// An effective reflectance; the table lookup is announced with a blinking
-// "Wait..." while it runs.
-void ShowReflectance(int row, Single ratio, Count percent) {
-    if (ratio > 0) {
-        tui::Colour(7 + 16, Colours.ScreenBack);
-        tui::PrintAt(row, 72, "Wait...");
-        UseScreenColours();
-    }
-    ShowValue(row, 72, 7, Picture("##", percent));
-}
+// An effective reflectance. Its table look-up takes no time a user could
+// see, so it is not announced with a wait message.
+void ShowReflectance(int row, Count percent) { ShowValue(row, 72, 7, Picture("##", percent)); }
 
 // The cavity results, printed when an input has changed. Past a ratio
 // that stops the calculation the values are blanked, not left over from
@@ -152,7 +145,7 @@ void ShowCavities(const CavityResults& r) {
         return;
     }
     ShowValue(7, 72, 7, Picture("##.##", r.CeilingCavityRatio));
-    ShowReflectance(8, r.CeilingCavityRatio, r.EffectiveCeilingReflectance);
+    ShowReflectance(8, r.EffectiveCeilingReflectance);
     // The room cavity ratio has no upper bound; one too wide even for its
     // overflow form would run over the frame.
     const std::string roomRatio = Picture("##.#", r.RoomCavityRatio);
@@ -164,7 +157,7 @@ void ShowCavities(const CavityResults& r) {
         return;
     }
     ShowValue(12, 72, 7, Picture("##.##", r.FloorCavityRatio));
-    ShowReflectance(13, r.FloorCavityRatio, r.EffectiveFloorReflectance);
+    ShowReflectance(13, r.EffectiveFloorReflectance);
     if (r.ReflectanceWarning) tui::Beep();
 }
 

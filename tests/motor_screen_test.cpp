@@ -137,6 +137,36 @@ TEST_F(MotorScreen, WorkedExampleShowsEveryFactorAndEscLeavesCleanly) {
     EXPECT_EQ(esc.beeps, 0);
 }
 
+// 7.5 HP at 115 V (80 A) with power factor 75 on aluminum THHN at 51-55 C
+// needs exactly 175.00 A, and 3/0 is listed at 175.
+TEST_F(MotorScreen, RequiredAmpacityEqualToTheListedOneTakesThatSize) {
+    Headless h;
+    Nameplate(h, "80", "1.15", "40", "75");
+    for (auto [fkey, line] : std::initializer_list<std::pair<int, int>>{{2, 1}, {3, 1}, {4, 2}, {5, 11}, {6, 2}, {7, 16}, {9, 4}})
+        Pick(h, fkey, line);
+    Pick(h, 8, 7, 2);
+    EXPECT_FALSE(h.Run(RunMotorCircuit)) << h.Dump();
+    EXPECT_EQ(h.Text(18, 32, 7), " 175.00");
+    EXPECT_EQ(h.Text(14, 72, 7), " 175.00");
+    EXPECT_EQ(h.Text(19, 27, 10), " 3/0  Awg.");
+    EXPECT_EQ(h.beeps, 0);
+}
+
+// The same 2.9 A x 1.25 = 3.625 reaches row 14 (table current), row 18
+// (required ampacity, kept as a single) and row 20 (nameplate) by different
+// binary paths; all print 3.63.
+TEST_F(MotorScreen, EqualQuantitiesPrintEqual) {
+    Headless h;
+    Nameplate(h, "2.9", "1.15", "40", "100");
+    for (auto [fkey, line] : std::initializer_list<std::pair<int, int>>{{2, 1}, {3, 1}, {4, 6}, {5, 2}, {6, 2}, {7, 7}, {9, 4}})
+        Pick(h, fkey, line);
+    Pick(h, 8, 2, 2);
+    EXPECT_FALSE(h.Run(RunMotorCircuit)) << h.Dump();
+    EXPECT_EQ(h.Text(14, 32, 7), "   3.63");
+    EXPECT_EQ(h.Text(18, 32, 7), "   3.63");
+    EXPECT_EQ(h.Text(20, 27, 30), " 2.9 Amps x 125 % =   3.63 Amp");
+}
+
 TEST_F(MotorScreen, DrawsInTheScreenColoursAndTheFormInWhiteOnBlack) {
     Colours = ColourSchemeColour;
     Headless h;

@@ -143,6 +143,32 @@ TEST_F(PipeWireScreen, WorkedExampleShowsTheDerivationAndEscLeavesCleanly) {
     EXPECT_TRUE(ResultsBlank(next));
 }
 
+// Values equal in decimal pass on screen: 47 A on 50 A x .94 takes 8 AWG,
+// and 2.44 V dropped within 1 % of 244 V takes 1/0.
+TEST_F(PipeWireScreen, EqualityPassesBothTests) {
+    Headless h;
+    FillFields(h, {"0", "47", "240", "100"});
+    Circuit(h, 1);
+    Wire(h, 7);
+    Ambient(h, 3);
+    EXPECT_FALSE(h.Run(RunPipeAndWire)) << h.Dump();
+    EXPECT_EQ(Read(h).adjusted, Pad(" 47.00", 10));
+    EXPECT_EQ(Read(h).size, Pad("8 awg", 13));
+    ResetScreenState();
+
+    Headless drop;
+    FillFields(drop, {"1", "100", "244", "100"});
+    Circuit(drop, 1);
+    Wire(drop, 7);
+    Ambient(drop, 2);
+    EXPECT_FALSE(drop.Run(RunPipeAndWire)) << drop.Dump();
+    const Results r = Read(drop);
+    EXPECT_EQ(r.size, Pad("1/0 awg", 13));
+    EXPECT_EQ(r.dropped, Pad("  2.44", 10));
+    EXPECT_EQ(r.percent, Pad("  1.00", 10));
+    EXPECT_EQ(drop.beeps, 0);
+}
+
 TEST_F(PipeWireScreen, DrawsInTheScreenColoursAndTheFormInWhiteOnBlack) {
     Colours = ColourSchemeColour;
     Headless h;

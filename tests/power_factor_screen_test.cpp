@@ -113,6 +113,19 @@ TEST_F(PowerFactorScreen, DesiredHundredNeedsAllTheExistingKvar) {
     EXPECT_EQ(h.Text(20, 66, 8), " 100.00%");
 }
 
+// 10.8 kW on 240 V x 50 A is exactly 90 %: desired 90 shows the results
+// with nothing required, not the less-than-existing message.
+TEST_F(PowerFactorScreen, DesiredEqualToExistingNeedsNothing) {
+    tui::Headless h;
+    FillFields(h, {"240", "50", "10.8", "90"});
+    EXPECT_FALSE(Run(h));
+    EXPECT_EQ(h.beeps, 0);
+    EXPECT_EQ(h.Text(13, 42, 6), " 90.00");
+    EXPECT_EQ(h.Text(13, 60, 6), " 90.00");
+    EXPECT_EQ(h.Text(14, 42, 6), h.Text(14, 60, 6));
+    EXPECT_EQ(h.Text(22, 68, 10), " 0        ");
+}
+
 TEST_F(PowerFactorScreen, ErrorMessagesBeepAndShowTheBox) {
     struct Case {
         const char* what;

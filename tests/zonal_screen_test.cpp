@@ -170,6 +170,40 @@ TEST_F(ZonalScreen, WorkedRooms) {
     }
 }
 
+// Ratios that are a table step in decimal read that step's row on screen.
+TEST_F(ZonalScreen, RatiosOnAStepReadThatStep) {
+    const struct {
+        const char* name;
+        std::vector<std::string> fields;
+        const char* ratio;  // the ratio's place on screen
+        int ratioRow;
+        const char* ecr;
+        const char* cu;
+        const char* message;
+    } cases[] = {
+        {"room cavity ratio 2", {"60", "40", "12.1", "12.1", "2.5", "50", "80", "50", "20"}, " 2.0   ", 10, "80     ",
+         " .61     ", "Calculated Number Of Fixtures Required:  20"},
+        {"ceiling cavity ratio 0.6", {"10", "10", "10.6", "10", "2.5", "50", "80", "50", "20"}, " 0.60  ", 7,
+         "71     ", nullptr, nullptr},
+        {"ceiling cavity ratio 10", {"5", "5", "8.1", "3.1", "2.5", "500", "80", "50", "20"}, "10.00  ", 7, nullptr,
+         nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Headless h;
+        FillFields(h, c.fields);
+        PickBuiltIn(h, 2, 3);
+        EXPECT_FALSE(h.Run(ZonalCavityScreen));
+        const Results r = Read(h);
+        EXPECT_EQ(h.Text(c.ratioRow, 72, 7), c.ratio);
+        if (c.ecr) EXPECT_EQ(r.ecr, c.ecr);
+        if (c.cu) EXPECT_EQ(r.cu, c.cu);
+        if (c.message) EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(h.beeps, 0);
+    }
+}
+
 TEST_F(ZonalScreen, CountIsCentredWithTwoBlanksAfterTheColon) {
     Headless h;
     FillFields(h, ExampleRoom);
