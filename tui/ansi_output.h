@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tui/capabilities.h"
 #include "tui/screen.h"
 
 namespace tui {
@@ -27,6 +28,7 @@ public:
     // only with defbce on.
     explicit AnsiOutput(bool sixteenColours = true, bool eraseInColour = true)
         : sixteen_(sixteenColours), erase_(eraseInColour) {}
+    explicit AnsiOutput(const TerminalCaps& caps) : AnsiOutput(caps.sixteenColours, caps.eraseInColour) {}
 
     // The bytes that bring the terminal from the last frame to s. The
     // first frame (and the first after Invalidate) clears the terminal and
