@@ -24,6 +24,7 @@ bool Terminal::Open(std::string& error) {
 
     caps_ = CapabilitiesFor(described);
     out_ = AnsiOutput(caps_);
+    modes::SetScreenBytes(EnterBytes(caps_), LeaveBytes(caps_));
     decoder_ = KeyDecoder();
     keys_.clear();
     messageUp_ = false;
@@ -50,6 +51,7 @@ void Terminal::ReadWindowSize() {
         rows_ = Rows;  // size unknown: assume it fits
         cols_ = Cols;
     }
+    out_.SetTerminalSize(rows_, cols_);
 }
 
 bool Terminal::Fits() const { return rows_ >= Rows && cols_ >= Cols; }

@@ -17,12 +17,11 @@ int wakePipe[2] = {-1, -1};
 
 namespace {
 
-// Entering: alternate screen, no autowrap (a cell written at the last
-// column must not scroll the screen), cursor hidden until a frame shows it.
-const char EnterBytes[] = "\x1b[?1049h\x1b[?7l\x1b[?25l";
-// Leaving: plain colours, default cursor shape, cursor shown, autowrap on,
-// the normal screen back.
-const char LeaveBytes[] = "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
+// The bytes that enter and leave the program's screen, made for the
+// terminal by SetScreenBytes; plain arrays so that the handlers can write
+// them. Until then: the xterm ones.
+char enterBytes[64] = "\x1b[?1049h\x1b[?7l\x1b[?25l";
+char leaveBytes[64] = "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
 
 volatile sig_atomic_t owned = 0;  // the program has the terminal (between Own and Disown)
 volatile sig_atomic_t taken = 0;  // the terminal is in our modes right now
@@ -133,6 +132,11 @@ sigset_t FrameSignals() {
 
 }  // namespace
 
+void SetScreenBytes(const std::string& enter, const std::string& leave) {
+    if (enter.size() < sizeof enterBytes) std::memcpy(enterBytes, enter.c_str(), enter.size() + 1);
+    if (leave.size() < sizeof leaveBytes) std::memcpy(leaveBytes, leave.c_str(), leave.size() + 1);
+}
+
 bool ReadModes(std::string& error) {
     if (tcgetattr(STDIN_FILENO, &savedModes) != 0) {
         error = std::string("cannot read the terminal settings: ") + std::strerror(errno);
@@ -191,14 +195,14 @@ void Disown() {
 void GiveBack() {
     if (!taken) return;
     taken = 0;
-    WriteAll(LeaveBytes, sizeof LeaveBytes - 1);
+    WriteAll(leaveBytes, std::strlen(leaveBytes));
     tcsetattr(STDIN_FILENO, TCSANOW, &savedModes);
 }
 
 void TakeOver() {
     if (!owned || taken) return;
     tcsetattr(STDIN_FILENO, TCSANOW, &rawModes);
-    WriteAll(EnterBytes, sizeof EnterBytes - 1);
+    WriteAll(enterBytes, std::strlen(enterBytes));
     taken = 1;
 }
 

@@ -19,6 +19,8 @@ extern int wakePipe[2];  // a signal wakes the key wait through this
 bool ReadModes(std::string& error);
 // Makes the wake pipe once. False with the reason.
 bool MakeWakePipe(std::string& error);
+// The bytes written on taking the terminal and on giving it back (before Own).
+void SetScreenBytes(const std::string& enter, const std::string& leave);
 // Installs the handlers and takes the terminal.
 void Own();
 // Gives the terminal back and puts the default handlers back.
