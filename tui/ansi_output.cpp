@@ -476,21 +476,25 @@ void AnsiOutput::MoveLines(std::string& out, const LineMove& move, uint8_t expos
     }
 }
 
+// Where typing goes on: the cell under a visible cursor and the blanks
+// after it in the same colours are to be shown in their own colours, so
+// that a character typed there costs only its own bytes.
+void AnsiOutput::FindTypingRun(const Screen& s) {
+    typingRow_ = typingFrom_ = typingUntil_ = 0;
+    if (!s.CursorVisible()) return;
+    const Cell* row = &s.At(s.CursorRow(), 1);
+    int from = s.CursorCol(), until = from + 1;
+    while (until <= Cols && IsBlank(row[until - 1].ch) && row[until - 1].attr == row[from - 1].attr) ++until;
+    // A long run is no box to type in: it is erased as any other.
+    if (until - from > LongestTypingRun) until = from + 1;
+    typingRow_ = s.CursorRow();
+    typingFrom_ = from;
+    typingUntil_ = until;
+}
+
 void AnsiOutput::WriteChangedCells(std::string& out, const Screen& s) {
-    // Where typing goes on: the cell under a visible cursor and the blanks
-    // after it in the same colours are written in their own colours, so
-    // that a character typed there costs only its own bytes.
-    int exactRow = 0, exactFrom = 0, exactUntil = 0;
-    if (s.CursorVisible()) {
-        exactRow = s.CursorRow();
-        exactFrom = s.CursorCol();
-        const Cell* row = &s.At(exactRow, 1);
-        exactUntil = exactFrom + 1;
-        while (exactUntil <= Cols && IsBlank(row[exactUntil - 1].ch) && row[exactUntil - 1].attr == row[exactFrom - 1].attr)
-            ++exactUntil;
-        // A long run is no box to type in: it is erased as any other.
-        if (exactUntil - exactFrom > LongestTypingRun) exactRow = 0;
-    }
+    const int exactRow = typingUntil_ - typingFrom_ > 1 ? typingRow_ : 0;
+    const int exactFrom = typingFrom_, exactUntil = typingUntil_;
     for (int r = 1; r <= Rows; ++r) {
         const Cell* now = &s.At(r, 1);
         Cell* shown = &shown_.cells[(r - 1) * Cols];
@@ -549,12 +553,16 @@ void AnsiOutput::PlaceCursor(std::string& out, const Screen& s) {
         shapeShown_ = shape;
         int row = s.CursorRow(), col = s.CursorCol();
         // Some terminals draw the cursor in the colour of the cell under
-        // it: that cell gets its own foreground even when blank.
-        const Cell& under = shown_.cells[(row - 1) * Cols + col - 1];
-        if (shown_.writtenAttr[(row - 1) * Cols + col - 1] != under.attr) {
+        // it: that cell gets its own foreground even when blank, and so do
+        // the blanks after it where typing goes on.
+        int until = col + 1;
+        for (int c = col + 1; c < typingUntil_; ++c)
+            if (shown_.writtenAttr[(row - 1) * Cols + c - 1] != shown_.cells[(row - 1) * Cols + c - 1].attr) until = c + 1;
+        const Cell* shownRow = &shown_.cells[(row - 1) * Cols];
+        if (until > col + 1 || shown_.writtenAttr[(row - 1) * Cols + col - 1] != shownRow[col - 1].attr) {
             MoveTo(out, row, col);
-            SetAttr(out, under.attr);
-            WriteGlyph(out, row, col, under.ch);
+            SetAttr(out, shownRow[col - 1].attr);
+            for (int c = col; c < until; ++c) WriteGlyph(out, row, c, shownRow[c - 1].ch);
         }
         MoveTo(out, row, col);
     }
@@ -571,6 +579,7 @@ std::string AnsiOutput::Frame(const Screen& s) {
     std::string out;
     out.reserve(valid_ ? 512 : 4096);
     LineMove move;
+    FindTypingRun(s);
     if (!valid_) {
         StartFullFrame(out, s);
         WriteChangedCells(out, s);

@@ -67,6 +67,7 @@ private:
     void StartFullFrame(std::string& out, const Screen& s);
     bool FindLineMove(const Screen& s, LineMove& move) const;
     void MoveLines(std::string& out, const LineMove& move, uint8_t exposedAttr);
+    void FindTypingRun(const Screen& s);
     void WriteChangedCells(std::string& out, const Screen& s);
     void PlaceCursor(std::string& out, const Screen& s);
 
@@ -94,6 +95,7 @@ private:
 
     bool valid_ = false;
     Shown shown_;
+    int typingRow_ = 0, typingFrom_ = 0, typingUntil_ = 0;  // the cursor's cell and the blanks after it
     int cursorShown_ = -1;  // cursor shown (1) or hidden (0); -1 = not known
     int shapeShown_ = -1;
 };
