@@ -564,6 +564,8 @@ void AnsiOutput::PlaceCursor(std::string& out, const Screen& s) {
             SetAttr(out, shownRow[col - 1].attr);
             for (int c = col; c < until; ++c) WriteGlyph(out, row, c, shownRow[c - 1].ch);
         }
+        // In a box, the box's colours are left in force for what is typed.
+        if (typingUntil_ - typingFrom_ > 1) SetAttr(out, shownRow[col - 1].attr);
         MoveTo(out, row, col);
     }
     if (visible != cursorShown_) out += visible ? "\x1b[?25h" : "\x1b[?25l";
