@@ -9,6 +9,7 @@
 #include "bench/session.h"
 #include "screen_fixture.h"
 #include "shell/app.h"
+#include "terminal_emulator.h"
 #include "tui/ansi_output.h"
 #include "tui/cp437.h"
 #include "tui/headless.h"
@@ -94,158 +95,6 @@ TEST(TerminalType, UsableAndColourDepth) {
 }
 
 // ---- the output diff -----------------------------------------------------
-
-// A small terminal that understands what AnsiOutput writes: cursor
-// positioning, relative moves (CUU CUD CUF CUB, CHA, VPA, carriage return,
-// line feed, backspace), SGR colours, clearing the screen, erasing
-// characters (ECH: blanks in the background in force, the foreground left
-// to the terminal), the cursor's visibility and shape, UTF-8 text, no
-// autowrap. Checking the result cell by cell catches a
-// wrong move or a colour change that was left out. A blank may be in any
-// foreground (it looks the same), except under a visible cursor, which some
-// terminals draw in the cell's foreground. `wide` makes it a terminal wider
-// than the screen, where a write at column 80 leaves the cursor at 81.
-struct FakeTerminal {
-    std::vector<tui::Cell> cells = std::vector<tui::Cell>(tui::Rows * tui::Cols, tui::Cell{' ', 0x07});
-    std::vector<bool> erased = std::vector<bool>(tui::Rows * tui::Cols, false);  // foreground not known
-    int row = 1, col = 1;
-    int fore = 7, back = 0;
-    bool bright = false, blink = false, bold = false;
-    bool cursorShown = true;
-    int shape = 0;
-    bool knowsOffCodes = true;  // false: an old terminal without SGR 22 and 25
-    bool wide = false;
-    std::map<char32_t, uint8_t> back437;
-    std::string problems;
-
-    FakeTerminal() {
-        for (int b = 1; b < 256; ++b) back437[tui::Cp437ToUnicode(static_cast<uint8_t>(b))] = static_cast<uint8_t>(b);
-        back437[U' '] = ' ';
-    }
-
-    uint8_t Attr() const {
-        static const int pc[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // ANSI -> PC
-        int f = pc[fore] + ((bright || bold) ? 8 : 0);
-        return static_cast<uint8_t>((blink ? 0x80 : 0) | (pc[back] << 4) | f);
-    }
-
-    void Sgr(const std::vector<int>& ps) {
-        for (int p : ps) {
-            if (!knowsOffCodes && (p == 22 || p == 25)) problems += "SGR " + std::to_string(p) + " on an old terminal;";
-            if (p == 0) { fore = 7, back = 0, bright = blink = bold = false; }
-            else if (p == 1) bold = true;
-            else if (p == 22) bold = false;
-            else if (p == 5) blink = true;
-            else if (p == 25) blink = false;
-            else if (p >= 30 && p <= 37) { fore = p - 30; bright = false; }
-            else if (p >= 90 && p <= 97) { fore = p - 90; bright = true; }
-            else if (p >= 40 && p <= 47) back = p - 40;
-            else problems += "SGR " + std::to_string(p) + ";";
-        }
-    }
-
-    void Put(char32_t cp) {
-        auto it = back437.find(cp);
-        if (it == back437.end()) { problems += "unknown glyph;"; return; }
-        if (row < 1 || row > tui::Rows || col < 1 || col > tui::Cols) { problems += "write off screen;"; return; }
-        cells[(row - 1) * tui::Cols + col - 1] = tui::Cell{it->second, Attr()};
-        erased[(row - 1) * tui::Cols + col - 1] = false;
-        if (col < tui::Cols || wide) ++col;
-    }
-
-    void Control(unsigned char b) {
-        if (b == '\r') {
-            col = 1;
-        } else if (b == '\b') {
-            if (col > 1) --col;
-        } else if (b == '\n') {
-            // Raw output: down one, the column kept; from the last row the
-            // screen would scroll.
-            if (row >= tui::Rows) problems += "line feed on the last row;";
-            else ++row;
-        } else {
-            problems += "control byte " + std::to_string(b) + ";";
-        }
-    }
-
-    void Run(const std::string& bytes) {
-        size_t i = 0;
-        while (i < bytes.size()) {
-            unsigned char b = bytes[i];
-            if (b == 0x1b) {
-                if (i + 1 >= bytes.size() || bytes[i + 1] != '[') { problems += "bare ESC;"; return; }
-                i += 2;
-                std::string params;
-                while (i < bytes.size() && ((bytes[i] >= 0x30 && bytes[i] <= 0x3F) || bytes[i] == ' ')) params += bytes[i++];
-                if (i >= bytes.size()) { problems += "cut sequence;"; return; }
-                Csi(params, bytes[i++]);
-                continue;
-            }
-            char32_t cp = b;
-            int more = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-            if (more) cp = b & (0x3F >> more);
-            for (int k = 0; k < more && i + 1 < bytes.size(); ++k) cp = (cp << 6) | (bytes[++i] & 0x3F);
-            ++i;
-            if (cp < 0x20) { Control(static_cast<unsigned char>(cp)); continue; }
-            Put(cp);
-        }
-    }
-
-    void Csi(const std::string& params, char final) {
-        if (params == "?25" && (final == 'h' || final == 'l')) { cursorShown = final == 'h'; return; }
-        if (final == 'q') { shape = params[0] - '0'; return; }
-        std::vector<int> ps(1, 0);
-        for (char c : params) {
-            if (c == ';') ps.push_back(0);
-            else if (c >= '0' && c <= '9') ps.back() = ps.back() * 10 + (c - '0');
-            else problems += "odd parameter;";
-        }
-        int n = ps[0] ? ps[0] : 1;
-        switch (final) {
-        case 'H': row = ps[0] ? ps[0] : 1; col = ps.size() > 1 && ps[1] ? ps[1] : 1; break;
-        case 'C': col = std::min(wide ? tui::Cols + 10 : tui::Cols, col + n); break;
-        case 'D': col = std::max(1, col - n); break;
-        case 'A': row = std::max(1, row - n); break;
-        case 'B': row = std::min(tui::Rows, row + n); break;
-        case 'G': col = n; break;
-        case 'd': row = n; break;
-        case 'X':
-            for (int c = col; c < col + n && c <= tui::Cols; ++c) {
-                cells[(row - 1) * tui::Cols + c - 1] = tui::Cell{' ', static_cast<uint8_t>(Attr() & 0xF0)};
-                erased[(row - 1) * tui::Cols + c - 1] = true;
-            }
-            break;
-        case 'm': Sgr(ps); break;
-        case 'J':
-            if (ps[0] != 2) problems += "partial clear;";
-            for (auto& c : cells) c = tui::Cell{' ', Attr()};
-            break;
-        default: problems += std::string("CSI ") + final + ";";
-        }
-    }
-
-    std::string Differences(const tui::Screen& s) const {
-        std::string d = problems;
-        for (int r = 1; r <= tui::Rows; ++r)
-            for (int c = 1; c <= tui::Cols; ++c) {
-                tui::Cell want = s.At(r, c);
-                if (want.ch == 0) want.ch = ' ';
-                tui::Cell got = cells[(r - 1) * tui::Cols + c - 1];
-                bool underCursor = s.CursorVisible() && r == s.CursorRow() && c == s.CursorCol();
-                if (want.ch == ' ' && got.ch == ' ' && !underCursor && (got.attr & 0xF0) == (want.attr & 0xF0))
-                    got.attr = want.attr;  // a blank's foreground does not show
-                if (underCursor && erased[(r - 1) * tui::Cols + c - 1]) d += "cursor on an erased cell;";
-                if (got != want) {
-                    d += "cell " + std::to_string(r) + "," + std::to_string(c) + ";";
-                    if (d.size() > 300) return d;
-                }
-            }
-        if (s.CursorVisible() != cursorShown) d += "cursor visibility;";
-        if (s.CursorVisible() && (row != s.CursorRow() || col != s.CursorCol())) d += "cursor place;";
-        if (s.CursorVisible() && shape != (s.Shape() == tui::CursorShape::Block ? 2 : 4)) d += "cursor shape;";
-        return d.substr(0, 300);
-    }
-};
 
 class AnsiOutputTest : public ::testing::Test {
 protected:
@@ -519,6 +368,337 @@ TEST(AnsiOutputSession, EveryScreenOfAFullSessionArrivesExactly) {
         EXPECT_GT(run.frames, 300);
         ResetScreenState();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- terminals and locales -----------------------------------------------
+
+TEST(TerminalCapabilities, DecidedFromTermAndWhereTheProgramRuns) {
+    using tui::CursorShapeControl;
+    const struct {
+        const char* term;
+        bool sty, tmux;
+        bool eraseInColour, alternateScreen, insertLines, eraseCharacters;
+        CursorShapeControl cursor;
+    } cases[] = {
+        {"xterm-256color", false, false, true, true, true, true, CursorShapeControl::Xterm},
+        {"tmux-256color", false, true, true, true, true, true, CursorShapeControl::Xterm},
+        {"screen", false, true, true, true, true, true, CursorShapeControl::Xterm},  // tmux's own TERM
+        {"screen", true, false, false, true, true, true, CursorShapeControl::Xterm},
+        {"screen", false, false, false, true, true, true, CursorShapeControl::Xterm},  // after sudo: no STY
+        {"screen-256color", false, false, false, true, true, true, CursorShapeControl::Xterm},
+        {"screen.xterm-256color", false, false, false, true, true, true, CursorShapeControl::Xterm},
+        {"tmux-256color", true, true, true, true, true, true, CursorShapeControl::Xterm},  // tmux inside screen
+        {"linux", false, false, true, false, true, true, CursorShapeControl::LinuxConsole},
+        {"vt100", false, false, false, false, false, false, CursorShapeControl::None},
+        {"some-new-terminal", false, false, false, false, false, false, CursorShapeControl::None},
+    };
+    for (const auto& c : cases) {
+        tui::TerminalDescription d;
+        d.term = c.term;
+        d.inScreen = c.sty;
+        d.inTmux = c.tmux;
+        tui::TerminalCaps caps = tui::CapabilitiesFor(d);
+        std::string name = std::string(c.term) + (c.sty ? " STY" : "") + (c.tmux ? " TMUX" : "");
+        EXPECT_EQ(caps.eraseInColour, c.eraseInColour) << name;
+        EXPECT_EQ(caps.alternateScreen, c.alternateScreen) << name;
+        EXPECT_EQ(caps.insertLines, c.insertLines) << name;
+        EXPECT_EQ(caps.eraseCharacters, c.eraseCharacters) << name;
+        EXPECT_EQ(caps.cursorShape, c.cursor) << name;
+        std::string enterLeave = tui::EnterBytes(caps) + tui::LeaveBytes(caps);
+        if (c.cursor != CursorShapeControl::Xterm) EXPECT_EQ(enterLeave.find(" q"), std::string::npos) << name;
+        if (!c.alternateScreen) EXPECT_EQ(enterLeave.find("1049"), std::string::npos) << name;
+    }
+    tui::TerminalDescription console;
+    console.term = "linux";
+    EXPECT_NE(tui::LeaveBytes(tui::CapabilitiesFor(console)).find("\x1b[?0c"), std::string::npos);
+}
+
+TEST(TerminalCapabilities, TheLocalesCharacterSet) {
+    using tui::OutputCharset;
+    const struct {
+        const char* codeset;
+        OutputCharset set;
+    } cases[] = {{"UTF-8", OutputCharset::Utf8},        {"utf8", OutputCharset::Utf8},
+                 {"ISO-8859-1", OutputCharset::Latin1}, {"ISO-8859-15", OutputCharset::Latin9},
+                 {"ANSI_X3.4-1968", OutputCharset::Ascii}, {"KOI8-R", OutputCharset::Ascii}};
+    for (const auto& c : cases) EXPECT_EQ(tui::CharsetOfCodeset(c.codeset), c.set) << c.codeset;
+}
+
+TEST(Cp437, OneByteGlyphsForTerminalsWithoutUtf8) {
+    using tui::OutputCharset;
+    const struct {
+        uint8_t byte;
+        OutputCharset set;
+        bool lineDrawing;
+        char want;
+        bool wantLineDrawing;
+    } cases[] = {
+        {0xF8, OutputCharset::Latin1, true, '\xB0', false}, {0xF8, OutputCharset::Latin9, false, '\xB0', false},
+        {0xF8, OutputCharset::Ascii, true, 'f', true},      {0xF8, OutputCharset::Ascii, false, 'o', false},
+        {0xCD, OutputCharset::Latin1, true, 'q', true},     {0xCD, OutputCharset::Ascii, false, '=', false},
+        {0xC4, OutputCharset::Ascii, false, '-', false},    {0xBA, OutputCharset::Ascii, false, '|', false},
+        {0xC9, OutputCharset::Ascii, true, 'l', true},      {0xC9, OutputCharset::Ascii, false, '+', false},
+        {0xB9, OutputCharset::Latin1, true, 'u', true},     {0xD9, OutputCharset::Ascii, true, 'j', true},
+        {0x18, OutputCharset::Latin1, true, '^', false},    {0x19, OutputCharset::Ascii, false, 'v', false},
+        {0x82, OutputCharset::Latin1, true, '\xE9', false}, {0x82, OutputCharset::Ascii, true, 'e', false},
+        {0xAB, OutputCharset::Latin1, false, '\xBD', false}, {0xAB, OutputCharset::Latin9, false, '2', false},
+        {'A', OutputCharset::Ascii, true, 'A', false},
+    };
+    for (const auto& c : cases) {
+        tui::NarrowGlyph g = tui::Cp437ToNarrow(c.byte, c.set, c.lineDrawing);
+        EXPECT_EQ(g.byte, c.want) << int(c.byte) << " in set " << int(c.set);
+        EXPECT_EQ(g.lineDrawing, c.wantLineDrawing) << int(c.byte);
+    }
+    // Never a control byte, in any set: each glyph is one printable cell.
+    for (OutputCharset set : {OutputCharset::Latin1, OutputCharset::Latin9, OutputCharset::Ascii})
+        for (bool ld : {false, true})
+            for (int b = 0; b < 256; ++b) {
+                unsigned char got = static_cast<unsigned char>(tui::Cp437ToNarrow(static_cast<uint8_t>(b), set, ld).byte);
+                bool printable = (got >= 0x20 && got < 0x7F) || (set != OutputCharset::Ascii && got >= 0xA0);
+                EXPECT_TRUE(printable) << b << " -> " << int(got);
+            }
+}
+
+// ---- moving lines, full frames, typing -----------------------------------
+
+// A terminal of each kind, as the output is made for it and as the small
+// terminal plays it.
+struct TerminalKind {
+    const char* name;
+    tui::TerminalCaps caps;
+};
+
+std::vector<TerminalKind> TerminalKinds() {
+    std::vector<TerminalKind> kinds;
+    auto add = [&kinds](const char* name, const char* term, bool sty, const char* codeset) {
+        tui::TerminalDescription d;
+        d.term = term;
+        d.inScreen = sty;
+        d.codeset = codeset;
+        kinds.push_back({name, tui::CapabilitiesFor(d)});
+    };
+    add("xterm", "xterm-256color", false, "UTF-8");
+    add("GNU screen", "screen", true, "UTF-8");
+    add("Linux console", "linux", false, "UTF-8");
+    add("unknown terminal", "some-terminal", false, "UTF-8");
+    add("xterm in Latin-1", "xterm", false, "ISO-8859-1");
+    add("xterm in the C locale", "xterm", false, "ANSI_X3.4-1968");
+    add("unknown terminal in the C locale", "some-terminal", false, "ANSI_X3.4-1968");
+    return kinds;
+}
+
+FakeTerminal TerminalFor(const tui::TerminalCaps& caps) {
+    FakeTerminal term;
+    term.bce = caps.eraseInColour;
+    term.utf8 = caps.charset == tui::OutputCharset::Utf8;
+    term.charset = caps.charset;
+    term.lineDrawingSet = caps.lineDrawing;
+    term.shapes = caps.cursorShape;
+    term.knowsOffCodes = caps.sixteenColours;
+    return term;
+}
+
+// The xterm-only sequences a terminal of these capabilities must not get.
+std::string Forbidden(const tui::TerminalCaps& caps, const std::string& bytes) {
+    std::string found;
+    for (size_t i = bytes.find("\x1b["); i != std::string::npos; i = bytes.find("\x1b[", i + 1)) {
+        size_t end = i + 2;
+        while (end < bytes.size() && !(bytes[end] >= 0x40 && bytes[end] <= 0x7E)) ++end;
+        char final = end < bytes.size() ? bytes[end] : 0;
+        if (!caps.eraseCharacters && final == 'X') found += "ECH;";
+        if (caps.cursorShape != tui::CursorShapeControl::Xterm && final == 'q' && bytes[end - 1] == ' ')
+            found += "DECSCUSR;";
+        if (!caps.columnMoves && (final == 'G' || final == 'd')) found += "CHA/VPA;";
+        if (!caps.insertLines && (final == 'L' || final == 'M' || final == 'r')) found += "IL/DL;";
+    }
+    return found;
+}
+
+// A reference table's screen: a frame, a title, 17 lines of a long table
+// from `first` on.
+void TableScreen(tui::Screen& s, int first) {
+    s.SetColour(7, 1);
+    s.Clear();
+    for (int c = 1; c <= tui::Cols; ++c) s.Put(1, c, 0xCD, s.Attr()), s.Put(25, c, 0xCD, s.Attr());
+    for (int r = 2; r <= 24; ++r) s.Put(r, 1, 0xBA, s.Attr()), s.Put(r, tui::Cols, 0xBA, s.Attr());
+    s.Locate(2, 20);
+    s.Print("CONDUCTOR AMPACITIES - A LONG TABLE");
+    for (int i = 0; i < 17; ++i) {
+        int line = first + i;
+        s.Locate(5 + i, 3);
+        s.Print(std::to_string(line) + " \xB3 " + std::to_string(line * 37 % 1000) + " AWG  \xB3 " +
+                std::to_string(line * 13 % 97) + "\xF8" "C  copper and aluminium, line " + std::to_string(line));
+    }
+}
+
+TEST(AnsiOutputMoves, AOneLineScrollMovesTheLinesAndWritesOnlyTheNewOne) {
+    for (const TerminalKind& kind : TerminalKinds())
+        for (int step : {1, -1, 3}) {
+            tui::AnsiOutput out(kind.caps);
+            FakeTerminal term = TerminalFor(kind.caps);
+            tui::Screen s;
+            TableScreen(s, 10);
+            term.Run(out.Frame(s));
+            TableScreen(s, 10 + step);
+            std::string bytes = out.Frame(s);
+            term.Run(bytes);
+            std::string name = std::string(kind.name) + ", by " + std::to_string(step);
+            EXPECT_EQ(term.Differences(s), "") << name;
+            EXPECT_EQ(Forbidden(kind.caps, bytes), "") << name;
+            // The new lines are some 60 bytes each; rewriting the table is
+            // over 1 000.
+            // GNU screen's new lines come in the default colours, so their
+            // blanks are written too.
+            size_t perLine = kind.caps.eraseInColour ? 90 : 120;
+            size_t limit = kind.caps.insertLines ? perLine * (step < 0 ? 1 : step) : 2000;
+            EXPECT_LE(bytes.size(), limit) << name << ": " << Visible(bytes);
+        }
+}
+
+// Lines that move inside a box narrower than the screen (a message box):
+// the terminal moves whole lines, so that is used only where the rest of
+// the rows moves with them; the result is exact either way.
+TEST(AnsiOutputMoves, LinesMovingInANarrowBoxStayExact) {
+    for (const TerminalKind& kind : TerminalKinds()) {
+        tui::AnsiOutput out(kind.caps);
+        FakeTerminal term = TerminalFor(kind.caps);
+        tui::Screen s;
+        TableScreen(s, 1);
+        term.Run(out.Frame(s));
+        for (int step = 0; step < 6; ++step) {
+            s.ScrollUp(10, 11, 20, 69, tui::MakeAttr(15, 4));
+            s.Locate(20, 12);
+            s.SetColour(15, 4);
+            s.Print("message line " + std::to_string(step));
+            std::string bytes = out.Frame(s);
+            term.Run(bytes);
+            ASSERT_EQ(term.Differences(s), "") << kind.name << ", step " << step;
+            EXPECT_EQ(Forbidden(kind.caps, bytes), "") << kind.name;
+        }
+    }
+}
+
+// Random bands of rows moved by random amounts, with random changes on
+// top, on every kind of terminal.
+TEST(AnsiOutputMoves, RandomMovedBandsEndUpExactly) {
+    std::mt19937 rng(2024);
+    for (const TerminalKind& kind : TerminalKinds()) {
+        tui::AnsiOutput out(kind.caps);
+        FakeTerminal term = TerminalFor(kind.caps);
+        tui::Screen s;
+        TableScreen(s, 1);
+        term.Run(out.Frame(s));
+        for (int frame = 0; frame < 200; ++frame) {
+            int top = 1 + rng() % 20, bottom = top + 1 + rng() % (tui::Rows - top);
+            int by = 1 + rng() % (bottom - top);
+            tui::Block band = s.Save(top, 1, bottom, tui::Cols);
+            tui::Screen moved = s;
+            if (rng() % 2) {
+                moved.Restore(s.Save(top + by, 1, bottom, tui::Cols), top, 1);
+            } else {
+                moved.Restore(s.Save(top, 1, bottom - by, tui::Cols), top + by, 1);
+            }
+            s = moved;
+            for (int i = 0, n = rng() % 6; i < n; ++i) {
+                uint8_t attr = static_cast<uint8_t>(rng());
+                int r = 1 + rng() % tui::Rows, c = 1 + rng() % tui::Cols;
+                for (int k = 0, len = 1 + rng() % 40; k < len && c + k <= tui::Cols; ++k)
+                    s.Put(r, c + k, rng() % 3 ? static_cast<uint8_t>(rng()) : ' ', attr);
+            }
+            s.ShowCursor(rng() % 2);
+            s.Locate(1 + rng() % tui::Rows, 1 + rng() % tui::Cols);
+            std::string bytes = out.Frame(s);
+            term.Run(bytes);
+            ASSERT_EQ(term.Differences(s), "") << kind.name << ", frame " << frame;
+            ASSERT_EQ(Forbidden(kind.caps, bytes), "") << kind.name;
+        }
+    }
+}
+
+// The whole scripted session on every kind of terminal.
+TEST(AnsiOutputMoves, EveryScreenOfTheSessionOnEveryKindOfTerminal) {
+    const bench::Script script = bench::Session();
+    for (const TerminalKind& kind : TerminalKinds()) {
+        ResetScreenState(ColourSchemeColour);
+        struct SessionRun : tui::Headless {
+            SessionRun(const bench::Script& s, const tui::TerminalCaps& caps) : out(caps), term(TerminalFor(caps)), caps(caps) {
+                for (int k : s.keys) Key(k);
+            }
+            void Flush(const tui::Screen& s) override {
+                std::string bytes = out.Frame(s);
+                term.Run(bytes);
+                if (problem.empty()) problem = term.Differences(s) + Forbidden(caps, bytes);
+                if (!problem.empty() && where.empty()) where = Dump();
+            }
+            tui::AnsiOutput out;
+            FakeTerminal term;
+            tui::TerminalCaps caps;
+            std::string problem, where;
+        } run(script, kind.caps);
+        EXPECT_TRUE(run.Run(RunKorvane));
+        EXPECT_EQ(run.problem, "") << kind.name << "\n" << run.where;
+        ResetScreenState();
+    }
+}
+
+// The desktop is mostly blanks on blue: cleared in blue, only its frame,
+// menu bar and title are written.
+TEST(AnsiOutputFullFrame, ClearedInTheScreensColourThenOnlyWhatIsNotBlank) {
+    ResetScreenState(ColourSchemeColour);
+    tui::Headless h;
+    EXPECT_FALSE(h.Run(RunKorvane));  // waits on the desktop
+    for (const TerminalKind& kind : TerminalKinds()) {
+        tui::AnsiOutput out(kind.caps);
+        FakeTerminal term = TerminalFor(kind.caps);
+        term.Sgr({31, 45});  // whatever the terminal showed before
+        std::string bytes = out.Frame(tui::Scr());
+        term.Run(bytes);
+        EXPECT_EQ(term.Differences(tui::Scr()), "") << kind.name;
+        if (kind.caps.eraseInColour) EXPECT_LE(bytes.size(), 1300u) << kind.name;
+        // Invalidated (after a suspend), the same again.
+        out.Invalidate();
+        EXPECT_EQ(out.Frame(tui::Scr()), bytes) << kind.name;
+    }
+    ResetScreenState();
+}
+
+// A box to type into, the cursor at its start: each character typed costs
+// its own byte, whether the box came with the cursor or was there before.
+TEST(AnsiOutputTyping, ACharacterTypedIntoABoxCostsItsOwnByte) {
+    const uint8_t box = tui::MakeAttr(0, 7);
+    for (bool boxDrawnBefore : {false, true})
+        for (const TerminalKind& kind : TerminalKinds()) {
+            tui::AnsiOutput out(kind.caps);
+            FakeTerminal term = TerminalFor(kind.caps);
+            tui::Screen s;
+            s.SetColour(15, 1);
+            s.Clear();
+            s.Locate(10, 5);
+            s.Print("Volts . . . :");
+            if (boxDrawnBefore) {
+                for (int c = 20; c < 30; ++c) s.Put(10, c, ' ', box);
+                term.Run(out.Frame(s));
+            } else {
+                term.Run(out.Frame(s));
+                for (int c = 20; c < 30; ++c) s.Put(10, c, ' ', box);
+            }
+            s.ShowCursor(true);
+            s.Locate(10, 20);
+            term.Run(out.Frame(s));
+            for (int i = 0; i < 4; ++i) {
+                s.Put(10, 20 + i, static_cast<uint8_t>('1' + i), box);
+                s.Locate(10, 21 + i);
+                std::string bytes = out.Frame(s);
+                term.Run(bytes);
+                ASSERT_EQ(term.Differences(s), "") << kind.name;
+                EXPECT_EQ(bytes, std::string(1, static_cast<char>('1' + i)))
+                    << kind.name << (boxDrawnBefore ? ", box drawn before" : "") << ": " << Visible(bytes);
+            }
+        }
 }
 
 }  // namespace

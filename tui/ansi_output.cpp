@@ -1,5 +1,6 @@
 #include "tui/ansi_output.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "tui/cp437.h"
@@ -8,43 +9,49 @@ namespace tui {
 
 namespace {
 
-int Digits(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
+int DecimalDigits(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
 
 // Bytes of "ESC [ n X" with n left out when it is 1 (the default).
-int CsiCost(int n) { return 3 + (n == 1 ? 0 : Digits(n)); }
+int CsiCost(int n) { return 3 + (n == 1 ? 0 : DecimalDigits(n)); }
 
-void Number(std::string& out, int n) {
+void AppendNumber(std::string& out, int n) {
     if (n >= 100) out.push_back(static_cast<char>('0' + n / 100));
     if (n >= 10) out.push_back(static_cast<char>('0' + n / 10 % 10));
     out.push_back(static_cast<char>('0' + n % 10));
 }
 
-void Csi(std::string& out, int n, char final) {
+void AppendCsi(std::string& out, int n, char final) {
     out += "\x1b[";
-    if (n != 1) Number(out, n);
+    if (n != 1) AppendNumber(out, n);
     out.push_back(final);
 }
 
-// The UTF-8 bytes of each CP437 glyph, made once.
-struct GlyphBytes {
-    char bytes[256][4];
-    uint8_t len[256];
-    GlyphBytes() {
-        for (int b = 0; b < 256; ++b) {
-            std::string u;
-            AppendCp437AsUtf8(u, static_cast<uint8_t>(b));
-            len[b] = static_cast<uint8_t>(u.size());
-            u.copy(bytes[b], u.size());
-        }
-    }
-};
-const GlyphBytes glyphs;
+// Shifting between the normal set (G0) and the line-drawing set (G1).
+constexpr char ShiftOut = 0x0E, ShiftIn = 0x0F;
 
 // A blank shows only its background: any foreground will do for it, as
 // long as the background and blinking are the same.
-bool Blank(uint8_t ch) { return ch == ' ' || ch == 0; }
+bool IsBlank(uint8_t ch) { return ch == ' ' || ch == 0; }
 bool LooksTheSame(uint8_t ch, uint8_t attr, uint8_t other) {
-    return attr == other || (Blank(ch) && (attr & 0xF0) == (other & 0xF0));
+    return attr == other || (IsBlank(ch) && (attr & 0xF0) == (other & 0xF0));
+}
+
+// The widest box typed into; longer runs of blanks after the cursor are
+// no box.
+constexpr int LongestTypingRun = 24;
+
+// A row's cells hashed eight bytes at a time, to find rows that moved.
+uint64_t RowHash(const Cell* row) {
+    static_assert(sizeof(Cell) * Cols % 8 == 0, "a row is whole words");
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(row);
+    uint64_t h = 0x9E3779B97F4A7C15u;
+    for (size_t i = 0; i < sizeof(Cell) * Cols; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, bytes + i, 8);
+        h = (h ^ w) * 0x100000001B3u;
+        h ^= h >> 29;
+    }
+    return h;
 }
 
 }  // namespace
@@ -65,37 +72,82 @@ std::string SgrFor(uint8_t attr, bool sixteenColours) {
     return s;
 }
 
+AnsiOutput::AnsiOutput(bool sixteenColours, bool eraseInColour) : AnsiOutput([&] {
+        TerminalCaps caps;
+        caps.sixteenColours = sixteenColours;
+        caps.eraseInColour = eraseInColour;
+        return caps;
+    }()) {}
+
+AnsiOutput::AnsiOutput(const TerminalCaps& caps)
+    : sixteen_(caps.sixteenColours),
+      eraseInColour_(caps.eraseInColour),
+      eraseCharacters_(caps.eraseCharacters),
+      columnMoves_(caps.columnMoves),
+      insertLines_(caps.insertLines),
+      cursorShape_(caps.cursorShape) {
+    for (int b = 0; b < 256; ++b) {
+        std::string bytes;
+        uint8_t set = 0;
+        if (caps.charset == OutputCharset::Utf8) {
+            AppendCp437AsUtf8(bytes, static_cast<uint8_t>(b));
+        } else {
+            NarrowGlyph g = Cp437ToNarrow(static_cast<uint8_t>(b), caps.charset, caps.lineDrawing);
+            bytes.assign(1, g.byte);
+            // The line-drawing set differs from ASCII only in 0x5F-0x7E:
+            // capitals, digits and blanks are the same in both.
+            unsigned char u = static_cast<unsigned char>(g.byte);
+            if (g.lineDrawing) set = 2;
+            else if (caps.lineDrawing && u >= 0x5F && u <= 0x7E) set = 1;
+            else if (caps.lineDrawing && u >= 0x80) set = 1;
+        }
+        glyphLen_[b] = static_cast<uint8_t>(bytes.size());
+        glyphSet_[b] = set;
+        bytes.copy(glyphBytes_[b], bytes.size());
+    }
+}
+
 // Bytes that write the cells [from, to) of a row again as they are shown,
-// or -1 when one of them is in another colour than the one in force (the
-// hop would need colour changes of its own).
+// or -1 when one of them is in another colour than the one in force or
+// needs the other character set (the hop would need changes of its own).
 int AnsiOutput::RewriteCost(int row, int from, int to) const {
-    if (attr_ < 0) return -1;
-    const Cell* shown = &last_[(row - 1) * Cols];
+    if (shown_.attr < 0) return -1;
+    const Cell* cells = &shown_.cells[(row - 1) * Cols];
+    const int16_t* written = &shown_.writtenAttr[(row - 1) * Cols];
     int cost = 0;
     for (int c = from; c < to; ++c) {
-        if (!LooksTheSame(shown[c - 1].ch, shown[c - 1].attr, static_cast<uint8_t>(attr_))) return -1;
-        cost += glyphs.len[shown[c - 1].ch];
+        const Cell& cell = cells[c - 1];
+        if (written[c - 1] == UnknownContent) return -1;
+        if (!LooksTheSame(cell.ch, cell.attr, static_cast<uint8_t>(shown_.attr))) return -1;
+        uint8_t set = glyphSet_[cell.ch];
+        if (set && set != shown_.charset + 1) return -1;
+        cost += glyphLen_[cell.ch];
     }
     return cost;
 }
 
-void AnsiOutput::Put(std::string& out, int row, int col, uint8_t ch) {
-    if (glyphs.len[ch] == 1) {
-        out.push_back(glyphs.bytes[ch][0]);
-    } else {
-        out.append(glyphs.bytes[ch], glyphs.len[ch]);
+void AnsiOutput::WriteGlyph(std::string& out, int row, int col, uint8_t ch) {
+    uint8_t set = glyphSet_[ch];
+    if (set && set != shown_.charset + 1) {
+        out.push_back(set == 2 ? ShiftOut : ShiftIn);
+        shown_.charset = set - 1;
     }
-    term_[(row - 1) * Cols + col - 1] = static_cast<int16_t>(attr_);
+    if (glyphLen_[ch] == 1) {
+        out.push_back(glyphBytes_[ch][0]);
+    } else {
+        out.append(glyphBytes_[ch], glyphLen_[ch]);
+    }
+    shown_.writtenAttr[(row - 1) * Cols + col - 1] = static_cast<int16_t>(shown_.attr);
     // Past the last column the cursor stays on the row (autowrap is off)
     // but its column is not the next cell: it is the last one, or the one
     // after on a terminal wider than the screen.
-    col_ = col < Cols ? col + 1 : 0;
+    shown_.col = col < Cols ? col + 1 : 0;
 }
 
 // Along the row from a known column: forward by CUF or by writing the cells
 // over again, back by CUB or backspaces. Returns the bytes; appends them to
 // out when out is given.
-int AnsiOutput::Along(std::string* out, int row, int from, int to) {
+int AnsiOutput::MoveAlongRow(std::string* out, int row, int from, int to) {
     if (to == from) return 0;
     int n = to > from ? to - from : from - to;
     if (to > from) {
@@ -103,10 +155,10 @@ int AnsiOutput::Along(std::string* out, int row, int from, int to) {
         int again = n < cuf ? RewriteCost(row, from, to) : -1;
         if (again >= 0 && again < cuf) {
             if (out)
-                for (int c = from; c < to; ++c) Put(*out, row, c, last_[(row - 1) * Cols + c - 1].ch);
+                for (int c = from; c < to; ++c) WriteGlyph(*out, row, c, shown_.cells[(row - 1) * Cols + c - 1].ch);
             return again;
         }
-        if (out) Csi(*out, n, 'C');
+        if (out) AppendCsi(*out, n, 'C');
         return cuf;
     }
     int cub = CsiCost(n);
@@ -114,7 +166,7 @@ int AnsiOutput::Along(std::string* out, int row, int from, int to) {
         if (out) out->append(static_cast<size_t>(n), '\b');
         return n;
     }
-    if (out) Csi(*out, n, 'D');
+    if (out) AppendCsi(*out, n, 'D');
     return cub;
 }
 
@@ -125,50 +177,53 @@ int AnsiOutput::Along(std::string* out, int row, int from, int to) {
 // after a carriage return and never from the last row, so it neither
 // scrolls nor depends on the terminal's newline translation.
 void AnsiOutput::MoveTo(std::string& out, int row, int col) {
-    if (row == row_ && col == col_) return;
+    if (row == shown_.row && col == shown_.col) return;
+    const int fromRow = shown_.row, fromCol = shown_.col;
     enum Way { Absolute, KeepColumn, ToColumn, FromFirst, Lines };
     Way best = Absolute;
-    int bestCost = 3 + (row == 1 && col == 1 ? 0 : Digits(row) + (col == 1 ? 0 : 1 + Digits(col)));
+    int bestCost = 3 + (row == 1 && col == 1 ? 0 : DecimalDigits(row) + (col == 1 ? 0 : 1 + DecimalDigits(col)));
     int vertical = 0;  // cost of reaching the row with the column kept
     auto consider = [&](Way way, int cost) {
         if (cost < bestCost) best = way, bestCost = cost;
     };
-    if (row_ > 0) {
-        if (row != row_) {
-            int rel = CsiCost(row > row_ ? row - row_ : row_ - row);
-            int vpa = 3 + Digits(row);
+    const int never = 1000;
+    if (fromRow > 0) {
+        if (row != fromRow) {
+            int rel = CsiCost(row > fromRow ? row - fromRow : fromRow - row);
+            int vpa = columnMoves_ ? 3 + DecimalDigits(row) : never;
             vertical = rel < vpa ? rel : vpa;
         }
-        if (col_ > 0) consider(KeepColumn, vertical + Along(nullptr, row, col_, col));
-        consider(ToColumn, vertical + (col == 1 ? 1 : 3 + Digits(col)));
-        consider(FromFirst, vertical + 1 + Along(nullptr, row, 1, col));
-        if (row > row_ && row - row_ <= 3) consider(Lines, 2 * (row - row_) + Along(nullptr, row, 1, col));
+        if (fromCol > 0) consider(KeepColumn, vertical + MoveAlongRow(nullptr, row, fromCol, col));
+        consider(ToColumn, vertical + (col == 1 ? 1 : columnMoves_ ? 3 + DecimalDigits(col) : never));
+        consider(FromFirst, vertical + 1 + MoveAlongRow(nullptr, row, 1, col));
+        if (row > fromRow && row - fromRow <= 3)
+            consider(Lines, 2 * (row - fromRow) + MoveAlongRow(nullptr, row, 1, col));
     }
 
     auto toRow = [&] {
-        if (row == row_) return;
-        int n = row > row_ ? row - row_ : row_ - row;
-        if (CsiCost(n) <= 3 + Digits(row)) {
-            Csi(out, n, row > row_ ? 'B' : 'A');
+        if (row == fromRow) return;
+        int n = row > fromRow ? row - fromRow : fromRow - row;
+        if (!columnMoves_ || CsiCost(n) <= 3 + DecimalDigits(row)) {
+            AppendCsi(out, n, row > fromRow ? 'B' : 'A');
         } else {
             out += "\x1b[";
-            Number(out, row);
+            AppendNumber(out, row);
             out.push_back('d');
         }
     };
     switch (best) {
     case Absolute:
         out += "\x1b[";
-        if (row != 1 || col != 1) Number(out, row);
+        if (row != 1 || col != 1) AppendNumber(out, row);
         if (col != 1) {
             out.push_back(';');
-            Number(out, col);
+            AppendNumber(out, col);
         }
         out.push_back('H');
         break;
     case KeepColumn:
         toRow();
-        Along(&out, row, col_, col);
+        MoveAlongRow(&out, row, fromCol, col);
         break;
     case ToColumn:
         toRow();
@@ -176,35 +231,37 @@ void AnsiOutput::MoveTo(std::string& out, int row, int col) {
             out += '\r';
         } else {
             out += "\x1b[";
-            Number(out, col);
+            AppendNumber(out, col);
             out.push_back('G');
         }
         break;
     case FromFirst:
         toRow();
         out += '\r';
-        Along(&out, row, 1, col);
+        MoveAlongRow(&out, row, 1, col);
         break;
     case Lines:
-        for (int r = row_; r < row; ++r) out += "\r\n";
-        Along(&out, row, 1, col);
+        for (int r = fromRow; r < row; ++r) out += "\r\n";
+        MoveAlongRow(&out, row, 1, col);
         break;
     }
-    row_ = row;
-    col_ = col;
+    shown_.row = row;
+    shown_.col = col;
 }
 
 // End of the run of blanks from col that look alike (same background and
 // blinking) and can be erased together: it takes in blanks that are right
 // already between blanks that changed, and stops after the last change.
-int AnsiOutput::BlankRunEnd(const Cell* now, int row, int col) const {
-    const Cell* shown = &last_[(row - 1) * Cols];
+int AnsiOutput::ErasableRunEnd(const Cell* now, int row, int col) const {
+    const Cell* shown = &shown_.cells[(row - 1) * Cols];
+    const int16_t* written = &shown_.writtenAttr[(row - 1) * Cols];
     int end = col + 1;
     for (int c = col + 1; c <= Cols; ++c) {
         const Cell& cell = now[c - 1];
-        if (!Blank(cell.ch) || (cell.attr & 0xF0) != (now[col - 1].attr & 0xF0)) break;
-        if (cell != shown[c - 1] && !(Blank(shown[c - 1].ch) && LooksTheSame(' ', cell.attr, shown[c - 1].attr)))
-            end = c + 1;
+        if (!IsBlank(cell.ch) || (cell.attr & 0xF0) != (now[col - 1].attr & 0xF0)) break;
+        bool right = written[c - 1] != UnknownContent &&
+                     (cell == shown[c - 1] || (IsBlank(shown[c - 1].ch) && LooksTheSame(' ', cell.attr, shown[c - 1].attr)));
+        if (!right) end = c + 1;
     }
     return end;
 }
@@ -212,19 +269,19 @@ int AnsiOutput::BlankRunEnd(const Cell* now, int row, int col) const {
 // The colours to write a blank in when the ones in force have another
 // background: that background with the foreground in force, so that only
 // the background changes.
-uint8_t AnsiOutput::BlankAttr(uint8_t attr) const {
-    return attr_ < 0 ? attr : static_cast<uint8_t>((attr & 0xF0) | (attr_ & 0x0F));
+uint8_t AnsiOutput::BlankAttrKeepingForeground(uint8_t attr) const {
+    return shown_.attr < 0 ? attr : static_cast<uint8_t>((attr & 0xF0) | (shown_.attr & 0x0F));
 }
 
 void AnsiOutput::SetAttr(std::string& out, uint8_t attr) {
-    if (attr_ == attr) return;
-    uint8_t was = static_cast<uint8_t>(attr_);
+    if (shown_.attr == attr) return;
+    uint8_t was = static_cast<uint8_t>(shown_.attr);
     // Older terminals know no SGR 22 and 25, so on an 8-colour terminal
     // bold or blink going off takes a full reset.
     bool offNeeded = (!(attr & 0x80) && (was & 0x80)) || ((attr & 0x0F) < 8 && (was & 0x0F) >= 8);
-    if (attr_ < 0 || (!sixteen_ && offNeeded)) {
+    if (shown_.attr < 0 || (!sixteen_ && offNeeded)) {
         out += "\x1b[" + SgrFor(attr, sixteen_) + "m";
-        attr_ = attr;
+        shown_.attr = attr;
         return;
     }
     // Change only what differs from the attribute in force.
@@ -235,7 +292,7 @@ void AnsiOutput::SetAttr(std::string& out, uint8_t attr) {
     size_t start = out.size();
     auto add = [&out, start](int p) {
         if (out.size() > start) out.push_back(';');
-        Number(out, p);
+        AppendNumber(out, p);
     };
     if (blink != oldBlink) add(blink ? 5 : 25);
     if (fore != oldFore) {
@@ -248,81 +305,312 @@ void AnsiOutput::SetAttr(std::string& out, uint8_t attr) {
     }
     if (back != oldBack) add(40 + AnsiColour(back));
     out.push_back('m');
-    attr_ = attr;
+    shown_.attr = attr;
 }
 
-std::string AnsiOutput::Frame(const Screen& s) {
-    std::string out;
-    out.reserve(valid_ ? 512 : 8192);
-    if (!valid_) {
-        // Default colours for the part of a larger terminal outside the screen.
-        out += "\x1b[0m\x1b[2J";
-        attr_ = -1;
-        row_ = col_ = 0;
-        visible_ = shape_ = -1;
-        last_.assign(Rows * Cols, Cell{});
-        term_.assign(Rows * Cols, -1);
+void AnsiOutput::MarkUnknown(int row) {
+    for (int c = 1; c <= Cols; ++c) shown_.writtenAttr[(row - 1) * Cols + c - 1] = UnknownContent;
+    shown_.rowUnknown[row - 1] = true;
+}
+
+// A terminal that erases in the colours in force is cleared in the colours
+// most blanks of the frame have, so those need nothing more; elsewhere (and
+// on a terminal larger than the screen, outside which the default colours
+// belong) it is cleared in the default colours and every cell written.
+void AnsiOutput::StartFullFrame(std::string& out, const Screen& s) {
+    shown_ = Shown();
+    shown_.cells.assign(Rows * Cols, Cell{});
+    shown_.writtenAttr.assign(Rows * Cols, UnknownContent);
+    shown_.rowUnknown.assign(Rows, true);
+    cursorShown_ = shapeShown_ = -1;
+    if (glyphSet_[0xC4]) {
+        // The line-drawing set is made G1 again (the terminal may have been
+        // reset meanwhile) and the normal set shifted in.
+        out += "\x1b)0";
+        out.push_back(ShiftIn);
+        shown_.charset = 0;
     }
+    if (!eraseInColour_ || !fillsTerminal_) {
+        out += "\x1b[0m\x1b[2J";
+        return;
+    }
+    int count[256] = {};
+    for (int r = 1; r <= Rows; ++r)
+        for (int c = 1; c <= Cols; ++c)
+            if (IsBlank(s.At(r, c).ch)) ++count[s.At(r, c).attr];
+    int most = 0;
+    for (int a = 1; a < 256; ++a)
+        if (count[a] > count[most]) most = a;
+    SetAttr(out, static_cast<uint8_t>(most));
+    out += "\x1b[2J";
+    shown_.cells.assign(Rows * Cols, Cell{' ', static_cast<uint8_t>(most)});
+    shown_.writtenAttr.assign(Rows * Cols, AnyForeground);
+    shown_.rowUnknown.assign(Rows, false);
+}
+
+// The band of rows whose lines moved, taken whole (the terminal moves whole
+// lines): the longest run of rows that each hold a line shown a fixed
+// number of rows lower (or higher), counting only the rows this changes.
+bool AnsiOutput::FindLineMove(const Screen& s, LineMove& move) const {
+    // Most frames change a row or two: nothing moved there.
+    int changedRows = 0;
+    for (int r = 1; r <= Rows && changedRows < 2; ++r)
+        if (shown_.rowUnknown[r - 1] || std::memcmp(&s.At(r, 1), &shown_.cells[(r - 1) * Cols], sizeof(Cell) * Cols) != 0)
+            ++changedRows;
+    if (changedRows < 2) return false;
+    uint64_t now[Rows + 1], was[Rows + 1];
+    for (int r = 1; r <= Rows; ++r) {
+        now[r] = RowHash(&s.At(r, 1));
+        was[r] = shown_.rowUnknown[r - 1] ? 0 : RowHash(&shown_.cells[(r - 1) * Cols]);
+    }
+    // What moving a row saves: the glyphs it need not write again.
+    int saving[Rows + 1];
+    for (int r = 1; r <= Rows; ++r) saving[r] = -1;
+    auto savingOf = [&](int r) {
+        if (saving[r] < 0) {
+            saving[r] = 0;
+            for (int c = 1; c <= Cols; ++c) saving[r] += IsBlank(s.At(r, c).ch) ? 0 : 1;
+        }
+        return saving[r];
+    };
+    // Below this a move costs more than it saves (a region, a move, a
+    // delete and an insert): rows of a plain frame side are not worth it.
+    const int worthMoving = 24;
+    int bestGain = worthMoving;
+    for (int by = -(Rows - 1); by <= Rows - 1; ++by) {
+        if (by == 0) continue;
+        int runStart = 0, gain = 0;
+        for (int r = 1; r <= Rows + 1; ++r) {
+            int from = r + by;
+            bool same = r <= Rows && from >= 1 && from <= Rows && !shown_.rowUnknown[from - 1] && now[r] == was[from];
+            if (same) {
+                if (!runStart) runStart = r, gain = 0;
+                if (now[r] != was[r]) gain += savingOf(r);
+                continue;
+            }
+            if (runStart && gain > bestGain) {
+                bestGain = gain;
+                int last = r - 1;
+                move.by = by;
+                move.top = by > 0 ? runStart : runStart + by;
+                move.bottom = by > 0 ? last + by : last;
+            }
+            runStart = 0;
+        }
+    }
+    return bestGain > worthMoving;
+}
+
+// Moves the lines of the band on the terminal and in what it is known to
+// show. Lines pushed in are blank in the colours in force where the
+// terminal erases in them, otherwise not known. Two ways, the shorter
+// taken: a scroll region around the band with lines deleted or inserted at
+// its top, or without a region, lines deleted and inserted at both ends of
+// the band so that the rows below it come back where they were.
+void AnsiOutput::MoveLines(std::string& out, const LineMove& move, uint8_t exposedAttr) {
+    const int n = move.by > 0 ? move.by : -move.by;
+    if (eraseInColour_) SetAttr(out, exposedAttr);
+    auto cup = [](std::string& s, int row) {
+        s += "\x1b[";
+        if (row != 1) AppendNumber(s, row);
+        s.push_back('H');
+    };
+    std::string region;
+    if (move.top != 1 || move.bottom != Rows) {
+        region += "\x1b[";
+        AppendNumber(region, move.top);
+        region.push_back(';');
+        AppendNumber(region, move.bottom);
+        region.push_back('r');
+    }
+    cup(region, move.top);
+    AppendCsi(region, n, move.by > 0 ? 'M' : 'L');
+    if (move.top != 1 || move.bottom != Rows) region += "\x1b[r";
+
+    std::string ends;
+    const int lowerStart = move.bottom - n + 1;
+    if (move.by > 0) {
+        cup(ends, move.top);
+        AppendCsi(ends, n, 'M');
+        if (move.bottom != Rows) {
+            cup(ends, lowerStart);
+            AppendCsi(ends, n, 'L');
+        }
+    } else {
+        if (move.bottom != Rows) {
+            cup(ends, lowerStart);
+            AppendCsi(ends, n, 'M');
+        }
+        cup(ends, move.top);
+        AppendCsi(ends, n, 'L');
+    }
+    out += ends.size() < region.size() ? ends : region;
+    // Setting a region homes the cursor, and IL and DL may move it to the
+    // first column: it is not known after either.
+    shown_.row = shown_.col = 0;
+
+    auto at = [this](int r) { return (r - 1) * Cols; };
+    if (move.by > 0) {
+        for (int r = move.top; r <= move.bottom - n; ++r) {
+            std::copy_n(&shown_.cells[at(r + n)], Cols, &shown_.cells[at(r)]);
+            std::copy_n(&shown_.writtenAttr[at(r + n)], Cols, &shown_.writtenAttr[at(r)]);
+            shown_.rowUnknown[r - 1] = shown_.rowUnknown[r + n - 1];
+        }
+    } else {
+        for (int r = move.bottom; r >= move.top + n; --r) {
+            std::copy_n(&shown_.cells[at(r - n)], Cols, &shown_.cells[at(r)]);
+            std::copy_n(&shown_.writtenAttr[at(r - n)], Cols, &shown_.writtenAttr[at(r)]);
+            shown_.rowUnknown[r - 1] = shown_.rowUnknown[r - n - 1];
+        }
+    }
+    int exposedTop = move.by > 0 ? lowerStart : move.top;
+    for (int r = exposedTop; r < exposedTop + n; ++r) {
+        if (!eraseInColour_) {
+            MarkUnknown(r);
+            continue;
+        }
+        for (int c = 0; c < Cols; ++c) {
+            shown_.cells[at(r) + c] = Cell{' ', exposedAttr};
+            shown_.writtenAttr[at(r) + c] = AnyForeground;
+        }
+    }
+}
+
+// Where typing goes on: the cell under a visible cursor and the blanks
+// after it in the same colours are to be shown in their own colours, so
+// that a character typed there costs only its own bytes.
+void AnsiOutput::FindTypingRun(const Screen& s) {
+    typingRow_ = typingFrom_ = typingUntil_ = 0;
+    if (!s.CursorVisible()) return;
+    const Cell* row = &s.At(s.CursorRow(), 1);
+    int from = s.CursorCol(), until = from + 1;
+    while (until <= Cols && IsBlank(row[until - 1].ch) && row[until - 1].attr == row[from - 1].attr) ++until;
+    // A long run is no box to type in: it is erased as any other.
+    if (until - from > LongestTypingRun) until = from + 1;
+    typingRow_ = s.CursorRow();
+    typingFrom_ = from;
+    typingUntil_ = until;
+}
+
+void AnsiOutput::WriteChangedCells(std::string& out, const Screen& s) {
+    const int exactRow = typingUntil_ - typingFrom_ > 1 ? typingRow_ : 0;
+    const int exactFrom = typingFrom_, exactUntil = typingUntil_;
     for (int r = 1; r <= Rows; ++r) {
         const Cell* now = &s.At(r, 1);
-        Cell* shown = &last_[(r - 1) * Cols];
-        if (valid_ && std::memcmp(now, shown, sizeof(Cell) * Cols) == 0) continue;
+        Cell* shown = &shown_.cells[(r - 1) * Cols];
+        int16_t* written = &shown_.writtenAttr[(r - 1) * Cols];
+        if (!shown_.rowUnknown[r - 1] && std::memcmp(now, shown, sizeof(Cell) * Cols) == 0) continue;
+        shown_.rowUnknown[r - 1] = false;  // every cell of unknown content is written below
         int tooShortUntil = 0;
         for (int c = 1; c <= Cols; ++c) {
             const Cell& cell = now[c - 1];
             Cell& was = shown[c - 1];
-            if (valid_ && Blank(cell.ch) && Blank(was.ch) && LooksTheSame(' ', cell.attr, was.attr)) {
+            bool known = written[c - 1] != UnknownContent;
+            bool exact = r == exactRow && c >= exactFrom && c < exactUntil;
+            if (known && IsBlank(cell.ch) && IsBlank(was.ch) && LooksTheSame(' ', cell.attr, was.attr)) {
                 was = cell;  // the terminal's blank looks the same already
                 continue;
             }
-            if (valid_ && cell == was) continue;
+            if (known && cell == was) continue;
             MoveTo(out, r, c);
-            // A full frame is written exactly; after it a blank takes the
-            // colours in force when they have its background.
-            if (!valid_ || !Blank(cell.ch)) {
+            // A blank takes the colours in force when they have its background.
+            if (!IsBlank(cell.ch) || exact) {
                 SetAttr(out, cell.attr);
-            } else if (attr_ < 0 || !LooksTheSame(' ', cell.attr, static_cast<uint8_t>(attr_))) {
-                SetAttr(out, BlankAttr(cell.attr));
+            } else if (shown_.attr < 0 || !LooksTheSame(' ', cell.attr, static_cast<uint8_t>(shown_.attr))) {
+                SetAttr(out, BlankAttrKeepingForeground(cell.attr));
             }
-            if (valid_ && erase_ && Blank(cell.ch) && c >= tooShortUntil) {
-                int end = BlankRunEnd(now, r, c);
+            if (eraseInColour_ && eraseCharacters_ && IsBlank(cell.ch) && c >= tooShortUntil && !exact) {
+                int end = ErasableRunEnd(now, r, c);
+                if (r == exactRow && c < exactFrom && end > exactFrom) end = exactFrom;
                 int n = end - c;
                 tooShortUntil = end;  // a run starting inside this one is shorter
                 if (2 * CsiCost(n) < n) {
                     // Erased in the background in force; the cursor stays.
-                    Csi(out, n, 'X');
+                    AppendCsi(out, n, 'X');
                     for (int k = c; k < end; ++k) {
                         shown[k - 1] = now[k - 1];
-                        term_[(r - 1) * Cols + k - 1] = -1;  // foreground up to the terminal
+                        written[k - 1] = AnyForeground;
                     }
                     c = end - 1;
                     continue;
                 }
             }
             was = cell;
-            Put(out, r, c, cell.ch);
+            WriteGlyph(out, r, c, cell.ch);
         }
     }
-    valid_ = true;
+}
 
+void AnsiOutput::PlaceCursor(std::string& out, const Screen& s) {
     int visible = s.CursorVisible() ? 1 : 0;
     if (visible) {
         int shape = s.Shape() == CursorShape::Block ? 2 : 4;
-        if (shape != shape_) out += shape == 2 ? "\x1b[2 q" : "\x1b[4 q";
-        shape_ = shape;
+        if (shape != shapeShown_) {
+            if (cursorShape_ == CursorShapeControl::Xterm) out += shape == 2 ? "\x1b[2 q" : "\x1b[4 q";
+            // The console's cursor size: 6 a full block, 2 an underline.
+            if (cursorShape_ == CursorShapeControl::LinuxConsole) out += shape == 2 ? "\x1b[?6c" : "\x1b[?2c";
+        }
+        shapeShown_ = shape;
         int row = s.CursorRow(), col = s.CursorCol();
         // Some terminals draw the cursor in the colour of the cell under
-        // it: that cell gets its own foreground even when blank.
-        const Cell& under = last_[(row - 1) * Cols + col - 1];
-        if (term_[(row - 1) * Cols + col - 1] != under.attr) {
+        // it: that cell gets its own foreground even when blank, and so do
+        // the blanks after it where typing goes on.
+        int until = col + 1;
+        for (int c = col + 1; c < typingUntil_; ++c)
+            if (shown_.writtenAttr[(row - 1) * Cols + c - 1] != shown_.cells[(row - 1) * Cols + c - 1].attr) until = c + 1;
+        const Cell* shownRow = &shown_.cells[(row - 1) * Cols];
+        if (until > col + 1 || shown_.writtenAttr[(row - 1) * Cols + col - 1] != shownRow[col - 1].attr) {
             MoveTo(out, row, col);
-            SetAttr(out, under.attr);
-            Put(out, row, col, under.ch);
+            SetAttr(out, shownRow[col - 1].attr);
+            for (int c = col; c < until; ++c) WriteGlyph(out, row, c, shownRow[c - 1].ch);
         }
+        // In a box, the box's colours are left in force for what is typed.
+        if (typingUntil_ - typingFrom_ > 1) SetAttr(out, shownRow[col - 1].attr);
         MoveTo(out, row, col);
     }
-    if (visible != visible_) out += visible ? "\x1b[?25h" : "\x1b[?25l";
-    visible_ = visible;
+    if (visible != cursorShown_) out += visible ? "\x1b[?25h" : "\x1b[?25l";
+    cursorShown_ = visible;
+    // Anything else written to the terminal is in the normal set.
+    if (shown_.charset == 1) {
+        out.push_back(ShiftIn);
+        shown_.charset = 0;
+    }
+}
+
+std::string AnsiOutput::Frame(const Screen& s) {
+    std::string out;
+    out.reserve(valid_ ? 512 : 4096);
+    LineMove move;
+    FindTypingRun(s);
+    if (!valid_) {
+        StartFullFrame(out, s);
+        WriteChangedCells(out, s);
+    } else if (insertLines_ && fillsTerminal_ && FindLineMove(s, move)) {
+        // Both ways are made and the shorter one kept.
+        Shown before = shown_;
+        std::string written;
+        WriteChangedCells(written, s);
+        Shown afterWriting = shown_;
+        shown_ = before;
+        std::string moved;
+        // The lines pushed in are cleared in the colours most of them have.
+        int exposedTop = move.by > 0 ? move.bottom + 1 - move.by : move.top;
+        const Cell& first = s.At(exposedTop, 1);
+        uint8_t exposed = shown_.attr >= 0 && (shown_.attr & 0xF0) == (first.attr & 0xF0)
+                              ? static_cast<uint8_t>(shown_.attr) : first.attr;
+        MoveLines(moved, move, exposed);
+        WriteChangedCells(moved, s);
+        if (moved.size() < written.size()) {
+            out += moved;
+        } else {
+            out += written;
+            shown_ = afterWriting;
+        }
+    } else {
+        WriteChangedCells(out, s);
+    }
+    valid_ = true;
+    PlaceCursor(out, s);
     return out;
 }
 

@@ -2,13 +2,19 @@
 // Keeps the last frame it produced and writes only the cells that look
 // different, taking the cheapest cursor move each time, changing only the
 // colours that differ, and erasing long runs of blanks instead of writing
-// them. Blanks may be left in another foreground (it does not show), except
-// the one under a visible cursor.
+// them. Lines that moved up or down within a band of rows are moved by the
+// terminal (insert and delete line in a scroll region) when that costs less
+// than writing them again. A full frame clears the screen in the colour
+// most of its blanks have and then writes only what differs from that.
+// Blanks may be left in another foreground (it does not show), except the
+// one under a visible cursor and those after it in the same colours, where
+// typing goes on.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "tui/capabilities.h"
 #include "tui/screen.h"
 
 namespace tui {
@@ -22,40 +28,76 @@ int AnsiColour(int pc);
 
 class AnsiOutput {
 public:
-    // eraseInColour: the terminal erases characters (ECH) in the background
+    // eraseInColour: the terminal erases (ECH, ED, IL, DL) in the background
     // in force, as xterm, tmux and the Linux console do; GNU screen does so
     // only with defbce on.
-    explicit AnsiOutput(bool sixteenColours = true, bool eraseInColour = true)
-        : sixteen_(sixteenColours), erase_(eraseInColour) {}
+    explicit AnsiOutput(bool sixteenColours = true, bool eraseInColour = true);
+    explicit AnsiOutput(const TerminalCaps& caps);
 
     // The bytes that bring the terminal from the last frame to s. The
-    // first frame (and the first after Invalidate) clears the terminal and
-    // writes every cell.
+    // first frame (and the first after Invalidate) clears the terminal.
     std::string Frame(const Screen& s);
     // Forget what the terminal shows (after it was resized, suspended or
     // showed something else).
     void Invalidate() { valid_ = false; }
+    // The terminal's size: on one larger than the screen, the part outside
+    // it is cleared in the default colours and nothing is scrolled.
+    void SetTerminalSize(int rows, int cols) { fillsTerminal_ = rows == Rows && cols == Cols; }
 
 private:
+    // What the terminal shows, as far as it is known.
+    struct Shown {
+        std::vector<Cell> cells;
+        // The attribute each cell was written in (a blank's foreground may
+        // differ from the cell's), or one of these:
+        std::vector<int16_t> writtenAttr;
+        std::vector<bool> rowUnknown;  // the row holds cells of unknown content
+        int row = 0, col = 0;  // where the cursor is; 0 = not known
+        int attr = -1;         // the attribute in force; -1 = not known
+        int charset = -1;      // 0 normal, 1 line drawing shifted in; -1 = not known
+    };
+    static constexpr int16_t AnyForeground = -1;  // erased: the foreground is up to the terminal
+    static constexpr int16_t UnknownContent = -2;  // not known at all: must be written
+
+    // A band of rows whose lines moved up (by > 0) or down (by < 0).
+    struct LineMove {
+        int top = 0, bottom = 0, by = 0;
+    };
+
+    void StartFullFrame(std::string& out, const Screen& s);
+    bool FindLineMove(const Screen& s, LineMove& move) const;
+    void MoveLines(std::string& out, const LineMove& move, uint8_t exposedAttr);
+    void FindTypingRun(const Screen& s);
+    void WriteChangedCells(std::string& out, const Screen& s);
+    void PlaceCursor(std::string& out, const Screen& s);
+
     void MoveTo(std::string& out, int row, int col);
-    int Along(std::string* out, int row, int from, int to);
+    int MoveAlongRow(std::string* out, int row, int from, int to);
     int RewriteCost(int row, int from, int to) const;
-    void Put(std::string& out, int row, int col, uint8_t ch);
-    uint8_t BlankAttr(uint8_t attr) const;
-    int BlankRunEnd(const Cell* now, int row, int col) const;
+    void WriteGlyph(std::string& out, int row, int col, uint8_t ch);
+    uint8_t BlankAttrKeepingForeground(uint8_t attr) const;
+    int ErasableRunEnd(const Cell* now, int row, int col) const;
     void SetAttr(std::string& out, uint8_t attr);
+    void MarkUnknown(int row);
 
     bool sixteen_;
-    bool erase_;
+    bool eraseInColour_;
+    bool eraseCharacters_;
+    bool columnMoves_;
+    bool insertLines_;
+    CursorShapeControl cursorShape_;
+    bool fillsTerminal_ = true;
+    // Each CP437 glyph's bytes in the output character set, and the
+    // character set it needs (0 either, 1 normal, 2 line drawing).
+    char glyphBytes_[256][4];
+    uint8_t glyphLen_[256];
+    uint8_t glyphSet_[256];
+
     bool valid_ = false;
-    std::vector<Cell> last_;      // the screen as the terminal shows it
-    std::vector<int16_t> term_;   // the attribute each cell was written in:
-                                  // blanks may have another foreground;
-                                  // -1 = not known (erased)
-    int row_ = 0, col_ = 0;   // where the terminal cursor is; 0 = not known
-    int attr_ = -1;           // the terminal's current attribute; -1 = not known
-    int visible_ = -1;        // cursor shown (1) or hidden (0); -1 = not known
-    int shape_ = -1;
+    Shown shown_;
+    int typingRow_ = 0, typingFrom_ = 0, typingUntil_ = 0;  // the cursor's cell and the blanks after it
+    int cursorShown_ = -1;  // cursor shown (1) or hidden (0); -1 = not known
+    int shapeShown_ = -1;
 };
 
 }  // namespace tui

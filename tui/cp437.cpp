@@ -85,4 +85,59 @@ int UnicodeToCp437(char32_t cp) {
     return -1;
 }
 
+namespace {
+
+// The nearest ASCII character of each CP437 glyph, for a terminal that
+// takes neither UTF-8 nor the glyph's own character: box lines as + - | =,
+// arrows and triangles as ^ v < >, accented letters without the accent,
+// Greek letters as the Latin letter they sound or look like.
+constexpr char AsciiLookAlike[257] =
+    " oO****ooooMF'\"*><|!PS-|^v><L-^v"  // 00-1F
+    " !\"#$%&'()*+,-./0123456789:;<=>?"  // 20-3F
+    "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_"  // 40-5F
+    "`abcdefghijklmnopqrstuvwxyz{|}~^"  // 60-7F
+    "CueaaaaceeeiiiAAEaAooouuyOUcLYPf"  // 80-9F
+    "aiounNao?--24!<>:##|++++++|+++++"  // A0-BF
+    "++++-++++++++=+++++++++++++#####"  // C0-DF
+    "aBGpEsutFOOd8fen=+><||/~o..Vn2# ";  // E0-FF
+
+// Glyphs the DEC line-drawing set has (ESC ) 0): the box lines, single and
+// double alike (the set has only single lines), shades as the
+// checkerboard, and a few signs (degree, plus-minus, pi, pound, dot).
+struct LineDrawingGlyph {
+    uint8_t cp437;
+    char dec;
+};
+constexpr LineDrawingGlyph LineDrawingGlyphs[] = {
+    {0x04, '`'}, {0x9C, '}'}, {0xB0, 'a'}, {0xB1, 'a'}, {0xB2, 'a'}, {0xB3, 'x'}, {0xB4, 'u'}, {0xB5, 'u'},
+    {0xB6, 'u'}, {0xB7, 'k'}, {0xB8, 'k'}, {0xB9, 'u'}, {0xBA, 'x'}, {0xBB, 'k'}, {0xBC, 'j'}, {0xBD, 'j'},
+    {0xBE, 'j'}, {0xBF, 'k'}, {0xC0, 'm'}, {0xC1, 'v'}, {0xC2, 'w'}, {0xC3, 't'}, {0xC4, 'q'}, {0xC5, 'n'},
+    {0xC6, 't'}, {0xC7, 't'}, {0xC8, 'm'}, {0xC9, 'l'}, {0xCA, 'v'}, {0xCB, 'w'}, {0xCC, 't'}, {0xCD, 'q'},
+    {0xCE, 'n'}, {0xCF, 'v'}, {0xD0, 'v'}, {0xD1, 'w'}, {0xD2, 'w'}, {0xD3, 'm'}, {0xD4, 'm'}, {0xD5, 'l'},
+    {0xD6, 'l'}, {0xD7, 'n'}, {0xD8, 'n'}, {0xD9, 'j'}, {0xDA, 'l'}, {0xE3, '{'}, {0xF1, 'g'}, {0xF2, 'z'},
+    {0xF3, 'y'}, {0xF8, 'f'}, {0xF9, '~'}, {0xFA, '~'},
+};
+
+// Latin-9 (ISO-8859-15) differs from Latin-1 in eight places.
+bool Latin9Differs(char32_t cp) {
+    for (char32_t c : {0xA4, 0xA6, 0xA8, 0xB4, 0xB8, 0xBC, 0xBD, 0xBE})
+        if (cp == c) return true;
+    return false;
+}
+
+}  // namespace
+
+NarrowGlyph Cp437ToNarrow(uint8_t byte, OutputCharset set, bool hasLineDrawing) {
+    char32_t cp = Glyphs[byte];
+    if (cp < 0x7F) return {static_cast<char>(cp), false};
+    // Latin-1 is the first 256 code points; its no-break space is left to
+    // the look-alike, a plain blank.
+    bool latin = set == OutputCharset::Latin1 || (set == OutputCharset::Latin9 && !Latin9Differs(cp));
+    if (latin && cp > 0xA0 && cp <= 0xFF) return {static_cast<char>(cp), false};
+    if (hasLineDrawing)
+        for (const LineDrawingGlyph& g : LineDrawingGlyphs)
+            if (g.cp437 == byte) return {g.dec, true};
+    return {AsciiLookAlike[byte], false};
+}
+
 }  // namespace tui

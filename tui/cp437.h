@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tui/capabilities.h"
+
 namespace tui {
 
 // The code point shown for a CP437 byte.
@@ -15,6 +17,18 @@ void AppendCp437AsUtf8(std::string& out, uint8_t byte);
 // ASCII maps to itself; the PC glyphs of the control range are not
 // returned (a typed smiley is not a control key).
 int UnicodeToCp437(char32_t cp);
+// A glyph as one byte of a one-byte character set: the byte, and whether
+// it is a character of the DEC line-drawing set (shifted in with SO).
+struct NarrowGlyph {
+    char byte;
+    bool lineDrawing;
+};
+// How a CP437 glyph is shown where the terminal takes one byte per cell:
+// the same character where the set has it (Latin-1 has the degree sign,
+// the accented letters, the fractions), box lines and a few signs from the
+// line-drawing set where the terminal has one, otherwise the nearest ASCII
+// character (+ - | = for box lines).
+NarrowGlyph Cp437ToNarrow(uint8_t byte, OutputCharset set, bool hasLineDrawing);
 // Appends a code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t cp);
 

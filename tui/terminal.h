@@ -8,15 +8,15 @@
 
 #include "tui/ansi_output.h"
 #include "tui/backend.h"
+#include "tui/capabilities.h"
 #include "tui/keydecode.h"
 
 namespace tui {
 
-// False with the reason when TERM names no terminal we can drive.
-bool TerminalTypeUsable(const std::string& term, std::string& reason);
-// True when the terminal shows bright foregrounds as SGR 90-97; others get
-// them as bold.
-bool TerminalHasSixteenColours(const std::string& term, const std::string& colorterm);
+// The backend is in three files: terminal.cpp (open, close, size, frames),
+// terminal_modes.cpp (raw mode and the signals that give the terminal back)
+// and terminal_input.cpp (the key wait). capabilities.cpp reads what the
+// terminal can do.
 
 class Terminal : public Backend {
 public:
@@ -35,11 +35,15 @@ public:
 
 private:
     void Redraw();
-    bool SizeFits();
+    // Reads the window's size into rows_ and cols_.
+    void ReadWindowSize();
+    // The window holds the 80 x 25 screen.
+    bool Fits() const;
     void ShowSizeMessage();
     void AskForSize();
 
     bool open_ = false;
+    TerminalCaps caps_;
     AnsiOutput out_;
     KeyDecoder decoder_;
     std::deque<int> keys_;

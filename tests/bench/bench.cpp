@@ -7,9 +7,17 @@
 //   bench pty KORVANE     the real program in a pseudo-terminal: time from
 //                         start to the first full frame, bytes per keystroke
 //                         end to end, processor time while idle, peak memory
+//   bench process KORVANE [PEER]
+//                         the whole process as a user sees it, and the same
+//                         for the ncurses peer when given: bytes of each
+//                         transition, processor time per key with the
+//                         system calls, system calls per key, key to last
+//                         byte
 #include <pty.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <time.h>
 #include <unistd.h>
@@ -409,11 +417,197 @@ int PtyBench(const char* program) {
     return 0;
 }
 
+
+// Reads until nothing has come for `quietMs`; the time of the last byte.
+long DrainTimed(int fd, int quietMs, std::chrono::steady_clock::time_point& last) {
+    long total = 0;
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, quietMs) <= 0) return total;
+        char buf[4096];
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n <= 0) return total;
+        total += n;
+        last = std::chrono::steady_clock::now();
+    }
+}
+
+// Processor time of a process, user and system, in nanoseconds (the
+// scheduler's own count, not clock ticks).
+double CpuNanoseconds(pid_t pid) {
+    std::string path = "/proc/" + std::to_string(pid) + "/schedstat";
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return 0;
+    double ns = 0;
+    if (std::fscanf(f, "%lf", &ns) != 1) ns = 0;
+    std::fclose(f);
+    return ns;
+}
+
+struct ProcessFigures {
+    long firstFrame = 0, down = 0, up = 0, twentyDowns = 0, winch = 0, cont = 0, stopCont = 0, digit = 0;
+    double cpuPerKeyUs = 0, latencyMedianMs = 0, latencySlowestMs = 0, syscallsPerKey = -1;
+    int keys = 0;
+};
+
+// Starts strace counting the system calls of pid; its output goes to file.
+pid_t StartCounting(pid_t pid, const std::string& file) {
+    if (access("/usr/bin/strace", X_OK) != 0) return -1;
+    pid_t tracer = fork();
+    if (tracer == 0) {
+        std::string p = std::to_string(pid);
+        int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) dup2(null, 2);
+        execl("/usr/bin/strace", "strace", "-c", "-f", "-p", p.c_str(), "-o", file.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    usleep(300000);  // attached by then
+    return tracer;
+}
+
+long CountedCalls(pid_t tracer, const std::string& file) {
+    kill(tracer, SIGINT);
+    waitpid(tracer, nullptr, 0);
+    std::FILE* f = std::fopen(file.c_str(), "r");
+    if (!f) return -1;
+    char line[512];
+    long calls = -1;
+    while (std::fgets(line, sizeof line, f)) {
+        if (!std::strstr(line, "total")) continue;
+        double pct = 0, secs = 0;
+        long usecs = 0, n = 0;
+        if (std::sscanf(line, "%lf %lf %ld %ld", &pct, &secs, &usecs, &n) == 4) calls = n;
+    }
+    std::fclose(f);
+    std::remove(file.c_str());
+    return calls;
+}
+
+bool MeasureProcess(const char* program, const char* dir, ProcessFigures& f) {
+    int master = -1;
+    pid_t pid = Start(program, dir, master);
+    if (pid < 0) return false;
+    auto last = std::chrono::steady_clock::now();
+    f.firstFrame = DrainTimed(master, 300, last);
+    auto send = [&](const char* bytes) {
+        if (write(master, bytes, std::strlen(bytes)) < 0) return -1L;
+        return DrainTimed(master, 150, last);
+    };
+    send("R");
+    send("A");
+    f.down = send("\x1b[B");
+    f.up = send("\x1b[A");
+    std::string downs;
+    for (int i = 0; i < 20; ++i) downs += "\x1b[B";
+    f.twentyDowns = send(downs.c_str());
+    send("\x1b");
+    kill(pid, SIGWINCH);
+    f.winch = DrainTimed(master, 200, last);
+    kill(pid, SIGCONT);
+    f.cont = DrainTimed(master, 200, last);
+    kill(pid, SIGSTOP);
+    usleep(50000);
+    kill(pid, SIGCONT);
+    f.stopCont = DrainTimed(master, 300, last);
+    send("G");
+    send("D");
+    f.digit = send("1");
+    send("\x1b");
+
+    // Keys one at a time, each answered before the next: the menus, a
+    // drop-down, a reference table scrolled line by line.
+    std::vector<const char*> keys;
+    for (int round = 0; round < 4; ++round) {
+        for (const char* k : {"G", "\x1b[B", "\x1b[B", "\x1b[A", "\x1b[C", "\x1b[D", "\x1b"}) keys.push_back(k);
+        keys.push_back("R");
+        keys.push_back("A");
+        for (int i = 0; i < 12; ++i) keys.push_back("\x1b[B");
+        for (int i = 0; i < 12; ++i) keys.push_back("\x1b[A");
+        keys.push_back("\x1b");
+    }
+    std::vector<double> latencies;
+    auto run = [&](bool timed) {
+        for (const char* k : keys) {
+            auto sent = std::chrono::steady_clock::now();
+            last = sent;
+            if (write(master, k, std::strlen(k)) < 0) return;
+            DrainTimed(master, 60, last);
+            // A lone Esc waits for the rest of a sequence by design: left out.
+            if (timed && std::strcmp(k, "\x1b") != 0)
+                latencies.push_back(std::chrono::duration<double, std::milli>(last - sent).count());
+        }
+    };
+    double before = CpuNanoseconds(pid);
+    run(true);
+    f.cpuPerKeyUs = (CpuNanoseconds(pid) - before) / 1000.0 / keys.size();
+    f.keys = static_cast<int>(keys.size());
+    std::sort(latencies.begin(), latencies.end());
+    if (!latencies.empty()) {
+        f.latencyMedianMs = latencies[latencies.size() / 2];
+        f.latencySlowestMs = latencies.back();
+    }
+    std::string counts = std::string(dir) + "/strace.out";
+    pid_t tracer = StartCounting(pid, counts);
+    if (tracer > 0) {
+        run(false);
+        long calls = CountedCalls(tracer, counts);
+        if (calls >= 0) f.syscallsPerKey = double(calls) / keys.size();
+    }
+
+    send("Q");
+    send("Q");
+    kill(pid, SIGTERM);
+    DrainTimed(master, 100, last);
+    waitpid(pid, nullptr, 0);
+    close(master);
+    return true;
+}
+
+int ProcessBench(const char* program, const char* peer) {
+    char dir[] = "/tmp/korvane-bench-XXXXXX";
+    if (!mkdtemp(dir)) return 1;
+    ProcessFigures ours, theirs;
+    if (!MeasureProcess(program, dir, ours)) return 1;
+    bool havePeer = peer && MeasureProcess(peer, dir, theirs);
+    std::string ini = std::string(dir) + "/korvane9.ini";
+    std::remove(ini.c_str());
+    rmdir(dir);
+
+    std::printf("the whole process in a pseudo-terminal (TERM=xterm-256color, 80 x 25), mono scheme;\n"
+                "bytes = all the process wrote for the transition; limit = the least output that gives the same\n"
+                "terminal contents with moves, colours, erasing and scroll regions (from the analysis of each)\n");
+    std::printf("%-46s %9s %9s %s\n", "transition", "KORVANE", havePeer ? "ncurses" : "", "limit");
+    auto row = [&](const char* name, long a, long b, const char* limit) {
+        if (havePeer) std::printf("%-46s %9ld %9ld %s\n", name, a, b, limit);
+        else std::printf("%-46s %9ld %9s %s\n", name, a, "", limit);
+    };
+    row("first frame", ours.firstFrame, theirs.firstFrame, "about 1200");
+    row("one-line scroll in a reference table, Down", ours.down, theirs.down, "82-257");
+    row("one-line scroll in a reference table, Up", ours.up, theirs.up, "82-257");
+    row("20 Down keys arriving in one read", ours.twentyDowns, theirs.twentyDowns, "one frame");
+    row("SIGWINCH with the size unchanged", ours.winch, theirs.winch, "0");
+    row("SIGCONT without a stop", ours.cont, theirs.cont, "0");
+    row("SIGSTOP + SIGCONT", ours.stopCont, theirs.stopCont, "0");
+    row("a digit typed into a box", ours.digit, theirs.digit, "1");
+    std::printf("\nper key, %d keys each answered before the next (menus, a drop-down, a table scrolled):\n",
+                ours.keys);
+    auto perKey = [](const char* who, const ProcessFigures& f) {
+        std::printf("  %-8s processor time %.1f us (user and system, /proc/PID/schedstat); ", who, f.cpuPerKeyUs);
+        if (f.syscallsPerKey >= 0) std::printf("%.1f system calls (strace -c); ", f.syscallsPerKey);
+        else std::printf("system calls not counted (no strace); ");
+        std::printf("key to last byte %.2f ms median, %.2f ms slowest\n", f.latencyMedianMs, f.latencySlowestMs);
+    };
+    perKey("KORVANE", ours);
+    if (havePeer) perKey("ncurses", theirs);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "session") == 0) return SessionBench();
     if (argc >= 3 && std::strcmp(argv[1], "pty") == 0) return PtyBench(argv[2]);
-    std::fprintf(stderr, "usage: bench session | bench pty path/to/korvane\n");
+    if (argc >= 3 && std::strcmp(argv[1], "process") == 0) return ProcessBench(argv[2], argc >= 4 ? argv[3] : nullptr);
+    std::fprintf(stderr, "usage: bench session | bench pty path/to/korvane | bench process path/to/korvane [peer]\n");
     return 2;
 }

@@ -45,6 +45,6 @@ tty_start
 tty_screen_escapes | sed -n 1p | grep -q $'\e\\[97mM' || tty_fail "hot key not bright (97) under tmux-256color"
 tty_quit
 TTY_TERM=linux tty_start
-tty_screen_escapes | sed -n 1p | grep -q $'\e\\[1m\e\\[37mM' || tty_fail "hot key not bold under TERM=linux"
+tty_screen_escapes | sed -n 1p | grep -qE $'\e\\[1m(\e\\[37m)?M' || tty_fail "hot key not bold under TERM=linux"
 tty_quit
 echo "PASS"

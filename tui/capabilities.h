@@ -1,0 +1,59 @@
+// What the program knows of the terminal it draws on, decided once at start
+// from TERM, the locale and the like. The output encoder shapes its bytes by
+// it; the terminal backend uses it to decide whether to ask the window to
+// grow and which bytes enter and leave the program's screen.
+#pragma once
+#include <string>
+
+namespace tui {
+
+// How the terminal is told the cursor's shape.
+enum class CursorShapeControl {
+    None,          // not at all: the terminal keeps its own cursor
+    Xterm,         // CSI n SP q (DECSCUSR)
+    LinuxConsole,  // CSI ? n c, the console's cursor size
+};
+
+// The character set the text is written in: UTF-8, or a one-byte set of the
+// locale (Latin-1, Latin-9) or plain ASCII.
+enum class OutputCharset { Utf8, Latin1, Latin9, Ascii };
+
+struct TerminalCaps {
+    bool sixteenColours = true;  // bright foregrounds as SGR 90-97 (else bold)
+    bool eraseInColour = true;   // erasing (ECH, ED, IL, DL) fills with the background in force
+    bool canGrow = false;        // answers the xterm window-size request
+    bool eraseCharacters = true;  // knows ECH (CSI n X)
+    bool columnMoves = true;      // knows CHA and VPA (CSI n G, CSI n d)
+    bool insertLines = true;      // knows scroll regions and IL / DL (CSI t;b r, CSI n L, CSI n M)
+    bool alternateScreen = true;  // has the xterm alternate screen (CSI ? 1049 h)
+    CursorShapeControl cursorShape = CursorShapeControl::Xterm;
+    OutputCharset charset = OutputCharset::Utf8;
+    bool lineDrawing = true;      // has the DEC line-drawing set (ESC ) 0, SO / SI)
+};
+
+// False with the reason when TERM names no terminal we can drive.
+bool TerminalTypeUsable(const std::string& term, std::string& reason);
+// True when the terminal shows bright foregrounds as SGR 90-97; others get
+// them as bold.
+bool TerminalHasSixteenColours(const std::string& term, const std::string& colorterm);
+
+// The capabilities of a terminal described by these environment values
+// (an unset variable is given as the empty string).
+struct TerminalDescription {
+    std::string term, colorterm;
+    bool inScreen = false;  // STY set: inside GNU screen
+    bool inTmux = false;    // TMUX set: inside tmux
+    std::string codeset;    // the locale's character set (nl_langinfo(CODESET))
+};
+TerminalCaps CapabilitiesFor(const TerminalDescription& d);
+// The description of the terminal this process runs on.
+TerminalDescription DescribeTerminal();
+// The output character set of a locale's codeset name.
+OutputCharset CharsetOfCodeset(const std::string& codeset);
+
+// The bytes that take the terminal over (alternate screen, no autowrap,
+// cursor hidden, the line-drawing set ready) and those that give it back.
+std::string EnterBytes(const TerminalCaps& caps);
+std::string LeaveBytes(const TerminalCaps& caps);
+
+}  // namespace tui
