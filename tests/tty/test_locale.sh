@@ -27,10 +27,10 @@ tty_keys Escape
 tty_wait_gone "Box Fill & Sizing"
 
 tty_keys M M
-tty_wait "MOTOR CIRCUIT CALCULATION"
+tty_wait "MOTOR CIRCUIT SPECIFICATION"
 tty_screen | grep -qE "Nameplate Temperature Rise\((f|°)C\):" || tty_fail "no degree sign in the motor screen"
 no_utf8 calculator
 tty_keys Escape
-tty_wait_gone "MOTOR CIRCUIT CALCULATION"
+tty_wait_gone "MOTOR CIRCUIT SPECIFICATION"
 tty_quit
 echo "PASS"
