@@ -2,6 +2,7 @@
 // signals that arrive meanwhile (resize, continue) handled between keys.
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <poll.h>
 #include <unistd.h>
 #include <vector>
@@ -11,16 +12,9 @@
 
 namespace tui {
 
-namespace {
-
-// How long a lone Esc byte waits for the rest of a sequence. Terminals send
-// a key's sequence in one write, so a gap this long means a real Esc.
-constexpr int EscWaitMs = 25;
-
-}  // namespace
-
 int Terminal::ReadKey() {
     using namespace modes;
+    static const int escWaitMs = EscWaitMs(std::getenv("ESCDELAY"));
     while (keys_.empty()) {
         if (sizeChanged) {
             sizeChanged = 0;
@@ -32,7 +26,7 @@ int Terminal::ReadKey() {
             Redraw();
         }
         struct pollfd p[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
-        int n = poll(p, 2, decoder_.Waiting() ? EscWaitMs : -1);
+        int n = poll(p, 2, decoder_.Waiting() ? escWaitMs : -1);
         if (n < 0) {
             if (errno == EINTR) continue;
             raise(SIGHUP);
