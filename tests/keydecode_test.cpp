@@ -82,6 +82,16 @@ TEST(KeyDecoder, UnknownSequencesAreSwallowedWhole) {
         {"Linux console unknown", "\x1b[[Z" "q", {'q'}},
         {"over-long parameters", "\x1b[" + std::string(200, '1') + "~q", {'q'}},
         {"rxvt shift keys end at $", "\x1b[2$" "q", {key::Ins, 'q'}},
+        {"OSC colour reply ended by BEL", "\x1b]11;rgb:0000/0000/aaaa\x07" "q", {'q'}},
+        {"OSC ended by ESC \\", "\x1b]10;rgb:ffff/ffff/ffff\x1b\\" "q", {'q'}},
+        {"DCS reply ended by ESC \\", "\x1bP1$r0;1m\x1b\\" "q", {'q'}},
+        {"APC reply", "\x1b_Gi=1;OK\x1b\\" "q", {'q'}},
+        {"an Esc ends a string and starts a sequence", "\x1b]2;title\x1b[A" "q", {key::Up, 'q'}},
+        {"a string cancelled by CAN", "\x1b]2;title\x18" "q", {'q'}},
+        {"unterminated string dropped at the wait", "\x1b]11;rgb:00", {}},
+        {"X10 mouse reports", "\x1b[M !!\x1b[M#GR" "q", {'q'}},
+        {"X10 mouse report with bytes above 127", "\x1b[M\x20\xff\xc3" "q", {'q'}},
+        {"SGR mouse report", "\x1b[<0;12;5M\x1b[<0;12;5m" "q", {'q'}},
     };
     for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.what;
 }
@@ -90,7 +100,10 @@ TEST(KeyDecoder, EscapeAloneAndBeforeOtherKeys) {
     const Case cases[] = {
         {"lone Esc after the wait", "\x1b", {key::Esc}},
         {"two Esc", "\x1b\x1b", {key::Esc, key::Esc}},
-        {"Esc then a letter (Alt+q)", "\x1bq", {key::Esc, 'q'}},
+        {"Alt+q: Esc and the letter in one read", "\x1bq", {key::Alt}},
+        {"Alt+digit, Alt+Backspace", "\x1b" "1\x1b\x7f", {key::Alt, key::Alt}},
+        {"Alt+letter between keys", "a\x1bGb", {'a', key::Alt, 'b'}},
+        {"Esc then Enter", "\x1b\r", {key::Esc, key::Enter}},
         {"Esc then a sequence", "\x1b\x1b[A", {key::Esc, key::Up}},
         {"Esc breaks a sequence off", "\x1b[1;\x1b[B", {key::Down}},
         {"cut-off sequence at the wait: dropped", "\x1b[1;5", {}},
@@ -98,6 +111,48 @@ TEST(KeyDecoder, EscapeAloneAndBeforeOtherKeys) {
         {"control byte ends a sequence", "\x1b[2\r", {key::Enter}},
     };
     for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.what;
+}
+
+TEST(KeyDecoder, EscAndALetterInSeparateReadsAreTwoKeys) {
+    // The user pressed Esc, then typed a letter within the wait.
+    tui::KeyDecoder d;
+    std::vector<int> keys;
+    d.Feed("\x1b", keys);
+    d.Feed("q", keys);
+    EXPECT_EQ(keys, (std::vector<int>{key::Esc, 'q'}));
+    // An Alt+letter whose Esc ends the previous read is still two keys;
+    // nothing waits for the next read to tell.
+    keys.clear();
+    d.Feed("a\x1b", keys);
+    d.Feed("G", keys);
+    EXPECT_EQ(keys, (std::vector<int>{'a', key::Esc, 'G'}));
+}
+
+TEST(KeyDecoder, StringsAndMouseReportsSplitAcrossReads) {
+    const std::string all = "\x1b]11;rgb:0000/0000/aaaa\x1b\\" "\x1b[M !!" "\x1bP>|xterm\x1b\\" "x";
+    for (size_t cut = 0; cut <= all.size(); ++cut) {
+        tui::KeyDecoder d;
+        std::vector<int> keys;
+        d.Feed(all.substr(0, cut), keys);
+        d.Feed(all.substr(cut), keys);
+        EXPECT_EQ(keys, std::vector<int>{'x'}) << "cut at " << cut;
+    }
+}
+
+TEST(KeyDecoder, EscWaitFromEscdelay) {
+    const struct {
+        const char* value;
+        int ms;
+    } cases[] = {
+        {nullptr, tui::DefaultEscWaitMs}, {"", tui::DefaultEscWaitMs}, {"250", 250}, {"0", 0},
+        {"10000", 10000}, {"10001", tui::DefaultEscWaitMs}, {"99999999999999999999", tui::DefaultEscWaitMs},
+        {"-5", tui::DefaultEscWaitMs}, {"25ms", tui::DefaultEscWaitMs}, {" 25", tui::DefaultEscWaitMs},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tui::EscWaitMs(c.value), c.ms) << (c.value ? c.value : "(unset)");
+    // The default survives a sequence split by a remote link (tens of
+    // milliseconds) and still lets Esc feel immediate.
+    EXPECT_GE(tui::DefaultEscWaitMs, 50);
+    EXPECT_LE(tui::DefaultEscWaitMs, 100);
 }
 
 TEST(KeyDecoder, SequencesSplitAcrossReads) {
@@ -136,7 +191,7 @@ TEST(KeyDecoder, WaitsOnlyWhileASequenceIsOpen) {
 }
 
 TEST(KeyDecoder, ValidKeyCodes) {
-    for (int k : {1, 27, 255, key::Up, key::CtrlEnd, key::ShiftTab, key::F(1), key::F(10)})
+    for (int k : {1, 27, 255, key::Up, key::CtrlEnd, key::ShiftTab, key::F(1), key::F(10), key::Alt})
         EXPECT_TRUE(tui::IsValidKeyCode(k)) << k;
     for (int k : {0, -1, 256, key::Ext | 70, key::F(11), key::Ext | 0x1FF, 0x300})
         EXPECT_FALSE(tui::IsValidKeyCode(k)) << k;

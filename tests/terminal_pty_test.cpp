@@ -3,6 +3,7 @@
 // what it wrote and the terminal modes it left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <pty.h>
 #include <exception>
 #include <string>
+#include <vector>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -153,6 +155,14 @@ TEST(TerminalPty, EveryWayOutGivesTheTerminalBack) {
         {"SIGQUIT", [](tui::Terminal&) { raise(SIGQUIT); }, -1, SIGQUIT},
         {"segmentation fault", [](tui::Terminal&) { raise(SIGSEGV); }, -1, SIGSEGV},
     };
+    // Every other signal whose default action ends a program.
+    std::vector<int> others = {SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGXFSZ, SIGSYS, SIGTRAP,
+                               SIGVTALRM, SIGPROF, SIGPWR, SIGIO, SIGBUS, SIGFPE, SIGILL, SIGRTMIN, SIGRTMAX};
+    for (int sig : others) {
+        PtyRun r = InPty([sig] { return OpenDrawAnd([sig](tui::Terminal&) { raise(sig); }); });
+        EXPECT_TRUE(Restored(r)) << strsignal(sig);
+        EXPECT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == sig) << strsignal(sig) << " status " << r.status;
+    }
     for (const auto& c : cases) {
         PtyRun r = InPty([&] { return OpenDrawAnd(c.how); });
         EXPECT_TRUE(Restored(r)) << c.what;
@@ -165,6 +175,23 @@ TEST(TerminalPty, EveryWayOutGivesTheTerminalBack) {
         EXPECT_NE(r.output.find("\x1b[?7l"), std::string::npos) << c.what << ": autowrap left on";
         EXPECT_NE(r.output.find("\x1b[0 q", r.output.rfind(Enter)), std::string::npos) << c.what << ": cursor shape";
     }
+}
+
+TEST(TerminalPty, ASignalIgnoredFromTheStartStaysIgnored) {
+    // As nohup and shells without job control start programs: the signal
+    // is not taken over, so it does not end the program.
+    PtyRun r = InPty([] {
+        signal(SIGUSR1, SIG_IGN);
+        return OpenDrawAnd([](tui::Terminal& t) {
+            raise(SIGUSR1);
+            t.Close();
+            struct sigaction after {};
+            sigaction(SIGUSR1, nullptr, &after);
+            if (after.sa_handler != SIG_IGN) std::exit(5);
+        });
+    });
+    EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << "status " << r.status;
+    EXPECT_TRUE(Restored(r));
 }
 
 TEST(TerminalPty, RefusesUnusableTerminalsWithoutTouchingThem) {
@@ -203,6 +230,39 @@ TEST(TerminalPty, TooSmallAsksToGrowThenShowsWhatItNeeds) {
     EXPECT_NE(grown.output.find("KORVANE Ver. 9.0"), std::string::npos);
     EXPECT_EQ(grown.output.find("needs a terminal"), std::string::npos);
     EXPECT_TRUE(Restored(grown));
+    // At exit the window gets its old size back, after the normal screen.
+    EXPECT_NE(grown.output.find("\x1b[8;24;80t", grown.output.rfind(Leave)), std::string::npos);
+
+    // Ended by a signal: the same.
+    PtyRun signalled = InPty([] { return OpenDrawAnd([](tui::Terminal&) { raise(SIGTERM); }); }, "",
+                             [](pid_t, int master) {
+                                 winsize ws{};
+                                 ws.ws_row = 25;
+                                 ws.ws_col = 80;
+                                 ioctl(master, TIOCSWINSZ, &ws);
+                             }, "xterm-256color", 24);
+    EXPECT_TRUE(WIFSIGNALED(signalled.status) && WTERMSIG(signalled.status) == SIGTERM);
+    EXPECT_NE(signalled.output.find("\x1b[8;24;80t", signalled.output.rfind(Leave)), std::string::npos);
+
+    // Resized by the user after it grew: the user's size stays.
+    PtyRun resized = InPty(
+        [] {
+            return OpenDrawAnd([](tui::Terminal& t) {
+                usleep(200000);
+                t.Close();
+            });
+        },
+        "", [](pid_t, int master) {
+            winsize ws{};
+            ws.ws_row = 25;
+            ws.ws_col = 80;
+            ioctl(master, TIOCSWINSZ, &ws);
+            usleep(100000);
+            ws.ws_row = 40;
+            ws.ws_col = 100;
+            ioctl(master, TIOCSWINSZ, &ws);
+        }, "xterm-256color", 24);
+    EXPECT_EQ(resized.output.find("\x1b[8;24;80t"), std::string::npos);
 
     // It does not: the message with both sizes, not the screen.
     PtyRun small = InPty(drawAndClose, "", nullptr, "xterm-256color", 24);
@@ -210,6 +270,7 @@ TEST(TerminalPty, TooSmallAsksToGrowThenShowsWhatItNeeds) {
     EXPECT_NE(small.output.find("This one is 80 x 24"), std::string::npos);
     EXPECT_EQ(small.output.find("KORVANE Ver. 9.0"), std::string::npos);
     EXPECT_TRUE(Restored(small));
+    EXPECT_EQ(small.output.find("\x1b[8;24;80t"), std::string::npos) << "never grew: nothing to give back";
 
     // A console is not asked.
     PtyRun console = InPty(drawAndClose, "", nullptr, "linux", 24);
@@ -272,9 +333,202 @@ std::string KeysOf(const PtyRun& r) {
 }
 
 TEST(TerminalPty, KeysFromThePty) {
-    PtyRun r = InPty(EchoKeys, "a\x1b[A\x1bOP\x1b[1;5F\x7f\x03q\r");
+    // Alt+q (Esc and q in one read) is one key, not Esc and q; an OSC
+    // colour reply and an X10 mouse report are nobody's keys.
+    PtyRun r = InPty(EchoKeys, "a\x1b[A\x1bOP\x1b[1;5F\x7f\x03q\x1bq\x1b]11;rgb:0000/0000/aaaa\x07\x1b[M !!z\r");
     EXPECT_EQ(KeysOf(r), "97," + std::to_string(key::Up) + "," + std::to_string(key::F(1)) + "," +
-                             std::to_string(key::CtrlEnd) + ",8,3,113,");
+                             std::to_string(key::CtrlEnd) + ",8,3,113," + std::to_string(key::Alt) + ",122,");
+    EXPECT_TRUE(Restored(r));
+}
+
+TEST(TerminalPty, ASequenceSplitByASlowLinkIsStillOneKey) {
+    const struct {
+        const char* escdelay;  // nullptr: unset
+        int gapMs;             // between the Esc and the rest of the arrow key
+        std::string keys;
+    } cases[] = {
+        {nullptr, 40, std::to_string(key::Up) + ","},
+        {"", 40, std::to_string(key::Up) + ","},
+        {"300", 200, std::to_string(key::Up) + ","},
+        {"10", 80, "27,91,65,"},  // a short wait asked for: Esc, [ and A
+    };
+    for (const auto& c : cases) {
+        PtyRun r = InPty(
+            [&] {
+                if (c.escdelay) setenv("ESCDELAY", c.escdelay, 1); else unsetenv("ESCDELAY");
+                return EchoKeys();
+            },
+            "", [&](pid_t, int master) {
+                ssize_t w = write(master, "\x1b", 1);
+                usleep(static_cast<useconds_t>(c.gapMs) * 1000);
+                w = write(master, "[A\r", 3);
+                (void)w;
+            });
+        EXPECT_EQ(KeysOf(r), c.keys) << (c.escdelay ? c.escdelay : "(unset)") << " gap " << c.gapMs;
+    }
+}
+
+// Draws a screen whose every cell differs from the last one's, with the
+// number of the frame in it, `frames` times (0: for ever).
+void DrawChangingFrames(tui::Terminal& t, int frames) {
+    for (int i = 0; frames == 0 || i < frames; ++i) {
+        tui::Scr().SetColour(7, static_cast<uint8_t>(i % 2));
+        for (int row = 1; row <= 25; ++row) {
+            tui::Scr().Locate(row, 1);
+            tui::Scr().Print(std::string(80, static_cast<char>('A' + i % 26)));
+        }
+        char mark[24];
+        std::snprintf(mark, sizeof mark, "FRAME-%03d", i);
+        tui::Scr().Locate(12, 30);
+        tui::Scr().Print(mark);
+        t.Flush(tui::Scr());
+    }
+}
+
+TEST(TerminalPty, SigtermEndsTheProgramWhenTheTerminalStopsReading) {
+    long endedAfterMs = -1;
+    PtyRun r = InPty(
+        [] {
+            return OpenDrawAnd([](tui::Terminal& t) {
+                usleep(100000);  // the parent has read the start and stopped reading
+                DrawChangingFrames(t, 0);
+            });
+        },
+        "", [&](pid_t pid, int) {
+                         usleep(500000);  // not reading: the terminal's buffer fills and output stalls
+                         auto sent = std::chrono::steady_clock::now();
+                         kill(pid, SIGTERM);
+                         for (int i = 0; i < 300; ++i) {
+                             siginfo_t info{};
+                             if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid) {
+                                 endedAfterMs = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                                      std::chrono::steady_clock::now() - sent).count());
+                                 return;
+                             }
+                             usleep(10000);
+                         }
+                         kill(pid, SIGKILL);
+                     });
+    EXPECT_GE(endedAfterMs, 0) << "still running 3 s after SIGTERM";
+    EXPECT_LT(endedAfterMs, 1200);
+    EXPECT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == SIGTERM) << "status " << r.status;
+    EXPECT_TRUE((r.after.c_lflag & ICANON) && (r.after.c_lflag & ECHO)) << "terminal modes not given back";
+}
+
+TEST(TerminalPty, NoFrameIsLostOnATerminalLeftNonBlocking) {
+    // An earlier program left the terminal in O_NONBLOCK; the terminal
+    // reads slowly (here: not at all for a while), so writes meet EAGAIN.
+    PtyRun r = InPty(
+        [] {
+            fcntl(1, F_SETFL, fcntl(1, F_GETFL) | O_NONBLOCK);
+            return OpenDrawAnd([](tui::Terminal& t) {
+                usleep(100000);  // the parent has read the start and stopped reading
+                DrawChangingFrames(t, 80);
+                t.Close();
+            });
+        },
+        "", [](pid_t, int) { usleep(400000); });
+    EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << "status " << r.status;
+    for (int i = 0; i < 80; ++i) {
+        char mark[24];
+        std::snprintf(mark, sizeof mark, "FRAME-%03d", i);
+        ASSERT_NE(r.output.find(mark), std::string::npos) << mark << " never reached the terminal";
+    }
+    EXPECT_TRUE(Restored(r));
+}
+
+// Draws, then reads keys until Enter, drawing before each read as the
+// program does.
+int DrawAndReadKeysUntilEnter() {
+    return OpenDrawAnd([](tui::Terminal& t) {
+        while (t.ReadKey() != key::Enter) t.Flush(tui::Scr());
+        t.Close();
+    });
+}
+
+TEST(TerminalPty, NothingIsWrittenWhenTheScreenOnTheTerminalIsStillRight) {
+    std::string afterResize, afterContinue, afterStopContinue, afterSuspend;
+    PtyRun r = InPty(DrawAndReadKeysUntilEnter, "", [&](pid_t pid, int master) {
+        ReadAll(master, 100);
+        auto signalAndRead = [&](std::initializer_list<int> sigs) {
+            for (int sig : sigs) {
+                kill(pid, sig);
+                usleep(30000);
+            }
+            return ReadAll(master, 150);
+        };
+        afterResize = signalAndRead({SIGWINCH});  // the size did not change
+        afterContinue = signalAndRead({SIGCONT});
+        afterStopContinue = signalAndRead({SIGSTOP, SIGCONT});
+        // A real suspend gives the terminal up: all of it comes back.
+        kill(pid, SIGTSTP);
+        for (int i = 0; i < 20; ++i) {
+            siginfo_t info{};
+            if (waitid(P_PID, static_cast<id_t>(pid), &info, WSTOPPED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid) break;
+            usleep(10000);
+        }
+        kill(pid, SIGCONT);
+        afterSuspend = ReadAll(master, 150);
+        ssize_t w = write(master, "\r", 1);
+        (void)w;
+    });
+    EXPECT_EQ(afterResize, "");
+    EXPECT_EQ(afterContinue, "");
+    EXPECT_EQ(afterStopContinue, "");
+    EXPECT_NE(afterSuspend.find(Leave), std::string::npos);
+    EXPECT_NE(afterSuspend.find("KORVANE Ver. 9.0", afterSuspend.find(Enter)), std::string::npos);
+    EXPECT_TRUE(Restored(r));
+}
+
+TEST(TerminalPty, KeysAlreadyTypedAreReadBeforeAFrameIsDrawn) {
+    // The keys are all waiting before the first read: 20 Down keys and a
+    // paste of 3000 characters the screen refuses, each with a bell. One
+    // frame shows the end of it, with one bell.
+    std::string input;
+    for (int i = 0; i < 20; ++i) input += "\x1b[B";
+    input += std::string(3000, 'x');
+    long lateFrameMs = -1;
+    PtyRun r = InPty(
+        [] {
+            return OpenDrawAnd([](tui::Terminal& t) {
+                usleep(300000);
+                int downs = 0;
+                for (;;) {
+                    char count[24];
+                    std::snprintf(count, sizeof count, "DOWNS %02d", downs);
+                    tui::Scr().Locate(3, 3);
+                    tui::Scr().Print(count);
+                    t.Flush(tui::Scr());
+                    int k = t.ReadKey();
+                    if (k == key::Enter) break;
+                    if (k == key::Down) ++downs;
+                    if (k == 'x') t.Beep();
+                }
+                t.Close();
+            });
+        },
+        input, [&](pid_t, int master) {
+            std::string seen;
+            auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            while (seen.find("DOWNS 20") == std::string::npos && std::chrono::steady_clock::now() < until)
+                seen += ReadAll(master, 20);
+            seen += ReadAll(master, 100);
+            EXPECT_EQ(seen.find("DOWNS 07"), std::string::npos) << "a frame for each key";
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), '\a'), 1) << "one bell per frame";
+            // One more key on its own: its frame is not held back.
+            auto sent = std::chrono::steady_clock::now();
+            ssize_t w = write(master, "\x1b[B", 3);
+            (void)w;
+            std::string late;
+            // The frame changes "20" to "21": any bytes at all are that frame.
+            while (late.empty() && std::chrono::steady_clock::now() < until + std::chrono::seconds(1))
+                late += ReadAll(master, 1);
+            lateFrameMs = static_cast<long>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent).count());
+            w = write(master, "\r", 1);
+        });
+    EXPECT_GE(lateFrameMs, 0);
+    EXPECT_LT(lateFrameMs, 50) << "a lone key's frame waited";
     EXPECT_TRUE(Restored(r));
 }
 

@@ -60,12 +60,24 @@ int TildeKey(int n, bool ctrl) {
 
 }  // namespace
 
+int EscWaitMs(const char* escdelay) {
+    if (!escdelay || !*escdelay) return DefaultEscWaitMs;
+    long ms = 0;
+    for (const char* c = escdelay; *c; ++c) {
+        if (*c < '0' || *c > '9') return DefaultEscWaitMs;
+        ms = ms * 10 + (*c - '0');
+        if (ms > 10000) return DefaultEscWaitMs;
+    }
+    return static_cast<int>(ms);
+}
+
 bool IsValidKeyCode(int k) {
     if (k >= 1 && k <= 255) return true;
     if (!key::IsExtended(k) || k > (key::Ext | 0xFF)) return false;
     switch (k) {
     case key::ShiftTab: case key::Home: case key::Up: case key::PgUp: case key::Left: case key::Right:
     case key::End: case key::Down: case key::PgDn: case key::Ins: case key::Del: case key::CtrlEnd:
+    case key::Alt:
         return true;
     default:
         return key::IsFunctionKey(k);
@@ -73,6 +85,7 @@ bool IsValidKeyCode(int k) {
 }
 
 void KeyDecoder::Feed(const uint8_t* data, size_t size, std::vector<int>& keys) {
+    escapeInThisRead_ = false;
     for (size_t i = 0; i < size; ++i) Byte(data[i], keys);
 }
 
@@ -86,13 +99,14 @@ void KeyDecoder::Reset() {
     params_.clear();
     private_ = false;
     utf8_ = 0;
-    utf8Left_ = 0;
+    bytesLeft_ = 0;
 }
 
 void KeyDecoder::Ground(uint8_t b, std::vector<int>& keys) {
     Reset();
     if (b == EscByte) {
         state_ = State::Escape;
+        escapeInThisRead_ = true;
     } else if (b == 0x7F || b == 0x08) {
         keys.push_back(key::Backspace);
     } else if (b == '\r' || b == '\n') {
@@ -102,11 +116,11 @@ void KeyDecoder::Ground(uint8_t b, std::vector<int>& keys) {
     } else if (b < 0x80) {
         keys.push_back(b);
     } else if (b >= 0xC2 && b <= 0xDF) {
-        state_ = State::Utf8, utf8_ = b & 0x1F, utf8Left_ = 1;
+        state_ = State::Utf8, utf8_ = b & 0x1F, bytesLeft_ = 1;
     } else if (b >= 0xE0 && b <= 0xEF) {
-        state_ = State::Utf8, utf8_ = b & 0x0F, utf8Left_ = 2;
+        state_ = State::Utf8, utf8_ = b & 0x0F, bytesLeft_ = 2;
     } else if (b >= 0xF0 && b <= 0xF4) {
-        state_ = State::Utf8, utf8_ = b & 0x07, utf8Left_ = 3;
+        state_ = State::Utf8, utf8_ = b & 0x07, bytesLeft_ = 3;
     }
     // other bytes >= 0x80 are stray UTF-8 pieces: dropped
 }
@@ -122,11 +136,38 @@ void KeyDecoder::Byte(uint8_t b, std::vector<int>& keys) {
             state_ = State::Csi;
         } else if (b == 'O') {
             state_ = State::Ss3;
+        } else if (b == ']' || b == 'P' || b == '_' || b == '^' || b == 'X') {
+            state_ = State::String;  // OSC, DCS, APC, PM, SOS: a reply, never a key
+        } else if (escapeInThisRead_ && b >= 0x20 && b <= 0x7F) {
+            keys.push_back(key::Alt);  // sent together: Alt and the key
+            Reset();
         } else {
-            // Esc followed by anything else (also Alt+key): the Esc, then the key
+            // Esc, then a key typed after it
             keys.push_back(key::Esc);
             Ground(b, keys);
         }
+        return;
+
+    case State::String:
+        if (b == 0x07 || b == 0x18 || b == 0x1A) {
+            Reset();  // BEL ends it; CAN and SUB cancel it
+        } else if (b == EscByte) {
+            state_ = State::StringEscape;
+            escapeInThisRead_ = true;
+        }
+        return;
+
+    case State::StringEscape:
+        if (b == '\\') {
+            Reset();  // ST
+        } else {
+            state_ = State::Escape;  // the string ended at that Esc: a new sequence
+            Byte(b, keys);
+        }
+        return;
+
+    case State::MouseX10:
+        if (--bytesLeft_ == 0) Reset();  // button, column, row: any bytes at all
         return;
 
     case State::Csi:
@@ -139,6 +180,9 @@ void KeyDecoder::Byte(uint8_t b, std::vector<int>& keys) {
             FinishCsi(b, keys);  // rxvt ends Shift+key with $
         } else if (b >= 0x20 && b <= 0x2F) {
             if (params_.size() <= LongestSequence) params_ += static_cast<char>(b);
+        } else if (b == 'M' && params_.empty() && !private_) {
+            state_ = State::MouseX10;  // X10 mouse report: three raw bytes follow
+            bytesLeft_ = 3;
         } else if (b >= 0x40 && b <= 0x7E) {
             FinishCsi(b, keys);
         } else {
@@ -171,7 +215,7 @@ void KeyDecoder::Byte(uint8_t b, std::vector<int>& keys) {
             return;
         }
         utf8_ = (utf8_ << 6) | (b & 0x3F);
-        if (--utf8Left_ == 0) {
+        if (--bytesLeft_ == 0) {
             int c = UnicodeToCp437(utf8_);
             if (c >= 0x80) keys.push_back(c);
             Reset();

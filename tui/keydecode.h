@@ -4,8 +4,12 @@
 // of it shows up as typed characters; turns UTF-8 back into CP437.
 //
 // A lone Esc and the start of a sequence begin with the same byte: the
-// caller feeds what it reads and, when no byte has come for a short while
-// with a sequence still open, calls Timeout().
+// caller feeds what it reads, one Feed per read, and, when no byte has come
+// for EscWaitMs with a sequence still open, calls Timeout(). Esc and a
+// printable key in the same read are Alt with that key (key::Alt).
+//
+// Terminal strings (OSC, DCS, APC, PM, SOS: up to BEL or ESC \) and X10
+// mouse reports (CSI M and three bytes) are swallowed whole as well.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +17,14 @@
 #include <vector>
 
 namespace tui {
+
+// The lone-Esc wait when ESCDELAY does not set one: long enough for a
+// sequence split by a slow or busy remote link, short enough that Esc
+// still feels immediate.
+constexpr int DefaultEscWaitMs = 100;
+// The lone-Esc wait in milliseconds for the value of ESCDELAY (null when
+// unset): a whole number of milliseconds up to 10000, else the default.
+int EscWaitMs(const char* escdelay);
 
 class KeyDecoder {
 public:
@@ -27,7 +39,7 @@ public:
     bool Waiting() const { return state_ != State::Ground; }
 
 private:
-    enum class State { Ground, Escape, Csi, CsiLinux, Ss3, Utf8 };
+    enum class State { Ground, Escape, Csi, CsiLinux, Ss3, Utf8, String, StringEscape, MouseX10 };
     void Byte(uint8_t b, std::vector<int>& keys);
     void Ground(uint8_t b, std::vector<int>& keys);
     void FinishCsi(uint8_t final, std::vector<int>& keys);
@@ -38,7 +50,8 @@ private:
     std::string params_;   // parameter and intermediate bytes of a sequence
     bool private_ = false; // sequence has a private marker (? > < =): a reply, not a key
     char32_t utf8_ = 0;
-    int utf8Left_ = 0;
+    int bytesLeft_ = 0;            // UTF-8 continuation bytes, or mouse report bytes, still to come
+    bool escapeInThisRead_ = false;  // the Esc being held came in the current Feed
 };
 
 // True for every code the decoder can produce.

@@ -26,6 +26,10 @@ constexpr int PgDn = Ext | 81;
 constexpr int Ins = Ext | 82;
 constexpr int Del = Ext | 83;
 constexpr int CtrlEnd = Ext | 117;
+// Alt with any printable key (the terminal sends Esc and the key in one
+// write). No screen acts on it; it only keeps Alt+X from reading as Esc
+// followed by X.
+constexpr int Alt = Ext | 0xF0;
 
 constexpr int F(int n) { return Ext | (58 + n); }  // F1 .. F10 -> 59 .. 68
 

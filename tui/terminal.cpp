@@ -1,5 +1,6 @@
 #include "tui/terminal.h"
 
+#include <cstdlib>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -26,20 +27,23 @@ bool Terminal::Open(std::string& error) {
     out_ = AnsiOutput(caps_);
     modes::SetScreenBytes(EnterBytes(caps_), LeaveBytes(caps_));
     decoder_ = KeyDecoder();
-    keys_.clear();
-    messageUp_ = false;
+    escWaitMs_ = EscWaitMs(std::getenv("ESCDELAY"));
+    decodedKeys_.clear();
+    messageUp_ = framePending_ = bellPending_ = false;
+    resizesSeen_ = modes::resizeSignals;
+    continuesSeen_ = modes::continueSignals;
 
-    modes::Own();
+    modes::StartOwning();
     open_ = true;
     ReadWindowSize();
-    if (!Fits()) AskForSize();
+    if (!Fits()) AskToGrow();
     return true;
 }
 
 void Terminal::Close() {
     if (!open_) return;
     open_ = false;
-    modes::Disown();
+    modes::StopOwning();
 }
 
 void Terminal::ReadWindowSize() {
@@ -57,20 +61,20 @@ void Terminal::ReadWindowSize() {
 bool Terminal::Fits() const { return rows_ >= Rows && cols_ >= Cols; }
 
 // Asks the terminal to grow to at least 80 x 25 and gives it a moment.
-void Terminal::AskForSize() {
+void Terminal::AskToGrow() {
     if (!caps_.canGrow) return;
-    std::string ask = "\x1b[8;" + std::to_string(rows_ > Rows ? rows_ : Rows) + ";" +
-                      std::to_string(cols_ > Cols ? cols_ : Cols) + "t";
-    modes::WriteFrame(ask);
+    const int rows = rows_ > Rows ? rows_ : Rows, cols = cols_ > Cols ? cols_ : Cols;
+    modes::NoteGrowRequest(rows_, cols_, rows, cols);
+    modes::WriteFrame("\x1b[8;" + std::to_string(rows) + ";" + std::to_string(cols) + "t");
     for (int i = 0; i < 20; ++i) {
         ReadWindowSize();
         if (Fits()) break;
-        struct pollfd p {modes::wakePipe[0], POLLIN, 0};
-        poll(&p, 1, 10);
+        struct pollfd wake {modes::wakePipe[0], POLLIN, 0};
+        poll(&wake, 1, 10);
     }
 }
 
-void Terminal::ShowSizeMessage() {
+std::string Terminal::SizeMessage() const {
     const std::string lines[] = {
         "KORVANE needs a terminal of at least 80 x 25.",
         "This one is " + std::to_string(cols_) + " x " + std::to_string(rows_) + ".",
@@ -83,30 +87,63 @@ void Terminal::ShowSizeMessage() {
         bytes += "\x1b[" + std::to_string(row++) + "H";
         bytes += line.substr(0, static_cast<size_t>(cols_));
     }
-    modes::WriteFrame(bytes);
-    messageUp_ = true;
-    out_.Invalidate();
+    return bytes;
+}
+
+bool Terminal::KeysWaiting() {
+    if (!decodedKeys_.empty()) return true;
+    struct pollfd in {STDIN_FILENO, POLLIN, 0};
+    return poll(&in, 1, 0) > 0 && (in.revents & POLLIN);
 }
 
 void Terminal::Flush(const Screen& s) {
-    shown_ = &s;
+    lastScreen_ = &s;
+    framePending_ = false;
     if (!open_) return;
-    if (!Fits()) {
-        if (!messageUp_) ShowSizeMessage();
+    if (!modes::InOurModes()) {
+        // Suspended: shown whole when the terminal is ours again.
+        out_.Invalidate();
+        messageUp_ = false;
         return;
     }
-    messageUp_ = false;
-    modes::WriteFrame(out_.Frame(s));
+    if (KeysWaiting()) {
+        framePending_ = true;  // the keys come first; ReadKey draws it when they are done
+        return;
+    }
+    Draw(s);
 }
 
-void Terminal::Redraw() {
+void Terminal::Draw(const Screen& s) {
+    std::string bytes;
+    if (!Fits()) {
+        if (!messageUp_) {
+            bytes = SizeMessage();
+            messageUp_ = true;
+            out_.Invalidate();
+        }
+    } else {
+        messageUp_ = false;
+        bytes = out_.Frame(s);
+    }
+    if (bellPending_) {
+        bytes += '\a';  // however many refusals since the last frame: one bell
+        bellPending_ = false;
+    }
+    if (bytes.empty()) return;
+    if (!modes::WriteFrame(bytes)) {
+        out_.Invalidate();  // not all of it arrived: the next frame is drawn whole
+        messageUp_ = false;
+    }
+}
+
+void Terminal::RedrawWhole() {
     out_.Invalidate();
     messageUp_ = false;
-    if (shown_) Flush(*shown_);
+    if (lastScreen_) Flush(*lastScreen_);
 }
 
 void Terminal::Beep() {
-    if (open_) modes::WriteFrame("\a");
+    if (open_) bellPending_ = true;
 }
 
 void Terminal::Tone(int, double) { Beep(); }

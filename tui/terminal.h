@@ -1,7 +1,8 @@
 // The real terminal: raw keyboard, alternate screen, CP437 shown as
 // Unicode, only changed cells written, the terminal given back on every
 // way out (Close, the signals that end a program, a fatal error) and
-// handed back and taken again around a suspend.
+// handed back and taken again around a suspend. Keys already typed are
+// read before a frame is drawn, so a burst of keys costs one frame.
 #pragma once
 #include <deque>
 #include <string>
@@ -34,22 +35,33 @@ public:
     void Tone(int frequency, double ticks) override;
 
 private:
-    void Redraw();
+    // Draws the last screen again, all of it.
+    void RedrawWhole();
+    // Writes what brings the terminal to s, and the bell if one is due.
+    void Draw(const Screen& s);
+    // Keys are decoded and waiting, or bytes are waiting to be read.
+    bool KeysWaiting();
+    // Acts on the resizes, continues and take-backs the handlers noted.
+    void TakeSignals();
     // Reads the window's size into rows_ and cols_.
     void ReadWindowSize();
     // The window holds the 80 x 25 screen.
     bool Fits() const;
-    void ShowSizeMessage();
-    void AskForSize();
+    std::string SizeMessage() const;
+    void AskToGrow();
 
     bool open_ = false;
     TerminalCaps caps_;
     AnsiOutput out_;
     KeyDecoder decoder_;
-    std::deque<int> keys_;
-    const Screen* shown_ = nullptr;
+    int escWaitMs_ = DefaultEscWaitMs;
+    std::deque<int> decodedKeys_;
+    const Screen* lastScreen_ = nullptr;
     int rows_ = 0, cols_ = 0;   // terminal size as last read
     bool messageUp_ = false;    // the "too small" message is on the terminal
+    bool framePending_ = false; // a frame was held back for keys already typed
+    bool bellPending_ = false;  // Beep was called since the last frame
+    int resizesSeen_ = 0, continuesSeen_ = 0;  // of the handlers' counts
 };
 
 }  // namespace tui

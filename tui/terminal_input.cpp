@@ -11,64 +11,77 @@
 
 namespace tui {
 
-namespace {
-
-// How long a lone Esc byte waits for the rest of a sequence. Terminals send
-// a key's sequence in one write, so a gap this long means a real Esc.
-constexpr int EscWaitMs = 25;
-
-}  // namespace
+void Terminal::TakeSignals() {
+    const int resizes = modes::resizeSignals - resizesSeen_;
+    const int continues = modes::continueSignals - continuesSeen_;
+    resizesSeen_ += resizes;
+    continuesSeen_ += continues;
+    if (modes::redrawWanted) {
+        // Taken back after a suspend: the terminal showed other things
+        // meanwhile and may have another size.
+        modes::redrawWanted = 0;
+        ReadWindowSize();
+        RedrawWhole();
+        return;
+    }
+    if (resizes == 0 && continues == 0) return;
+    const int oldRows = rows_, oldCols = cols_;
+    ReadWindowSize();
+    // A resize that ends at the size we had changed nothing. Two or more,
+    // or one while stopped, may have passed through a smaller size that cut
+    // the terminal's copy of the screen: then it is drawn whole.
+    if (rows_ != oldRows || cols_ != oldCols || resizes > 1 || (resizes > 0 && continues > 0)) RedrawWhole();
+}
 
 int Terminal::ReadKey() {
-    using namespace modes;
-    while (keys_.empty()) {
-        if (sizeChanged) {
-            sizeChanged = 0;
-            ReadWindowSize();
-            Redraw();
-        }
-        if (redrawWanted) {
-            redrawWanted = 0;
-            Redraw();
-        }
-        struct pollfd p[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
-        int n = poll(p, 2, decoder_.Waiting() ? EscWaitMs : -1);
-        if (n < 0) {
+    while (decodedKeys_.empty()) {
+        TakeSignals();
+        int waitMs = decoder_.Waiting() ? escWaitMs_ : -1;
+        // A frame held back for typed keys: look for more keys first; when
+        // none are there it is drawn before the real wait.
+        if (framePending_) waitMs = 0;
+        struct pollfd ready[2] = {{STDIN_FILENO, POLLIN, 0}, {modes::wakePipe[0], POLLIN, 0}};
+        int count = poll(ready, 2, waitMs);
+        if (count < 0) {
             if (errno == EINTR) continue;
-            raise(SIGHUP);
+            modes::EndAsHangUp();
         }
-        if (n == 0) {
-            std::vector<int> got;
-            decoder_.Timeout(got);
-            keys_.insert(keys_.end(), got.begin(), got.end());
+        if (count == 0) {
+            if (framePending_) {
+                Flush(*lastScreen_);  // set only by a Flush, so there is a screen
+                continue;
+            }
+            std::vector<int> timedOut;
+            decoder_.Timeout(timedOut);
+            decodedKeys_.insert(decodedKeys_.end(), timedOut.begin(), timedOut.end());
             continue;
         }
-        if (p[1].revents & POLLIN) {
+        if (ready[1].revents & POLLIN) {
             char drain[64];
-            while (read(wakePipe[0], drain, sizeof drain) > 0) {
+            while (read(modes::wakePipe[0], drain, sizeof drain) > 0) {
             }
         }
-        if (p[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-            uint8_t buf[256];
-            ssize_t got = read(STDIN_FILENO, buf, sizeof buf);
+        if (ready[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+            uint8_t bytes[1024];
+            ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
             if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-            if (got <= 0) raise(SIGHUP);  // the terminal went away: end as on a hang-up
+            if (got <= 0) modes::EndAsHangUp();  // the terminal went away
             std::vector<int> decoded;
-            decoder_.Feed(buf, static_cast<size_t>(got), decoded);
+            decoder_.Feed(bytes, static_cast<size_t>(got), decoded);
             for (int k : decoded) {
                 if (k == 26) {
                     // Ctrl+Z stops the job, as the terminal would with ISIG
                     // on; the terminal is given back before the shell wakes.
-                    GiveBack();
+                    modes::GiveBack();
                     kill(0, SIGTSTP);
                 } else {
-                    keys_.push_back(k);
+                    decodedKeys_.push_back(k);
                 }
             }
         }
     }
-    int k = keys_.front();
-    keys_.pop_front();
+    int k = decodedKeys_.front();
+    decodedKeys_.pop_front();
     return k;
 }
 

@@ -94,6 +94,16 @@ tty_start() {
     fi
 }
 
+# tty_start_shell: an interactive bash with job control in a fresh 80 x 25
+# pane (prompt "$ "), for starting the program as a job of its own.
+tty_start_shell() {
+    tty_new_server
+    tty_tmux -f /dev/null new-session -d -s korvane -x 80 -y 25 \
+        "cd '$TTY_DIR' && exec env PS1='$ ' bash --norc --noprofile -i" || tty_fail "tmux would not start"
+    tty_tmux set-option -g status off >/dev/null
+    tty_wait '$'
+}
+
 # tty_keys ARGS...: tmux send-keys to the pane.
 tty_keys() { tty_tmux send-keys -t "$TTY_TARGET" "$@"; }
 

@@ -1,5 +1,6 @@
-# Keys the program has no use for, and sequences no key sends, leave
-# nothing behind in a form field; the keys typed after them still count.
+# Keys the program has no use for (Alt with a letter among them), terminal
+# replies and mouse reports leave nothing behind in a form field and do not
+# leave the form; the keys typed after them still count.
 . "$(dirname "$0")/lib.sh" "$1"
 export LC_ALL=C.UTF-8
 
@@ -15,6 +16,12 @@ tty_keys F11 F12 S-F12 C-F11 M-F12
 tty_keys -l $'\e[99~\e[?62;22c\e[>0;95;0c\e[I\e[O\e[200~'
 tty_keys -l 1
 tty_keys -l $'\e[1;5u\eOz'
+# A terminal's colour reply and X10 mouse reports (clicks on the menu bar
+# at Reference and on a drop-down row) are swallowed whole.
+tty_keys -l $'\e]11;rgb:0000/0000/aaaa\a\e]10;rgb:ffff/ffff/ffff\e\\\eP1$r0m\e\\'
+tty_keys -l $'\e[M #!\e[M#/%'
+# Alt with a letter is one key the form does not act on.
+tty_keys M-q M-g M-R
 tty_keys -l 00
 tty_wait ": 100"
 sleep 0.3

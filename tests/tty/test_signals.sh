@@ -22,8 +22,12 @@ put_in() {
     esac
 }
 
+# Every signal that ends a program does so; the usual ones everywhere, the
+# rest on the menu bar.
 for place in menu dropdown form list message viewer overlay; do
-    for sig in INT TERM HUP; do
+    sigs="INT TERM HUP"
+    [ $place = menu ] && sigs="$sigs QUIT PIPE USR1 USR2 ALRM XCPU XFSZ VTALRM PROF PWR"
+    for sig in $sigs; do
         tty_start
         put_in $place
         pid=$(tty_pid)
@@ -66,11 +70,7 @@ tty_row 1 | grep -q "Lighting" || tty_fail "Ctrl+C spoiled the screen"
 # back while stopped, and the screen comes back whole. Ctrl+Z and SIGTSTP
 # to the job stop the program and the sh around it that keeps its status;
 # each of them twice, as a second stop must work like the first.
-tty_new_server
-tty_tmux -f /dev/null new-session -d -s korvane -x 80 -y 25 \
-    "cd '$TTY_DIR' && exec env PS1='$ ' bash --norc --noprofile -i" || tty_fail "tmux would not start"
-tty_tmux set-option -g status off >/dev/null
-tty_wait '$'
+tty_start_shell
 tty_field "sh -c \"'$TTY_BIN'; echo \\\$? > '$TTY_STATUS_FILE'\""
 tty_wait "KORVANE Ver. 9.0"
 tty_keys G
