@@ -12,6 +12,7 @@
 #include "shell/numbers.h"
 #include "shell/routines.h"
 #include "tui/backend.h"
+#include "tui/keys.h"
 #include "tui/screen.h"
 #include "tui/window.h"
 
@@ -176,7 +177,7 @@ void RunBoxFill() {
         in.FixtureStuds = IsYes(fields[10].Text);
         PrintTotals(ComputeBoxFill(in));
 
-        if (r.EndKey == 60) {
+        if (r.EndKey == key::code::F2) {
             ShowReferenceOver(BoxCapacitiesScreen);
             r.EndKey = 0;
         }

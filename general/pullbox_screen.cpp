@@ -100,7 +100,7 @@ void RunAnglePull() {
         for (int k = 0; k < TradeSizeCount; ++k) counts[k] = fields[k].Value;
         Single size = 0;
         if (AnglePullSize(counts, size)) tui::PrintAt(20, 51, AnglePullText(size));
-        if (r.EndKey == 60) {
+        if (r.EndKey == key::code::F2) {
             ShowReferenceOver(PullBoxSizesScreen);
             r.EndKey = 0;
         }

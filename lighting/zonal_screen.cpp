@@ -13,6 +13,7 @@
 #include "shell/numbers.h"
 #include "shell/routines.h"
 #include "tui/backend.h"
+#include "tui/keys.h"
 #include "tui/screen.h"
 #include "tui/window.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int16_t MessageRow = 21;
 constexpr int16_t FieldCount = 10;
-constexpr int16_t F2 = 60;
 
 const char* const ReflectanceChoices = "10\\15\\20\\25\\30\\35\\40\\45\\50\\55\\60\\65\\70\\75\\80\\85\\90\\";
 
@@ -253,7 +253,7 @@ void ZonalCavityScreen() {
         result.EndKey = 0;
         RunForm(window, options, fields, result);
         if (result.EscapeFlag == -1) break;
-        if (result.EndKey == F2) {
+        if (result.EndKey == key::code::F2) {
             SelectFixture(fixture);
             result.EndKey = 0;
         }

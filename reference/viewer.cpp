@@ -4,6 +4,7 @@
 
 #include "reference/qrtables.h"
 #include "shell/routines.h"
+#include "tui/keys.h"
 #include "tui/screen.h"
 
 namespace {
@@ -49,33 +50,34 @@ void TableViewer(int16_t topRow, int16_t leftCol, int16_t, int16_t, const std::v
         int16_t code = 0;
         for (bool wanted = false; !wanted;) {
             code = WaitKey();
-            wanted = code == 27 || code == 71 || code == 72 || code == 79 || code == 80 ||
-                     (pageKeys == 1 && (code == 73 || code == 81));
+            wanted = code == key::code::Esc || code == key::code::Home || code == key::code::Up ||
+                     code == key::code::End || code == key::code::Down ||
+                     (pageKeys == 1 && (code == key::code::PgUp || code == key::code::PgDn));
         }
         // Home, Up, End and Down redraw only when the view moves; the page
         // keys always redraw.
         int next = topLine;
         bool pageKey = false;
         switch (code) {
-        case 27:
+        case key::code::Esc:
             return;
-        case 71:  // Home
+        case key::code::Home:
             next = 1;
             break;
-        case 72:  // Up
+        case key::code::Up:
             if (topLine > 1) next = topLine - 1;
             break;
-        case 79:  // End
+        case key::code::End:
             next = v.LastTop();
             break;
-        case 80:  // Down
+        case key::code::Down:
             if (topLine + n - 1 < t) next = topLine + 1;
             break;
-        case 73:  // PgUp
+        case key::code::PgUp:
             next = topLine - n + 1 > 1 ? topLine - n : 1;
             pageKey = true;
             break;
-        case 81:  // PgDn
+        case key::code::PgDn:
             next = topLine + n - 1 < t - n ? topLine + n : v.LastTop();
             pageKey = true;
             break;

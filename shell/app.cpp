@@ -77,6 +77,11 @@ const Dispatch Screens[] = {
     {52, RunPipeAndWire},
 };
 
+// The Setup and Quit items, by menu code.
+constexpr int ColourDisplayCode = 61;
+constexpr int MonoDisplayCode = 62;
+constexpr int QuitCode = 71;
+
 bool IsGeneralCode(int code) { return (code >= 31 && code <= 39) || code == 310 || code == 311; }
 
 void (*desktopObserver)() = nullptr;
@@ -104,14 +109,14 @@ void RunKorvane() {
         std::vector<std::string> titles(std::begin(MenuTitleTexts), std::end(MenuTitleTexts));
         std::vector<std::string> items(std::begin(MenuItemTexts), std::end(MenuItemTexts));
         std::string choice;
-        RunMenu(titles, 7, items, 42, 1, choice, "");
+        RunMenu(titles, static_cast<int16_t>(titles.size()), items, static_cast<int16_t>(items.size()), 1, choice, "");
         int code = std::atoi(choice.c_str());
-        if (code == 71) {
+        if (code == QuitCode) {
             tui::Colour(7, 0);
             return;
         }
-        if (code == 61 || code == 62) {
-            Colours = code == 61 ? ColourSchemeColour : ColourSchemeMono;
+        if (code == ColourDisplayCode || code == MonoDisplayCode) {
+            Colours = code == ColourDisplayCode ? ColourSchemeColour : ColourSchemeMono;
             SaveSettings(Colours);
             continue;
         }

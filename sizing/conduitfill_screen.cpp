@@ -9,12 +9,11 @@
 #include "sizing/conduit.h"
 #include "sizing/conduitfill.h"
 #include "tui/backend.h"
+#include "tui/keys.h"
 #include "tui/screen.h"
 #include "tui/window.h"
 
 namespace {
-
-constexpr int16_t F2 = 60;
 
 std::vector<FormField> GridFormFields() {
     std::vector<FormField> fields(GridFields);
@@ -127,7 +126,7 @@ void RunConduitFill() {
             PrintRowLabel(result.KeyField, Colours.ScreenFore);
             PrintRowLabel(result.CurrentField, 15);
         }
-        if (result.EndKey == F2 && !escaped && entries > 0) ShowConduitFill(CalculateConduitFill(Quantities(fields)));
+        if (result.EndKey == key::code::F2 && !escaped && entries > 0) ShowConduitFill(CalculateConduitFill(Quantities(fields)));
         // The form keeps the last function key across returns; cleared here so
         // that a refused F2 is not taken up by the next Enter.
         result.EndKey = 0;

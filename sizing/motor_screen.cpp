@@ -15,12 +15,11 @@
 #include "sizing/pipewire.h"
 #include "sizing/selections.h"
 #include "tui/backend.h"
+#include "tui/keys.h"
 #include "tui/screen.h"
 #include "tui/window.h"
 
 namespace {
-
-constexpr int16_t F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66, F9 = 67;
 
 const char* const kAmbientTooHot =
     "     The ambient temperature that you have selected exceeds the selected conductor's maximum temperature "
@@ -232,25 +231,25 @@ void ErrorMessage(const char* text) {
     MessageBox(15, 10, 20, 69, text, "ERROR");
 }
 
-void RunOwnList(int16_t key, MotorSelections& s) {
-    switch (key) {
-        case F2:
+void RunOwnList(int16_t endKey, MotorSelections& s) {
+    switch (endKey) {
+        case key::code::F2:
             Pick(MotorTypeList(), s.MotorType);
             if (s.MotorType.Value == WoundRotor) s.NoCodeLetterForWoundRotor();
             break;
-        case F3: Pick(StartMethodList(), s.StartMethod); break;
-        case F4:
+        case key::code::F3: Pick(StartMethodList(), s.StartMethod); break;
+        case key::code::F4:
             Pick(VoltsList(), s.Volts);
             s.Volts.Value = static_cast<int16_t>(LeadingValue(s.Volts.Text));
             break;
-        case F5: Pick(HorsepowerList(), s.Horsepower); break;
-        case F6:
+        case key::code::F5: Pick(HorsepowerList(), s.Horsepower); break;
+        case key::code::F6:
             // A wound rotor motor has no code letter to choose.
             if (s.MotorType.Value == WoundRotor) s.NoCodeLetterForWoundRotor();
             else Pick(CodeLetterList(), s.CodeLetter);
             break;
-        case F7: SelectWireType(3, 0, s.Rating, s.Wire, s.WireText, s.RatingText); break;
-        case F8: SelectAmbientTemperature(11, 0, s.Code, s.AmbientText, s.Ambient); break;
+        case key::code::F7: SelectWireType(3, 0, s.Rating, s.Wire, s.WireText, s.RatingText); break;
+        case key::code::F8: SelectAmbientTemperature(11, 0, s.Code, s.AmbientText, s.Ambient); break;
         default: break;
     }
 }
@@ -273,11 +272,11 @@ void RunMotorCircuit() {
         UseScreenColours();
         form.EndKey = 0;
         RunForm(window, options, fields, form);
-        if (form.EndKey == F1) {
+        if (form.EndKey == key::code::F1) {
             ShowReferenceOver(TemperatureLimitsScreen);
             form.EndKey = 0;
         }
-        if (form.EndKey >= F2 && form.EndKey <= F8) {
+        if (form.EndKey >= key::code::F2 && form.EndKey <= key::code::F8) {
             RunOwnList(form.EndKey, sel);
             form.EndKey = 0;
         }
@@ -286,7 +285,7 @@ void RunMotorCircuit() {
             suitable = WireSuitsAmbient(sel.Wire, sel.Code, sel.Ambient);
             if (!suitable) ErrorMessage(kAmbientTooHot);
         }
-        if (form.EndKey == F9) {
+        if (form.EndKey == key::code::F9) {
             Pick(OvercurrentList(), sel.Device);
             form.EndKey = 0;
         }

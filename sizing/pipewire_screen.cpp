@@ -15,12 +15,12 @@
 #include "sizing/pipewire.h"
 #include "sizing/selections.h"
 #include "tui/backend.h"
+#include "tui/keys.h"
 #include "tui/screen.h"
 #include "tui/window.h"
 
 namespace {
 
-constexpr int16_t F1 = 59, F2 = 60, F3 = 61, F4 = 62;
 
 const char* const kAmpsTooHigh =
     "     The load amperage that you have input exceeds the maximum allowed by the program (750 Amperes).";
@@ -154,7 +154,7 @@ void RunPipeAndWire() {
         form.EndKey = 0;
         RunForm(window, options, fields, form);
         const bool leaving = form.EscapeFlag == -1;
-        if (form.EndKey == F1) {
+        if (form.EndKey == key::code::F1) {
             ShowReferenceOver(TemperatureLimitsScreen);
             form.EndKey = 0;
         }
@@ -167,9 +167,9 @@ void RunPipeAndWire() {
         for (const FormField& f : fields)
             if (!f.Text.empty()) ++filled;
         switch (form.EndKey) {
-            case F2: SelectCircuitType(13, 8, sel.Multiplier, sel.CircuitText, sel.Circuit, sel.Conductors); break;
-            case F3: SelectWireType(2, 0, sel.Rating, sel.Wire, sel.WireText, sel.RatingText); break;
-            case F4: SelectAmbientTemperature(11, 0, sel.Code, sel.AmbientText, sel.Ambient); break;
+            case key::code::F2: SelectCircuitType(13, 8, sel.Multiplier, sel.CircuitText, sel.Circuit, sel.Conductors); break;
+            case key::code::F3: SelectWireType(2, 0, sel.Rating, sel.Wire, sel.WireText, sel.RatingText); break;
+            case key::code::F4: SelectAmbientTemperature(11, 0, sel.Code, sel.AmbientText, sel.Ambient); break;
             default: break;
         }
         form.EndKey = 0;
