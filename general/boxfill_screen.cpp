@@ -76,11 +76,6 @@ void OpenSizeQuestion(const std::string& title, const std::string& question) {
     layout.Left = 10;
     layout.Bottom = 18;
     layout.Right = 68;
-    layout.TextFore = 7;
-    layout.TextBack = 0;
-    layout.FrameFore = 7;
-    layout.FrameBack = 0;
-    layout.TitleColour = 15;
     layout.Border = 1;
     layout.Title = title;
     tui::OpenWindow(PopUpHandle, layout);
@@ -147,10 +142,9 @@ void PrintTotals(const BoxFillTotals& t) {
 }  // namespace
 
 void RunBoxFill() {
-    CentreText(2, 2, 79, 15, Colours.ScreenBack, "BOX FILL & SIZING");
-    UseScreenColours();
+    DrawTitle("BOX FILL & SIZING");
     PrintLabels();
-    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "ESC = Quit       F2 = View Box Table");
+    CentreLine(24, "ESC = Quit       F2 = View Box Table");
 
     std::vector<FormField> fields = BoxFillFields();
     FormWindow window{6, 3, 12, 78};

@@ -45,9 +45,8 @@ const Converter* FindConverter(const Converter (&table)[N], const std::string& c
 }
 
 void OpenConverterScreen(const Converter& c, int16_t resultRow) {
-    CentreText(2, 2, 79, 15, Colours.ScreenBack, c.title);
-    UseScreenColours();
-    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, MoveHelp);
+    DrawTitle(c.title);
+    CentreLine(24, MoveHelp);
     UseScreenColours();
     tui::PrintAt(resultRow, 25, c.resultLabel);
 }

@@ -37,9 +37,8 @@ void PrintCostResults(Single price, const OperatingCost& r) {
 }  // namespace
 
 void RunCostToOperate() {
-    CentreText(2, 2, 79, 15, Colours.ScreenBack, "COST TO OPERATE");
-    UseScreenColours();
-    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "ESC = Quit");
+    DrawTitle("COST TO OPERATE");
+    CentreLine(24, "ESC = Quit");
     PrintCostLabels();
 
     std::vector<FormField> fields = {

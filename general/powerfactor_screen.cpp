@@ -75,10 +75,7 @@ void PrintCorrectionResults(const CorrectionResult& r) {
     tui::PrintAt(22, KvarRequiredColumn, KvarRequiredText(CapacitiveKvarRequired(r)));
 }
 
-void ShowCorrectionError(const char* message) {
-    tui::Beep();
-    MessageBox(19, 10, 22, 69, message, "ERROR");
-}
+void ShowCorrectionError(const char* message) { ShowError(19, 10, 22, 69, message); }
 
 }  // namespace
 

@@ -74,11 +74,6 @@ bool AskSpecified(LightingFixture& fixture) {
     box.Left = 38;
     box.Bottom = 11;
     box.Right = 75;
-    box.TextFore = 7;
-    box.TextBack = 0;
-    box.FrameFore = 7;
-    box.FrameBack = 0;
-    box.TitleColour = 15;
     box.Border = 3;
     tui::OpenWindow(SpecifiedWindow, box);
     const char* const labels[] = {"Number Of Lamps Per Fixture :", "Quantity Of Lumens Per Lamp :",

@@ -76,15 +76,11 @@ ZonalInputs InputsOf(const std::vector<FormField>& f) {
     return in;
 }
 
-void Centred(int16_t row, const std::string& text) {
-    CentreText(row, 2, 79, Colours.ScreenFore, Colours.ScreenBack, text);
-}
-
 void ClearMessage() { ClearBlock(MessageRow, MessageRow, 2, 79); }
 
 void ShowMessage(const std::string& text) {
     ClearMessage();
-    Centred(MessageRow, text);
+    CentreLine(MessageRow, text);
 }
 
 void DrawScreen() {
@@ -107,14 +103,13 @@ void DrawScreen() {
         {18, 32, "Lamp Type   :"},
     };
     for (const auto& l : labels) tui::PrintAt(l.row, l.col, l.label);
-    Centred(24, "ESC = Quit       F2 = Select Fixture Type");
+    CentreLine(24, "ESC = Quit       F2 = Select Fixture Type");
 }
 
 // A result value: its columns blanked, then the new text.
-void ShowValue(int row, int col, int blanks, const std::string& text) {
+void ShowValue(int16_t row, int16_t col, int16_t blanks, const std::string& text) {
     UseScreenColours();
-    tui::PrintAt(row, col, std::string(blanks, ' '));
-    tui::PrintAt(row, col, text);
+    PrintInSlot(row, col, blanks, text);
 }
 
 void BlankValue(int row) { ShowValue(row, 72, 7, ""); }
@@ -172,25 +167,25 @@ void ShowCavities(const CavityResults& r) {
 void ShowVerdict(const CavityResults& cavities, const FixtureCountResult& count, bool fixtureChosen) {
     ClearMessage();
     if (cavities.Stop == CavityStop::EmptyRoom) {
-        Centred(MessageRow, "Room Length And Width Must Be Greater Than 0");
+        CentreLine(MessageRow, "Room Length And Width Must Be Greater Than 0");
         return;
     }
     if (!fixtureChosen) return;
     switch (count.Verdict) {
     case CountVerdict::Counted:
-        Centred(MessageRow, "Calculated Number Of Fixtures Required: " + NumberText(count.FixtureCount));
+        CentreLine(MessageRow, "Calculated Number Of Fixtures Required: " + NumberText(count.FixtureCount));
         break;
     case CountVerdict::LessThanOne:
         tui::Beep();
-        Centred(MessageRow, " ERROR: Calculation Results In Less Than 1 Fixture ");
+        CentreLine(MessageRow, " ERROR: Calculation Results In Less Than 1 Fixture ");
         break;
     case CountVerdict::NoCU:
         tui::Beep();
-        Centred(MessageRow, "Room Cavity Ratio Above 10 - No CU Listed For This Fixture");
+        CentreLine(MessageRow, "Room Cavity Ratio Above 10 - No CU Listed For This Fixture");
         break;
     case CountVerdict::TooMany:
         tui::Beep();
-        Centred(MessageRow, "Over 32767 Fixtures Required - Check The Room And Fixture Data");
+        CentreLine(MessageRow, "Over 32767 Fixtures Required - Check The Room And Fixture Data");
         break;
     case CountVerdict::NotReady:
         break;

@@ -11,7 +11,7 @@ void ShowFixedReference(const std::string& title, int16_t firstRow, int16_t col,
     UseScreenColours();
     tui::Scr().Clear();
     DrawTitledFrame(title);
-    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "ESC To Return");
+    CentreLine(24, "ESC To Return");
     UseScreenColours();
     for (size_t k = 0; k < lines.size(); ++k)
         if (!lines[k].empty()) tui::PrintAt(firstRow + static_cast<int>(k), col, lines[k]);

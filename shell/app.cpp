@@ -97,7 +97,7 @@ void DrawDesktop() {
     ClearWholeScreen();
     DrawFrame(2, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 0);
     tui::PrintAt(23, 1, "\xCC" + std::string(78, '\xCD') + "\xB9");
-    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "KORVANE Ver. 9.0");
+    CentreLine(24, "KORVANE Ver. 9.0");
 }
 
 void SetDesktopObserver(void (*observer)()) { desktopObserver = observer; }

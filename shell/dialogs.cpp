@@ -168,3 +168,8 @@ void MessageBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const 
     tui::CloseWindow(handle);
     UseScreenColours();
 }
+
+void ShowError(int16_t top, int16_t left, int16_t bottom, int16_t right, const std::string& message) {
+    tui::Beep();
+    MessageBox(top, left, bottom, right, message, "ERROR");
+}

@@ -15,6 +15,15 @@ void CentreText(int16_t row, int16_t left, int16_t right, int16_t fore, int16_t 
     tui::Print(text);
 }
 
+void CentreLine(int16_t row, const std::string& text) {
+    CentreText(row, 2, 79, Colours.ScreenFore, Colours.ScreenBack, text);
+}
+
+void PrintInSlot(int16_t row, int16_t col, int16_t width, const std::string& text) {
+    tui::PrintAt(row, col, std::string(width > 0 ? width : 0, ' '));
+    tui::PrintAt(row, col, text);
+}
+
 void ClearLines(int16_t row2, int16_t rows4to22, int16_t row24) {
     UseScreenColours();
     tui::ShowCursor(false);
@@ -57,7 +66,11 @@ void DrawFrame(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t
 
 void DrawTitledFrame(const std::string& title, int16_t divider) {
     DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, divider);
-    CentreText(2, 2, 79, 15, Colours.ScreenBack, title);
+    DrawTitle(title);
+}
+
+void DrawTitle(const std::string& title, int16_t row) {
+    CentreText(row, 2, 79, 15, Colours.ScreenBack, title);
     UseScreenColours();
 }
 

@@ -8,6 +8,12 @@
 
 // Prints the text centred between the columns, cursor hidden.
 void CentreText(int16_t row, int16_t left, int16_t right, int16_t fore, int16_t back, const std::string& text);
+// Centred between columns 2 and 79 in ScreenFore on ScreenBack: a help
+// line, a message or a result inside the full-screen frame.
+void CentreLine(int16_t row, const std::string& text);
+// Blanks `width` columns from (row, col) in the text colours in force and
+// prints the text from the same place.
+void PrintInSlot(int16_t row, int16_t col, int16_t width, const std::string& text);
 // Blanks row 2, rows 4-22 and row 24 (columns 2-79) where the flag is 1.
 void ClearLines(int16_t row2, int16_t rows4to22, int16_t row24);
 // Blanks a block in ScreenFore on ScreenBack.
@@ -23,5 +29,9 @@ void PromptText(int16_t row, int16_t col, int16_t fore, int16_t back, const std:
 // unless divider is 0), its title centred on row 2 in bright white, and the
 // screen colours set for what follows.
 void DrawTitledFrame(const std::string& title, int16_t divider = 1);
+// A screen's title centred between columns 2 and 79 in bright white on
+// ScreenBack (row 2 under the frame's top line unless said otherwise), and
+// the screen colours set for what follows.
+void DrawTitle(const std::string& title, int16_t row = 2);
 // Double-line box; with divider >= 1 also dividers on rows top+2 and bottom-2.
 void DrawFrame(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t fore, int16_t back, int16_t divider);

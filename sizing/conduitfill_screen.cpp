@@ -34,8 +34,7 @@ std::vector<FormField> GridFormFields() {
 
 void DrawGridScreen() {
     DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 0);
-    CentreText(1, 2, 79, 15, Colours.ScreenBack, "CONDUIT FILL CALCULATION");
-    UseScreenColours();
+    DrawTitle("CONDUIT FILL CALCULATION", 1);
     tui::PrintAt(23, 1, "\xCC" + std::string(78, '\xCD') + "\xB9");
     tui::PrintAt(2, 2, " WIRE |      |       |  RHW  |       \xB3       |       |  RHW  |       |  WIRE");
     tui::PrintAt(3, 2, " SIZE | TW   |  THWN |  RHH  |       \xB3  TW   | THWN  |  RHH  |       |  SIZE");
@@ -46,10 +45,8 @@ void DrawGridScreen() {
         tui::PrintAt(5 + r, 74, ConductorTable[LargestAwgSize + r].Label);
     }
     tui::PrintAt(21, 2, std::string(78, '-'));
-    CentreText(22, 2, 79, Colours.ScreenFore, Colours.ScreenBack,
-               " *  This Wire Size Not Available In This Insulation Type. Do Not Alter Field.");
-    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack,
-               "\x18\x19, Tab, Shift+Tab To Move    ESC = Abort    F2 = Calculate");
+    CentreLine(22, " *  This Wire Size Not Available In This Insulation Type. Do Not Alter Field.");
+    CentreLine(24, "\x18\x19, Tab, Shift+Tab To Move    ESC = Abort    F2 = Calculate");
 }
 
 // The size label beside a field's row: left of the grid for the AWG
@@ -84,11 +81,10 @@ void ShowConduitFill(const ConduitFill& fill) {
     const int16_t entries = static_cast<int16_t>(lines.size());
     if (entries <= 8) {
         for (int i = 0; i < entries; ++i) tui::PrintAt(7 + i, 2, lines[i]);
-        CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "Press Any Key To Return");
+        CentreLine(24, "Press Any Key To Return");
         WaitKey();
     } else {
-        CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack,
-                   "\x18,  \x19,  Home,  End  To View Remaining Data         ESC To Return");
+        CentreLine(24, "\x18,  \x19,  Home,  End  To View Remaining Data         ESC To Return");
         UseScreenColours();
         TableViewer(7, 2, Colours.ScreenFore, Colours.ScreenBack, lines, entries, 8, 78, 0);
     }

@@ -10,6 +10,7 @@
 #include "shell/dialogs.h"
 #include "shell/form.h"
 #include "shell/routines.h"
+#include "shell/text.h"
 #include "sizing/conduit.h"
 #include "sizing/motor.h"
 #include "sizing/pipewire.h"
@@ -21,10 +22,6 @@
 
 namespace {
 
-const char* const kAmbientTooHot =
-    "     The ambient temperature that you have selected exceeds the selected conductor's maximum temperature "
-    "rating. You must select a conductor with a higher temperature rating, or select a lower ambient "
-    "temperature, if possible.";
 const char* const kNoSize = "      The conductor size required is larger than the largest size supported.";
 
 std::vector<FormField> MotorFields() {
@@ -34,12 +31,6 @@ std::vector<FormField> MotorFields() {
         {1, 41, "Nameplate Temperature Rise(\xF8" "C):", 2, "n", "", "", 0},
         {2, 41, "Percent Motor Power Factor .. :", 3, "n", "70\\75\\80\\85\\90\\95\\100\\", "", 0},
     };
-}
-
-std::string Trim(const std::string& s) {
-    const size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 std::string WithoutBlanks(const std::string& s) {
@@ -57,7 +48,7 @@ struct OwnList {
     std::string (*ShortText)(const std::vector<std::string>& lines, int16_t n);
 };
 
-std::string TrimmedLine(const std::vector<std::string>& lines, int16_t n) { return Trim(lines[n - 1]); }
+std::string TrimmedLine(const std::vector<std::string>& lines, int16_t n) { return Trimmed(lines[n - 1]); }
 std::string WholeLine(const std::vector<std::string>& lines, int16_t n) { return lines[n - 1]; }
 std::string HorsepowerText(const std::vector<std::string>& lines, int16_t n) {
     const std::string& line = lines[n - 1];
@@ -146,10 +137,8 @@ void DrawMotorScreen() {
     const std::string divider = "\xCC" + std::string(78, '\xCD') + "\xB9";
     tui::PrintAt(3, 1, divider);
     tui::PrintAt(22, 1, divider);
-    CentreText(23, 2, 79, Colours.ScreenFore, Colours.ScreenBack,
-               "ESC=Quit  F1=Help   F2=Motor Type  F3=Start Method  F4=Voltage  F5=HP");
-    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack,
-               "F6=Code Ltr.  F7=Wire Type  F8=Ambient Temp  F9=Overcurrent Type");
+    CentreLine(23, "ESC=Quit  F1=Help   F2=Motor Type  F3=Start Method  F4=Voltage  F5=HP");
+    CentreLine(24, "F6=Code Ltr.  F7=Wire Type  F8=Ambient Temp  F9=Overcurrent Type");
     UseScreenColours();
     static const char single[9] = {'\xDA', '\xC4', '\xBF', '\xB3', ' ', '\xB3', '\xC0', '\xC4', '\xD9'};
     tui::DrawBox(8, 2, 13, 79, single, tui::Scr().Attr(), false);
@@ -184,22 +173,17 @@ void DrawMotorScreen() {
     for (const Label& l : labels) tui::PrintAt(l.row, l.col, l.text);
 }
 
-void PrintSlot(int row, int col, int blanks, const std::string& text) {
-    tui::PrintAt(row, col, std::string(blanks, ' '));
-    tui::PrintAt(row, col, text);
-}
-
 void ShowSelections(const MotorSelections& s) {
     UseScreenColours();
-    PrintSlot(9, 16, 13, s.MotorType.Text);
-    PrintSlot(9, 52, 15, s.StartMethod.Text);
-    PrintSlot(10, 26, 3, s.Volts.Text);
-    PrintSlot(10, 40, 5, s.Horsepower.Text);
-    PrintSlot(10, 63, 14, s.CodeLetter.Text);
-    PrintSlot(11, 15, 13, s.WireText);
-    PrintSlot(11, 52, 26, s.Device.Text);
-    PrintSlot(12, 26, 5, s.RatingText);
-    PrintSlot(12, 48, 29, s.AmbientText);
+    PrintInSlot(9, 16, 13, s.MotorType.Text);
+    PrintInSlot(9, 52, 15, s.StartMethod.Text);
+    PrintInSlot(10, 26, 3, s.Volts.Text);
+    PrintInSlot(10, 40, 5, s.Horsepower.Text);
+    PrintInSlot(10, 63, 14, s.CodeLetter.Text);
+    PrintInSlot(11, 15, 13, s.WireText);
+    PrintInSlot(11, 52, 26, s.Device.Text);
+    PrintInSlot(12, 26, 5, s.RatingText);
+    PrintInSlot(12, 48, 29, s.AmbientText);
 }
 
 void ClearResults() {
@@ -226,10 +210,7 @@ void ShowResults(const MotorResult& r) {
     tui::PrintAt(21, 27, l.Protection);
 }
 
-void ErrorMessage(const char* text) {
-    tui::Beep();
-    MessageBox(15, 10, 20, 69, text, "ERROR");
-}
+void ErrorMessage(const char* text) { ShowError(15, 10, 20, 69, text); }
 
 void RunOwnList(int16_t endKey, MotorSelections& s) {
     switch (endKey) {
@@ -283,7 +264,7 @@ void RunMotorCircuit() {
         bool suitable = false;
         if (!sel.WireText.empty() && !sel.AmbientText.empty()) {
             suitable = WireSuitsAmbient(sel.Wire, sel.Code, sel.Ambient);
-            if (!suitable) ErrorMessage(kAmbientTooHot);
+            if (!suitable) ErrorMessage(AmbientTooHotMessage);
         }
         if (form.EndKey == key::code::F9) {
             Pick(OvercurrentList(), sel.Device);

@@ -24,10 +24,6 @@ namespace {
 
 const char* const kAmpsTooHigh =
     "     The load amperage that you have input exceeds the maximum allowed by the program (750 Amperes).";
-const char* const kAmbientTooHot =
-    "     The ambient temperature that you have selected exceeds the selected conductor's maximum temperature "
-    "rating. You must select a conductor with a higher temperature rating, or select a lower ambient "
-    "temperature, if possible.";
 const char* const kNoSize =
     "     The calculated conductor size required for the data that you have input exceeds the largest "
     "conductor supported by the program (2000 kcmil).";
@@ -86,21 +82,15 @@ void DrawPipeWireScreen() {
         {17, 48, "Percent Drop ..... :"},
     };
     for (const Label& l : labels) tui::PrintAt(l.row, l.col, l.text);
-    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack,
-               " ESC=Quit  F1=Help  F2=Circuit Type  F3=Wire Type  F4=Ambient Temp");
-}
-
-void PrintSlot(int row, int col, int blanks, const std::string& text) {
-    tui::PrintAt(row, col, std::string(blanks, ' '));
-    tui::PrintAt(row, col, text);
+    CentreLine(24, " ESC=Quit  F1=Help  F2=Circuit Type  F3=Wire Type  F4=Ambient Temp");
 }
 
 void ShowSelections(const Selection& s) {
     UseScreenColours();
-    PrintSlot(11, 18, 61, s.CircuitText);
-    PrintSlot(12, 18, 20, s.AmbientText);
-    PrintSlot(12, 59, 20, s.WireText);
-    PrintSlot(13, 71, 8, s.RatingText);
+    PrintInSlot(11, 18, 61, s.CircuitText);
+    PrintInSlot(12, 18, 20, s.AmbientText);
+    PrintInSlot(12, 59, 20, s.WireText);
+    PrintInSlot(13, 71, 8, s.RatingText);
 }
 
 void ClearResults() {
@@ -131,11 +121,6 @@ void ShowResults(const PipeWireResult& r, WireType wire) {
     }
 }
 
-void ErrorMessage(int16_t top, int16_t left, int16_t bottom, int16_t right, const char* text) {
-    tui::Beep();
-    MessageBox(top, left, bottom, right, text, "ERROR");
-}
-
 }  // namespace
 
 void RunPipeAndWire() {
@@ -161,7 +146,7 @@ void RunPipeAndWire() {
         if (fields[1].Value > PipeWireMaxAmperes && form.KeyField == 2) {
             ClearResults();
             fields[1].Text.clear();  // the box keeps the number; the field counts as empty
-            ErrorMessage(10, 20, 14, 57, kAmpsTooHigh);
+            ShowError(10, 20, 14, 57, kAmpsTooHigh);
         }
         int filled = 0;
         for (const FormField& f : fields)
@@ -176,7 +161,7 @@ void RunPipeAndWire() {
         bool suitable = false;
         if (!sel.CircuitText.empty() && !sel.WireText.empty() && !sel.AmbientText.empty()) {
             suitable = WireSuitsAmbient(sel.Wire, sel.Code, sel.Ambient);
-            if (!suitable) ErrorMessage(15, 10, 20, 69, kAmbientTooHot);
+            if (!suitable) ShowError(15, 10, 20, 69, AmbientTooHotMessage);
         }
         if (filled == 4 && suitable) {
             PipeWireInputs in{};
@@ -196,7 +181,7 @@ void RunPipeAndWire() {
         } else {
             ClearResults();
         }
-        if (noSize && !leaving) ErrorMessage(15, 10, 20, 69, kNoSize);
+        if (noSize && !leaving) ShowError(15, 10, 20, 69, kNoSize);
     } while (form.EscapeFlag != -1);
     tui::CloseWindow(0);
 }

@@ -1,6 +1,7 @@
 #include "sizing/selections.h"
 
 #include "shell/dialogs.h"
+#include "shell/text.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ std::string AmbientShortText(AmbientRange range) {
 
 std::string WireShortText(WireType type) {
     const std::string& line = WireTypeLines().at(type - 1);
-    return line.substr(line.find_first_not_of(' '), 13);
+    return TrimmedLeft(line).substr(0, 13);
 }
 
 std::string RatingText(int16_t rating) {

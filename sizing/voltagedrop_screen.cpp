@@ -34,7 +34,7 @@ void DrawVoltageDropScreen() {
     tui::PrintAt(19, 22, "Voltage Drop ..... :");
     tui::PrintAt(20, 22, "Volts at Load .... :");
     tui::PrintAt(21, 22, "Percent Drop ..... :");
-    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "ESC = Quit");
+    CentreLine(24, "ESC = Quit");
 }
 
 bool AllFilled(const std::vector<FormField>& fields) {
