@@ -8,7 +8,7 @@
 #include "general/general.h"
 #include "reference/qrtables.h"
 #include "shell/colours.h"
-#include "shell/form.h"
+#include "shell/calculator_form.h"
 #include "shell/numbers.h"
 #include "shell/routines.h"
 #include "tui/backend.h"
@@ -120,9 +120,9 @@ std::string AskGroundSize(const std::string& title, const std::string& question)
     return size;
 }
 
-void UpdateGround(const FormResult& r, const std::vector<FormField>& fields, int field, std::string& size,
-                  const std::string& title, const std::string& question) {
-    switch (GroundFieldChange(r.ChangedField, field, fields[field - 1].Text)) {
+void UpdateGround(const CalculatorForm& form, int field, std::string& size, const std::string& title,
+                  const std::string& question) {
+    switch (GroundFieldChange(form.Result().ChangedField, field, form.Text(field))) {
     case GroundChange::Ask: size = AskGroundSize(title, question); break;
     case GroundChange::Clear: size.clear(); break;
     case GroundChange::None: break;
@@ -146,35 +146,26 @@ void RunBoxFill() {
     PrintLabels();
     CentreLine(24, "ESC = Quit       F2 = View Box Table");
 
-    std::vector<FormField> fields = BoxFillFields();
-    FormWindow window{6, 3, 12, 78};
-    FormOptions options;
-    options.BorderStyle = 3;
-    FormResult r;
+    CalculatorForm form({6, 3, 12, 78}, 3, BoxFillFields());
     BoxFillInputs in;
     for (;;) {
-        r.EndKey = 0;
-        RunForm(window, options, fields, r);
-        if (r.EscapeFlag == -1) break;
+        const FormResult& r = form.Run();
+        if (form.Escaped()) break;
 
-        const Single strapCount = fields[StrapCountField - 1].Value;
+        const Single strapCount = form.Value(StrapCountField);
         if (AsksDeviceSizes(r.ChangedField, strapCount)) AskDeviceSizes(RoundHalfEven(strapCount), in.DeviceSizes);
-        UpdateGround(r, fields, EquipmentGroundField, in.EquipmentGroundSize, "[ Equipment Ground Conductors ]",
+        UpdateGround(form, EquipmentGroundField, in.EquipmentGroundSize, "[ Equipment Ground Conductors ]",
                      "Size Of Largest Equipment Ground Conductor In Box :");
-        UpdateGround(r, fields, IsolatedGroundField, in.IsolatedGroundSize, "[ Isolated Ground Conductors ]",
+        UpdateGround(form, IsolatedGroundField, in.IsolatedGroundSize, "[ Isolated Ground Conductors ]",
                      "Size Of Largest Isolated Ground Conductor In Box :");
 
-        for (int k = 0; k < BoxFillSizeCount; ++k) in.Quantities[k] = fields[k].Value;
+        for (int k = 0; k < BoxFillSizeCount; ++k) in.Quantities[k] = form.Value(k + 1);
         in.StrapCount = strapCount;
-        in.Hickeys = IsYes(fields[8].Text);
-        in.CableClamps = IsYes(fields[9].Text);
-        in.FixtureStuds = IsYes(fields[10].Text);
+        in.Hickeys = IsYes(form.Text(HickeysField));
+        in.CableClamps = IsYes(form.Text(CableClampsField));
+        in.FixtureStuds = IsYes(form.Text(FixtureStudsField));
         PrintTotals(ComputeBoxFill(in));
 
-        if (r.EndKey == key::code::F2) {
-            ShowReferenceOver(BoxCapacitiesScreen);
-            r.EndKey = 0;
-        }
+        if (form.EndKey() == key::code::F2) ShowReferenceOver(BoxCapacitiesScreen);
     }
-    tui::CloseWindow(0);
 }

@@ -1,14 +1,20 @@
 // The load and motor conversion screens: a form for phase, voltage and the
 // known quantities, and one result line below it.
+#include <utility>
+
 #include "general/conversions.h"
 #include "general/general.h"
 #include "shell/colours.h"
-#include "shell/form.h"
+#include "shell/calculator_form.h"
 #include "shell/routines.h"
 #include "tui/screen.h"
 #include "tui/window.h"
 
 namespace {
+
+// The load form's four fields, and the motor form's, which adds the
+// efficiency.
+enum class Field { Phase = 1, Volts, Known, PowerFactor, Efficiency };
 
 const std::string MoveHelp = std::string("\x18  \x19") + "  To Move," + "       ESC To Quit";
 
@@ -60,21 +66,17 @@ bool AllAboveZero(const std::vector<FormField>& fields) {
 // Runs the form until Esc; after every return with all inputs above zero the
 // result is worked out, blanked and printed again.
 template <class Compute>
-void RunConverter(const Converter& c, std::vector<FormField>& fields, FormWindow window, int16_t resultRow,
+void RunConverter(const Converter& c, std::vector<FormField> fields, FormWindow window, int16_t resultRow,
                   int16_t clearFrom, Compute compute) {
-    FormOptions options;
-    options.BorderStyle = 4;
-    FormResult result;
+    CalculatorForm form(window, 4, std::move(fields));
     for (;;) {
-        result.EndKey = 0;
-        RunForm(window, options, fields, result);
-        if (result.EscapeFlag != 0) break;
-        if (!AllAboveZero(fields)) continue;  // the last result stays
-        Single value = compute();
+        form.Run();
+        if (form.Result().EscapeFlag != 0) break;
+        if (!AllAboveZero(form.Fields())) continue;  // the last result stays
+        Single value = compute(form);
         ClearBlock(resultRow, resultRow, clearFrom, 78);
         tui::PrintAt(resultRow, 43, Picture(c.picture, value));
     }
-    tui::CloseWindow(0);
 }
 
 }  // namespace
@@ -90,8 +92,9 @@ void RunLoadConversion(std::string& choice) {
         {7, 2, "Enter Percent Power Factor of Load ..... :", 3, "n", "", "", 0},
     };
     bool amperes = choice == "37";
-    RunConverter(*c, fields, FormWindow{8, 15, 14, 65}, 19, 43, [&] {
-        Single phase = fields[0].Value, volts = fields[1].Value, x = fields[2].Value, pf = fields[3].Value;
+    RunConverter(*c, std::move(fields), FormWindow{8, 15, 14, 65}, 19, 43, [&](const CalculatorForm& f) {
+        Single phase = f.Value(Field::Phase), volts = f.Value(Field::Volts), x = f.Value(Field::Known),
+               pf = f.Value(Field::PowerFactor);
         return amperes ? LoadAmperes(phase, volts, x, pf) : LoadVoltAmperes(phase, volts, x, pf);
     });
 }
@@ -108,9 +111,9 @@ void RunMotorConversion(std::string& choice) {
         {9, 2, "Percent Efficiency of Motor ........... :", 2, "n", "", "", 0},
     };
     bool amperes = choice == "310";
-    RunConverter(*c, fields, FormWindow{8, 15, 16, 64}, 20, 42, [&] {
-        Single phase = fields[0].Value, volts = fields[1].Value, x = fields[2].Value, pf = fields[3].Value,
-               eff = fields[4].Value;
+    RunConverter(*c, std::move(fields), FormWindow{8, 15, 16, 64}, 20, 42, [&](const CalculatorForm& f) {
+        Single phase = f.Value(Field::Phase), volts = f.Value(Field::Volts), x = f.Value(Field::Known),
+               pf = f.Value(Field::PowerFactor), eff = f.Value(Field::Efficiency);
         return amperes ? MotorAmperes(phase, volts, x, pf, eff) : MotorHorsepower(phase, volts, x, pf, eff);
     });
 }

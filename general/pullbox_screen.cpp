@@ -2,6 +2,7 @@
 // from a list; the angle or U pull counts the conduits on one side.
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "general/general.h"
@@ -9,7 +10,7 @@
 #include "reference/qrtables.h"
 #include "shell/colours.h"
 #include "shell/dialogs.h"
-#include "shell/form.h"
+#include "shell/calculator_form.h"
 #include "shell/numbers.h"
 #include "shell/routines.h"
 #include "tui/backend.h"
@@ -77,24 +78,17 @@ void RunAnglePull() {
         f.FieldType = "n";
         fields.push_back(f);
     }
-    FormWindow window{7, 32, 16, 46};
-    FormOptions options;
-    options.BorderStyle = 4;
-    FormResult r;
+    // Field k + 1 is the count of trade size k + 1.
+    CalculatorForm form({7, 32, 16, 46}, 4, std::move(fields));
     for (;;) {
-        r.EndKey = 0;
-        RunForm(window, options, fields, r);
-        if (r.EscapeFlag == -1) break;
+        form.Run();
+        if (form.Escaped()) break;
         UseScreenColours();
         tui::PrintAt(20, 51, std::string(25, ' '));
         Single counts[TradeSizeCount];
-        for (int k = 0; k < TradeSizeCount; ++k) counts[k] = fields[k].Value;
+        for (int k = 0; k < TradeSizeCount; ++k) counts[k] = form.Value(k + 1);
         Single size = 0;
         if (AnglePullSize(counts, size)) tui::PrintAt(20, 51, AnglePullText(size));
-        if (r.EndKey == key::code::F2) {
-            ShowReferenceOver(PullBoxSizesScreen);
-            r.EndKey = 0;
-        }
+        if (form.EndKey() == key::code::F2) ShowReferenceOver(PullBoxSizesScreen);
     }
-    tui::CloseWindow(0);
 }

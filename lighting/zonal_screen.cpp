@@ -9,7 +9,7 @@
 #include "lighting/lighting.h"
 #include "lighting/zonal.h"
 #include "shell/colours.h"
-#include "shell/form.h"
+#include "shell/calculator_form.h"
 #include "shell/numbers.h"
 #include "shell/routines.h"
 #include "tui/backend.h"
@@ -21,6 +21,19 @@ namespace {
 
 constexpr int16_t MessageRow = 21;
 constexpr int16_t FieldCount = 10;
+
+enum class Field {
+    Length = 1,
+    Width,
+    CeilingHeight,
+    FixtureHeight,
+    WorkHeight,
+    Footcandles,
+    CeilingReflectance,
+    WallReflectance,
+    FloorReflectance,
+    MaintenanceFactor,
+};
 
 const char* const ReflectanceChoices = "10\\15\\20\\25\\30\\35\\40\\45\\50\\55\\60\\65\\70\\75\\80\\85\\90\\";
 
@@ -56,23 +69,24 @@ std::vector<FormField> ZonalFields() {
     }
     // The form hands back only the field just left, so the preset value
     // goes in with its text.
-    fields[9].Text = ".8";
-    fields[9].Value = .8f;
+    FormField& maintenance = fields[static_cast<int>(Field::MaintenanceFactor) - 1];
+    maintenance.Text = ".8";
+    maintenance.Value = .8f;
     return fields;
 }
 
-ZonalInputs InputsOf(const std::vector<FormField>& f) {
+ZonalInputs InputsOf(const CalculatorForm& f) {
     ZonalInputs in;
-    in.Length = f[0].Value;
-    in.Width = f[1].Value;
-    in.CeilingHeight = f[2].Value;
-    in.FixtureHeight = f[3].Value;
-    in.WorkHeight = f[4].Value;
-    in.Footcandles = f[5].Value;
-    in.CeilingReflectance = f[6].Value;
-    in.WallReflectance = f[7].Value;
-    in.FloorReflectance = f[8].Value;
-    in.MaintenanceFactor = f[9].Value;
+    in.Length = f.Value(Field::Length);
+    in.Width = f.Value(Field::Width);
+    in.CeilingHeight = f.Value(Field::CeilingHeight);
+    in.FixtureHeight = f.Value(Field::FixtureHeight);
+    in.WorkHeight = f.Value(Field::WorkHeight);
+    in.Footcandles = f.Value(Field::Footcandles);
+    in.CeilingReflectance = f.Value(Field::CeilingReflectance);
+    in.WallReflectance = f.Value(Field::WallReflectance);
+    in.FloorReflectance = f.Value(Field::FloorReflectance);
+    in.MaintenanceFactor = f.Value(Field::MaintenanceFactor);
     return in;
 }
 
@@ -210,16 +224,17 @@ void ShowFixture(const LightingFixture& f) {
 
 // The two height checks, each run once both its fields hold text; a
 // verdict stands until its check runs again.
-void CheckHeights(const std::vector<FormField>& fields, const ZonalInputs& in, bool& heightError,
+void CheckHeights(const CalculatorForm& form, const ZonalInputs& in, bool& heightError,
                   bool& workHeightError) {
-    if (!fields[2].Text.empty() && !fields[3].Text.empty()) {
+    const auto filled = [&](Field f) { return !form.Text(f).empty(); };
+    if (filled(Field::CeilingHeight) && filled(Field::FixtureHeight)) {
         heightError = FixtureAboveCeiling(in);
         if (heightError) {
             tui::Beep();
             ShowMessage("Fixture Height Cannot Be Greater Than Ceiling Height");
         }
     }
-    if (!fields[3].Text.empty() && !fields[4].Text.empty()) {
+    if (filled(Field::FixtureHeight) && filled(Field::WorkHeight)) {
         workHeightError = WorkPlaneNotBelowFixture(in);
         if (workHeightError) {
             tui::Beep();
@@ -232,11 +247,7 @@ void CheckHeights(const std::vector<FormField>& fields, const ZonalInputs& in, b
 
 void ZonalCavityScreen() {
     DrawScreen();
-    std::vector<FormField> fields = ZonalFields();
-    FormWindow window{5, 3, 17, 29};
-    FormOptions options;
-    options.BorderStyle = 3;
-    FormResult result;
+    CalculatorForm form({5, 3, 17, 29}, 3, ZonalFields());
 
     LightingFixture fixture;
     CavityResults cavities;
@@ -245,20 +256,14 @@ void ZonalCavityScreen() {
     bool workHeightError = false;  // work plane not below the fixture
 
     for (;;) {
-        result.EndKey = 0;
-        RunForm(window, options, fields, result);
-        if (result.EscapeFlag == -1) break;
-        if (result.EndKey == key::code::F2) {
-            SelectFixture(fixture);
-            result.EndKey = 0;
-        }
+        const FormResult& result = form.Run();
+        if (form.Escaped()) break;
+        if (form.EndKey() == key::code::F2) SelectFixture(fixture);
 
-        int filled = 0;
-        for (const FormField& f : fields) filled += f.Text.empty() ? 0 : 1;
-        const ZonalInputs in = InputsOf(fields);
-        CheckHeights(fields, in, heightError, workHeightError);
+        const ZonalInputs in = InputsOf(form);
+        CheckHeights(form, in, heightError, workHeightError);
         const bool flagged = heightError || workHeightError;
-        if (filled == FieldCount && !flagged) {
+        if (form.FilledCount() == FieldCount && !flagged) {
             if (result.ChangedField != 0 || !cavitiesComputed) {
                 cavities = CavityCalculation(in);
                 cavitiesComputed = true;
@@ -274,5 +279,4 @@ void ZonalCavityScreen() {
         }
         ShowFixture(fixture);
     }
-    tui::CloseWindow(0);
 }

@@ -4,7 +4,7 @@
 
 #include "reference/qrtables.h"
 #include "shell/colours.h"
-#include "shell/form.h"
+#include "shell/calculator_form.h"
 #include "shell/routines.h"
 #include "sizing/conduit.h"
 #include "sizing/conduitfill.h"
@@ -104,28 +104,26 @@ void RunConduitFill() {
     DrawGridScreen();
     PrintRowLabel(1, 15);
 
-    FormWindow window{7, 10, 19, 69};
-    FormOptions options;
-    options.BorderStyle = 0;
-    options.TabStep = 15;
-    std::vector<FormField> fields = GridFormFields();
-    FormResult result;
+    // The grid's fields are numbered across the rows, as GridRow and
+    // GridColumn lay them out.
+    CalculatorForm form({7, 10, 19, 69}, 0, GridFormFields());
+    form.SetTabStep(15);
+    form.CloseOnExit(1);
     do {
-        RunForm(window, options, fields, result);
+        // Run clears the last function key first, so a refused F2 is not
+        // taken up by the next Enter.
+        const FormResult& result = form.Run();
         int entries = 0;
         for (int f = 1; f <= GridFields; ++f) {
-            if (GridLocked(f)) fields[f - 1].Value = 0;
-            if (fields[f - 1].Value > 0) ++entries;
+            if (GridLocked(f)) form.Field(f).Value = 0;
+            if (form.Value(f) > 0) ++entries;
         }
-        const bool escaped = result.EscapeFlag == -1;
+        const bool escaped = form.Escaped();
         if (!escaped) {
             PrintRowLabel(result.KeyField, Colours.ScreenFore);
             PrintRowLabel(result.CurrentField, 15);
         }
-        if (result.EndKey == key::code::F2 && !escaped && entries > 0) ShowConduitFill(CalculateConduitFill(Quantities(fields)));
-        // The form keeps the last function key across returns; cleared here so
-        // that a refused F2 is not taken up by the next Enter.
-        result.EndKey = 0;
-    } while (result.EscapeFlag != -1);
-    tui::CloseWindow(1);
+        if (form.EndKey() == key::code::F2 && !escaped && entries > 0)
+            ShowConduitFill(CalculateConduitFill(Quantities(form.Fields())));
+    } while (!form.Escaped());
 }

@@ -8,7 +8,7 @@
 #include "reference/qrtables.h"
 #include "shell/colours.h"
 #include "shell/dialogs.h"
-#include "shell/form.h"
+#include "shell/calculator_form.h"
 #include "shell/routines.h"
 #include "shell/text.h"
 #include "sizing/conduit.h"
@@ -23,6 +23,8 @@
 namespace {
 
 const char* const kNoSize = "      The conductor size required is larger than the largest size supported.";
+
+enum class Field { NameplateAmps = 1, ServiceFactor, TemperatureRise, PowerFactorPercent };
 
 std::vector<FormField> MotorFields() {
     return {
@@ -239,47 +241,31 @@ void RunOwnList(int16_t endKey, MotorSelections& s) {
 
 void RunMotorCircuit() {
     DrawMotorScreen();
-    FormWindow window{5, 3, 6, 78};
-    FormOptions options;
-    options.Title = "[ Motor Nameplate Data ]";
-    options.BorderStyle = 3;
-    std::vector<FormField> fields = MotorFields();
-    FormResult form;
+    CalculatorForm form({5, 3, 6, 78}, 3, MotorFields());
+    form.SetTitle("[ Motor Nameplate Data ]");
     MotorSelections sel;
     MotorResult last;
     bool noSize = false;
     int16_t rating = 0;
     do {
         UseScreenColours();
-        form.EndKey = 0;
-        RunForm(window, options, fields, form);
-        if (form.EndKey == key::code::F1) {
-            ShowReferenceOver(TemperatureLimitsScreen);
-            form.EndKey = 0;
-        }
-        if (form.EndKey >= key::code::F2 && form.EndKey <= key::code::F8) {
-            RunOwnList(form.EndKey, sel);
-            form.EndKey = 0;
-        }
+        form.Run();
+        const int16_t endKey = form.EndKey();
+        if (endKey == key::code::F1) ShowReferenceOver(TemperatureLimitsScreen);
+        if (endKey >= key::code::F2 && endKey <= key::code::F8) RunOwnList(endKey, sel);
         bool suitable = false;
         if (!sel.WireText.empty() && !sel.AmbientText.empty()) {
             suitable = WireSuitsAmbient(sel.Wire, sel.Code, sel.Ambient);
             if (!suitable) ErrorMessage(AmbientTooHotMessage);
         }
-        if (form.EndKey == key::code::F9) {
-            Pick(OvercurrentList(), sel.Device);
-            form.EndKey = 0;
-        }
-        bool filled = true;
-        for (const FormField& f : fields)
-            if (f.Text.empty()) filled = false;
-        const bool complete = filled && sel.AllMade() && suitable;
+        if (endKey == key::code::F9) Pick(OvercurrentList(), sel.Device);
+        const bool complete = form.AllFilled() && sel.AllMade() && suitable;
         if (complete) {
             MotorInputs in{};
-            in.NameplateAmps = fields[0].Value;
-            in.ServiceFactor = fields[1].Value;
-            in.TemperatureRise = fields[2].Value;
-            in.PowerFactorPercent = fields[3].Value;
+            in.NameplateAmps = form.Value(Field::NameplateAmps);
+            in.ServiceFactor = form.Value(Field::ServiceFactor);
+            in.TemperatureRise = form.Value(Field::TemperatureRise);
+            in.PowerFactorPercent = form.Value(Field::PowerFactorPercent);
             in.MotorType = sel.MotorType.Value;
             in.StartMethod = sel.StartMethod.Value;
             in.Volts = sel.Volts.Value;
@@ -295,6 +281,5 @@ void RunMotorCircuit() {
         ShowSelections(sel);
         if (noSize) ErrorMessage(kNoSize);
         if (complete && last.Found) ShowResults(last);
-    } while (form.EscapeFlag != -1);
-    tui::CloseWindow(0);
+    } while (!form.Escaped());
 }

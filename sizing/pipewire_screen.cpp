@@ -9,7 +9,7 @@
 #include "reference/qrtables.h"
 #include "shell/colours.h"
 #include "shell/dialogs.h"
-#include "shell/form.h"
+#include "shell/calculator_form.h"
 #include "shell/routines.h"
 #include "sizing/conduit.h"
 #include "sizing/pipewire.h"
@@ -27,6 +27,8 @@ const char* const kAmpsTooHigh =
 const char* const kNoSize =
     "     The calculated conductor size required for the data that you have input exceeds the largest "
     "conductor supported by the program (2000 kcmil).";
+
+enum class Field { DropLimitPercent = 1, Amperes, SourceVolts, LengthFeet };
 
 std::vector<FormField> PipeWireFields() {
     return {
@@ -125,39 +127,29 @@ void ShowResults(const PipeWireResult& r, WireType wire) {
 
 void RunPipeAndWire() {
     DrawPipeWireScreen();
-    FormWindow window{5, 3, 8, 78};
-    FormOptions options;
-    options.BorderStyle = 3;
-    std::vector<FormField> fields = PipeWireFields();
-    FormResult form;
+    CalculatorForm form({5, 3, 8, 78}, 3, PipeWireFields());
     Selection sel;
     PipeWireResult last;  // Found stays false until a calculation finds a size
     bool noSize = false;
     do {
         UseScreenColours();
         ShowSelections(sel);
-        form.EndKey = 0;
-        RunForm(window, options, fields, form);
-        const bool leaving = form.EscapeFlag == -1;
-        if (form.EndKey == key::code::F1) {
-            ShowReferenceOver(TemperatureLimitsScreen);
-            form.EndKey = 0;
-        }
-        if (fields[1].Value > PipeWireMaxAmperes && form.KeyField == 2) {
+        form.Run();
+        const bool leaving = form.Escaped();
+        const int16_t endKey = form.EndKey();
+        if (endKey == key::code::F1) ShowReferenceOver(TemperatureLimitsScreen);
+        if (form.Value(Field::Amperes) > PipeWireMaxAmperes && form.KeyFieldIs(Field::Amperes)) {
             ClearResults();
-            fields[1].Text.clear();  // the box keeps the number; the field counts as empty
+            form.Field(Field::Amperes).Text.clear();  // the box keeps the number; the field counts as empty
             ShowError(10, 20, 14, 57, kAmpsTooHigh);
         }
-        int filled = 0;
-        for (const FormField& f : fields)
-            if (!f.Text.empty()) ++filled;
-        switch (form.EndKey) {
+        const int filled = form.FilledCount();
+        switch (endKey) {
             case key::code::F2: SelectCircuitType(13, 8, sel.Multiplier, sel.CircuitText, sel.Circuit, sel.Conductors); break;
             case key::code::F3: SelectWireType(2, 0, sel.Rating, sel.Wire, sel.WireText, sel.RatingText); break;
             case key::code::F4: SelectAmbientTemperature(11, 0, sel.Code, sel.AmbientText, sel.Ambient); break;
             default: break;
         }
-        form.EndKey = 0;
         bool suitable = false;
         if (!sel.CircuitText.empty() && !sel.WireText.empty() && !sel.AmbientText.empty()) {
             suitable = WireSuitsAmbient(sel.Wire, sel.Code, sel.Ambient);
@@ -165,10 +157,10 @@ void RunPipeAndWire() {
         }
         if (filled == 4 && suitable) {
             PipeWireInputs in{};
-            in.DropLimitPercent = fields[0].Value;
-            in.Amperes = fields[1].Value;
-            in.SourceVolts = fields[2].Value;
-            in.LengthFeet = fields[3].Value;
+            in.DropLimitPercent = form.Value(Field::DropLimitPercent);
+            in.Amperes = form.Value(Field::Amperes);
+            in.SourceVolts = form.Value(Field::SourceVolts);
+            in.LengthFeet = form.Value(Field::LengthFeet);
             in.Wire = sel.Wire;
             in.Ambient = sel.Ambient;
             in.Multiplier = sel.Multiplier;
@@ -182,6 +174,5 @@ void RunPipeAndWire() {
             ClearResults();
         }
         if (noSize && !leaving) ShowError(15, 10, 20, 69, kNoSize);
-    } while (form.EscapeFlag != -1);
-    tui::CloseWindow(0);
+    } while (!form.Escaped());
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "shell/colours.h"
-#include "shell/form.h"
+#include "shell/calculator_form.h"
 #include "shell/routines.h"
 #include "sizing/conduit.h"
 #include "sizing/voltagedrop.h"
@@ -16,6 +16,8 @@ namespace {
 const char* const kSizeChoices =
     "18\\16\\14\\12\\10\\8\\6\\4\\3\\2\\1\\1/0\\2/0\\3/0\\4/0\\250\\300\\350\\400\\500\\600\\700\\750\\800\\"
     "900\\1000\\1250\\1500\\1750\\2000\\";
+
+enum class Field { Length = 1, SourceVolts, Amperes, WireSize, Metal };
 
 std::vector<FormField> VoltageDropFields() {
     return {
@@ -37,19 +39,13 @@ void DrawVoltageDropScreen() {
     CentreLine(24, "ESC = Quit");
 }
 
-bool AllFilled(const std::vector<FormField>& fields) {
-    for (const FormField& f : fields)
-        if (f.Text.empty()) return false;
-    return true;
-}
-
-void ShowVoltageDrop(const std::vector<FormField>& fields) {
+void ShowVoltageDrop(const CalculatorForm& form) {
     VoltageDropInputs in{};
-    in.LengthFeet = fields[0].Value;
-    in.SourceVolts = fields[1].Value;
-    in.Amperes = fields[2].Value;
-    in.Size = FindConductorSize(fields[3].Text);
-    if (in.Size == 0 || !MetalFromText(fields[4].Text, in.Conductor)) {
+    in.LengthFeet = form.Value(Field::Length);
+    in.SourceVolts = form.Value(Field::SourceVolts);
+    in.Amperes = form.Value(Field::Amperes);
+    in.Size = FindConductorSize(form.Text(Field::WireSize));
+    if (in.Size == 0 || !MetalFromText(form.Text(Field::Metal), in.Conductor)) {
         tui::Beep();
         return;
     }
@@ -68,14 +64,9 @@ void ShowVoltageDrop(const std::vector<FormField>& fields) {
 
 void RunVoltageDrop() {
     DrawVoltageDropScreen();
-    FormWindow window{7, 16, 15, 65};
-    FormOptions options;
-    options.BorderStyle = 4;
-    std::vector<FormField> fields = VoltageDropFields();
-    FormResult result;
+    CalculatorForm form({7, 16, 15, 65}, 4, VoltageDropFields());
     do {
-        RunForm(window, options, fields, result);
-        if (AllFilled(fields)) ShowVoltageDrop(fields);
-    } while (result.EscapeFlag != -1);
-    tui::CloseWindow(0);
+        form.Run();
+        if (form.AllFilled()) ShowVoltageDrop(form);
+    } while (!form.Escaped());
 }
