@@ -59,7 +59,6 @@ std::vector<FormField> BoxFillFields() {
 }
 
 void PrintLabels() {
-    UseScreenColours();
     tui::PrintAt(16, 6, "Cubic Inch Volume Required for Size 18 thru 6 Conductors .. :");
     tui::PrintAt(17, 6, "Cubic Inch Volume Required for All Device Straps .......... :");
     tui::PrintAt(18, 6, "Cubic Inch Volume Required for All Fittings ............... :");
@@ -87,8 +86,7 @@ void OpenSizeQuestion(const std::string& title, const std::string& question) {
 // outside the seven beeps; nonsense is asked again.
 bool ReadSizeAnswer(std::string& size) {
     for (;;) {
-        std::string answer;
-        PromptText(17, 62, 7, 0, "", 2, answer);
+        const std::string answer = EnterText(17, 62, 7, 0, "", 2);
         const SizeAnswerKind kind = ClassifySizeAnswer(answer);
         if (kind != SizeAnswerKind::Taken) tui::Beep();
         if (kind == SizeAnswerKind::Taken) {

@@ -53,7 +53,6 @@ const Converter* FindConverter(const Converter (&table)[N], const std::string& c
 void OpenConverterScreen(const Converter& c, int16_t resultRow) {
     DrawTitle(c.title);
     CentreLine(24, MoveHelp);
-    UseScreenColours();
     tui::PrintAt(resultRow, 25, c.resultLabel);
 }
 

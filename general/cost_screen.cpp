@@ -16,7 +16,6 @@ const std::string ResultRule(36, '\xC4');
 
 void PrintCostLabels() {
     DrawFrame(16, 21, 21, 60, Colours.ScreenFore, Colours.ScreenBack, 0);
-    UseScreenColours();
     tui::PrintAt(17, 23, "KiloWatt Hours ........ :");
     tui::PrintAt(18, 23, "Cost Per Kwh .......... :");
     tui::PrintAt(19, 23, ResultRule);

@@ -83,7 +83,6 @@ void ShowCorrectionError(const char* message) { ShowError(19, 10, 22, 69, messag
 
 void RunPowerFactorCorrection() {
     OpenCalculatorScreen("POWER FACTOR CORRECTION - SINGLE PHASE", "ESC = Quit");
-    UseScreenColours();
     PrintCorrectionLabels();
 
     CalculatorForm form({6, 16, 9, 63}, 3,

@@ -83,7 +83,6 @@ void RunAnglePull() {
     for (;;) {
         form.Run();
         if (form.Escaped()) break;
-        UseScreenColours();
         tui::PrintAt(20, 51, std::string(25, ' '));
         Single counts[TradeSizeCount];
         for (int k = 0; k < TradeSizeCount; ++k) counts[k] = form.Value(k + 1);

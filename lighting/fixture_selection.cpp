@@ -60,7 +60,7 @@ bool PickBuiltIn(LightingFixture& fixture) {
 template <typename Acceptable>
 bool AskNumber(int16_t row, int16_t width, Acceptable acceptable, Single& value) {
     for (;;) {
-        PromptNumber(row, 68, 7, 0, "", width, value);
+        value = EnterNumber(row, 68, 7, 0, "", width);
         if (value == Cancelled) return false;
         if (acceptable(value)) return true;
     }
@@ -106,5 +106,4 @@ void SelectFixture(LightingFixture& fixture) {
     if (kind == 1) chosen = PickBuiltIn(fixture);
     else if (kind == 2) chosen = AskSpecified(fixture);
     if (!chosen) Unchoose(fixture);
-    UseScreenColours();
 }

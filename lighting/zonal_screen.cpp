@@ -122,7 +122,6 @@ void DrawScreen() {
 
 // A result value: its columns blanked, then the new text.
 void ShowValue(int16_t row, int16_t col, int16_t blanks, const std::string& text) {
-    UseScreenColours();
     PrintInSlot(row, col, blanks, text);
 }
 
@@ -137,9 +136,7 @@ void BlankResults() {
 // "Wait..." while it runs.
 void ShowReflectance(int row, Single ratio, Count percent) {
     if (ratio > 0) {
-        tui::Colour(7 + 16, Colours.ScreenBack);
-        tui::PrintAt(row, 72, "Wait...");
-        UseScreenColours();
+        tui::PrintAt(row, 72, "Wait...", tui::MakeAttr(7 + 16, Colours.ScreenBack));
     }
     ShowValue(row, 72, 7, Picture("##", percent));
 }

@@ -28,8 +28,7 @@ std::string Padded(std::string line, int width) {
 
 void RunScrollingReference(const std::string& title, int16_t leftCol, int16_t width,
                            std::vector<std::string> (*buildLines)(), bool loadingNote) {
-    UseScreenColours();
-    tui::Scr().Clear();
+    ClearScreen();
     DrawTitledFrame(title);
     CentreLine(24, "\x18,\x19, Home, End, PgUp, PgDn To Scroll     ESC To Return");
     if (loadingNote) CentreLine(12, "Please wait: Loading ...");

@@ -86,15 +86,10 @@ bool IsGeneralCode(int code) { return (code >= 31 && code <= 39) || code == 310 
 
 void (*desktopObserver)() = nullptr;
 
-void ClearWholeScreen() {
-    UseScreenColours();
-    tui::Scr().Clear();
-}
-
 }  // namespace
 
 void DrawDesktop() {
-    ClearWholeScreen();
+    ClearScreen();
     DrawFrame(2, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 0);
     tui::PrintAt(23, 1, "\xCC" + std::string(78, '\xCD') + "\xB9");
     CentreLine(24, "KORVANE Ver. 9.0");
@@ -121,13 +116,13 @@ void RunKorvane() {
             continue;
         }
         if (IsGeneralCode(code)) {
-            ClearWholeScreen();
+            ClearScreen();
             RunGeneralCalculator(choice);
             continue;
         }
         for (const Dispatch& d : Screens) {
             if (d.code == code) {
-                ClearWholeScreen();
+                ClearScreen();
                 d.screen();
                 break;
             }

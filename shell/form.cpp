@@ -66,8 +66,8 @@ void Build(FormWindow& w, const FormOptions& o, const std::vector<FormField>& fi
         if (f.Prompt.empty()) continue;
         int room = cols - f.PromptColumn + 1;
         if (room <= 0) continue;
-        tui::Colour(7, 0);
-        tui::PrintAt(w.Top + f.PromptRow - 1, w.Left + f.PromptColumn - 1, f.Prompt.substr(0, room));
+        tui::PrintAt(w.Top + f.PromptRow - 1, w.Left + f.PromptColumn - 1, f.Prompt.substr(0, room),
+                     tui::MakeAttr(7, 0));
     }
     form.boxes.clear();
     for (const FormField& f : fields) {

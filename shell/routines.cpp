@@ -42,6 +42,11 @@ void ClearBlock(int16_t top, int16_t bottom, int16_t left, int16_t right) {
     for (int r = top; r <= bottom; ++r) tui::PrintAt(r, left, blanks);
 }
 
+void ClearScreen() {
+    UseScreenColours();
+    Scr().Clear();
+}
+
 int16_t WaitKey() { return static_cast<int16_t>(key::ScanOrChar(tui::ReadKey())); }
 
 void WaitKey(int16_t& keyCode) { keyCode = WaitKey(); }
@@ -151,4 +156,21 @@ void PromptText(int16_t row, int16_t col, int16_t fore, int16_t back, const std:
     }
     text = typed;
     if (!text.empty()) tui::PrintAt(row, col + static_cast<int>(prompt.size()) + 2, text);
+}
+
+Single EnterNumber(int16_t row, int16_t col, int16_t fore, int16_t back, const std::string& prompt, int16_t width) {
+    const uint8_t pen = Scr().Attr();
+    Single value = 0;
+    PromptNumber(row, col, fore, back, prompt, width, value);
+    Scr().SetAttr(pen);
+    return value;
+}
+
+std::string EnterText(int16_t row, int16_t col, int16_t fore, int16_t back, const std::string& prompt,
+                      int16_t width) {
+    const uint8_t pen = Scr().Attr();
+    std::string text;
+    PromptText(row, col, fore, back, prompt, width, text);
+    Scr().SetAttr(pen);
+    return text;
 }

@@ -1,5 +1,14 @@
 // Screen helpers used by every screen: frames, centred text, blanking,
 // waiting for a key, and number or text entry on a prompt line.
+//
+// The text colours (the pen that Print and Clear use) rest at ScreenFore on
+// ScreenBack. ClearScreen sets them at the start of a screen; the clearing,
+// frame and title helpers, the form and the dialogs leave them so; what
+// draws in other colours takes them as arguments and puts back the pen it
+// found (DrawTitle, EnterNumber, EnterText, tui::PrintAt with an attribute).
+// CentreText, DrawFrame, PromptNumber and PromptText set the colours they
+// are given and leave them; the screens call them only in the screen
+// colours.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -21,10 +30,17 @@ void ClearBlock(int16_t top, int16_t bottom, int16_t left, int16_t right);
 // Waits for a key: its character code, or the scan code of an extended key.
 void WaitKey(int16_t& keyCode);
 int16_t WaitKey();
+// The whole screen blanked in ScreenFore on ScreenBack, which stay set: the
+// start of every screen.
+void ClearScreen();
 // Reads a number after a prompt; -99 when cancelled with Esc.
 void PromptNumber(int16_t row, int16_t col, int16_t fore, int16_t back, const std::string& prompt, int16_t width, Single& value);
 // Reads a text after a prompt; "-99" when cancelled with Esc.
 void PromptText(int16_t row, int16_t col, int16_t fore, int16_t back, const std::string& prompt, int16_t width, std::string& text);
+// PromptNumber and PromptText returning what was read, with the text
+// colours put back as they were before the prompt.
+Single EnterNumber(int16_t row, int16_t col, int16_t fore, int16_t back, const std::string& prompt, int16_t width);
+std::string EnterText(int16_t row, int16_t col, int16_t fore, int16_t back, const std::string& prompt, int16_t width);
 // The full-screen frame of a calculator or table (dividers on rows 3 and 23
 // unless divider is 0), its title centred on row 2 in bright white, and the
 // screen colours set for what follows.

@@ -53,15 +53,13 @@ void DrawGridScreen() {
 // columns, right of it for the kcmil columns.
 void PrintRowLabel(int field, int16_t fore) {
     if (field < 1 || field > GridFields) return;
-    tui::Colour(fore, Colours.ScreenBack);
-    tui::PrintAt(5 + GridRow(field), GridColumn(field) <= 4 ? 2 : 74, ConductorTable[GridSize(field)].Label);
-    UseScreenColours();
+    tui::PrintAt(5 + GridRow(field), GridColumn(field) <= 4 ? 2 : 74, ConductorTable[GridSize(field)].Label,
+                 tui::MakeAttr(fore, Colours.ScreenBack));
 }
 
 void ShowConduitFill(const ConduitFill& fill) {
     const tui::Block saved = tui::Scr().Save(1, 1, 25, 80);
-    UseScreenColours();
-    tui::Scr().Clear();
+    ClearScreen();
     DrawTitledFrame("CONDUIT FILL CALCULATION");
     tui::PrintAt(5, 8, "QTY        SIZE           TYPE              AREA        TOTAL AREA ");
     tui::PrintAt(15, 2, std::string(78, '\xC4'));
@@ -85,11 +83,9 @@ void ShowConduitFill(const ConduitFill& fill) {
         WaitKey();
     } else {
         CentreLine(24, "\x18,  \x19,  Home,  End  To View Remaining Data         ESC To Return");
-        UseScreenColours();
         TableViewer(7, 2, Colours.ScreenFore, Colours.ScreenBack, lines, entries, 8, 78, 0);
     }
     tui::Scr().Restore(saved, 1, 1);
-    UseScreenColours();
 }
 
 std::vector<Single> Quantities(const std::vector<FormField>& fields) {

@@ -141,9 +141,8 @@ void DrawMotorScreen() {
     tui::PrintAt(22, 1, divider);
     CentreLine(23, "ESC=Quit  F1=Help   F2=Motor Type  F3=Start Method  F4=Voltage  F5=HP");
     CentreLine(24, "F6=Code Ltr.  F7=Wire Type  F8=Ambient Temp  F9=Overcurrent Type");
-    UseScreenColours();
     static const char single[9] = {'\xDA', '\xC4', '\xBF', '\xB3', ' ', '\xB3', '\xC0', '\xC4', '\xD9'};
-    tui::DrawBox(8, 2, 13, 79, single, tui::Scr().Attr(), false);
+    tui::DrawBox(8, 2, 13, 79, single, tui::MakeAttr(Colours.ScreenFore, Colours.ScreenBack), false);
     struct Label {
         int row, col;
         const char* text;
@@ -176,7 +175,6 @@ void DrawMotorScreen() {
 }
 
 void ShowSelections(const MotorSelections& s) {
-    UseScreenColours();
     PrintInSlot(9, 16, 13, s.MotorType.Text);
     PrintInSlot(9, 52, 15, s.StartMethod.Text);
     PrintInSlot(10, 26, 3, s.Volts.Text);
@@ -189,7 +187,6 @@ void ShowSelections(const MotorSelections& s) {
 }
 
 void ClearResults() {
-    UseScreenColours();
     for (int row = 14; row <= 18; ++row) {
         tui::PrintAt(row, 32, std::string(10, ' '));
         tui::PrintAt(row, 72, std::string(8, ' '));
@@ -199,7 +196,6 @@ void ClearResults() {
 
 void ShowResults(const MotorResult& r) {
     const MotorLines l = MotorCircuitText(r);
-    UseScreenColours();
     tui::PrintAt(14, 32, l.FullLoad125);
     tui::PrintAt(16, 32, l.InverseAmbient);
     tui::PrintAt(17, 32, l.PowerFactor);
@@ -248,7 +244,6 @@ void RunMotorCircuit() {
     bool noSize = false;
     int16_t rating = 0;
     do {
-        UseScreenColours();
         form.Run();
         const int16_t endKey = form.EndKey();
         if (endKey == key::code::F1) ShowReferenceOver(TemperatureLimitsScreen);

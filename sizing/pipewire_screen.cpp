@@ -57,7 +57,6 @@ struct Selection {
 void DrawPipeWireScreen() {
     DrawTitledFrame("PIPE & WIRE SELECTOR");
     DrawFrame(10, 2, 23, 79, Colours.ScreenFore, Colours.ScreenBack, 0);
-    UseScreenColours();
     // The outer sides run straight through the results box's bottom line.
     tui::PrintAt(23, 1, "\xBA");
     tui::PrintAt(23, 80, "\xBA");
@@ -88,7 +87,6 @@ void DrawPipeWireScreen() {
 }
 
 void ShowSelections(const Selection& s) {
-    UseScreenColours();
     PrintInSlot(11, 18, 61, s.CircuitText);
     PrintInSlot(12, 18, 20, s.AmbientText);
     PrintInSlot(12, 59, 20, s.WireText);
@@ -96,7 +94,6 @@ void ShowSelections(const Selection& s) {
 }
 
 void ClearResults() {
-    UseScreenColours();
     const std::string ten(10, ' ');
     for (auto [row, col] : {std::pair{14, 37}, {15, 69}, {16, 37}, {16, 69}, {17, 37}, {17, 69}, {19, 37}, {21, 19}})
         tui::PrintAt(row, col, ten);
@@ -108,7 +105,6 @@ void ClearResults() {
 void ShowResults(const PipeWireResult& r, WireType wire) {
     if (!r.Found) return;
     const PipeWireLines l = PipeWireText(r, wire);
-    UseScreenColours();
     tui::PrintAt(14, 37, l.Ampacity);
     tui::PrintAt(16, 37, l.AmbientFactor);
     tui::PrintAt(17, 37, l.Multiplier);
@@ -132,7 +128,6 @@ void RunPipeAndWire() {
     PipeWireResult last;  // Found stays false until a calculation finds a size
     bool noSize = false;
     do {
-        UseScreenColours();
         ShowSelections(sel);
         form.Run();
         const bool leaving = form.Escaped();

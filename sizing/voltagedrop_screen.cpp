@@ -32,7 +32,6 @@ std::vector<FormField> VoltageDropFields() {
 void DrawVoltageDropScreen() {
     DrawTitledFrame("VOLTAGE DROP CALCULATION - SINGLE PHASE");
     DrawFrame(18, 20, 22, 60, Colours.ScreenFore, Colours.ScreenBack, 0);
-    UseScreenColours();
     tui::PrintAt(19, 22, "Voltage Drop ..... :");
     tui::PrintAt(20, 22, "Volts at Load .... :");
     tui::PrintAt(21, 22, "Percent Drop ..... :");
@@ -54,7 +53,6 @@ void ShowVoltageDrop(const CalculatorForm& form) {
     // screen frame and draw the box again so no tail of it stays behind.
     ClearBlock(19, 21, 42, 79);
     DrawFrame(18, 20, 22, 60, Colours.ScreenFore, Colours.ScreenBack, 0);
-    UseScreenColours();
     tui::PrintAt(19, 43, lines.Dropped);
     tui::PrintAt(20, 43, lines.AtLoad);
     tui::PrintAt(21, 43, lines.Percent);
