@@ -4,7 +4,7 @@
 
 #include "shell/colours.h"
 #include "shell/text.h"
-#include "tui/editbox.h"
+#include "tui/edit_box.h"
 #include "tui/keys.h"
 #include "tui/backend.h"
 #include "tui/screen.h"

@@ -13,7 +13,7 @@
 #include "shell/text.h"
 #include "sizing/conduit.h"
 #include "sizing/motor.h"
-#include "sizing/pipewire.h"
+#include "sizing/pipe_wire.h"
 #include "sizing/selections.h"
 #include "tui/backend.h"
 #include "tui/keys.h"

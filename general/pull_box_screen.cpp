@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "general/general.h"
-#include "general/pullbox.h"
+#include "general/pull_box.h"
 #include "reference/qrtables.h"
 #include "shell/colours.h"
 #include "shell/dialogs.h"

@@ -12,7 +12,7 @@
 #include "shell/calculator_form.h"
 #include "shell/routines.h"
 #include "sizing/conduit.h"
-#include "sizing/pipewire.h"
+#include "sizing/pipe_wire.h"
 #include "sizing/selections.h"
 #include "tui/backend.h"
 #include "tui/keys.h"

@@ -1,4 +1,4 @@
-#include "sizing/pipewire.h"
+#include "sizing/pipe_wire.h"
 
 #include "shell/text.h"
 

@@ -1,4 +1,4 @@
-#include "general/boxfill.h"
+#include "general/box_fill.h"
 
 #include "shell/numbers.h"
 #include "shell/text.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "general/general.h"
-#include "general/powerfactor.h"
+#include "general/power_factor.h"
 #include "shell/colours.h"
 #include "shell/dialogs.h"
 #include "shell/calculator_form.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "general/boxfill.h"
+#include "general/box_fill.h"
 #include "general/general.h"
 #include "reference/qrtables.h"
 #include "shell/colours.h"

@@ -6,7 +6,7 @@
 #include "shell/calculator_form.h"
 #include "shell/routines.h"
 #include "sizing/conduit.h"
-#include "sizing/voltagedrop.h"
+#include "sizing/voltage_drop.h"
 #include "tui/backend.h"
 #include "tui/screen.h"
 #include "tui/window.h"

@@ -7,7 +7,7 @@
 #include "shell/calculator_form.h"
 #include "shell/routines.h"
 #include "sizing/conduit.h"
-#include "sizing/conduitfill.h"
+#include "sizing/conduit_fill.h"
 #include "tui/backend.h"
 #include "tui/keys.h"
 #include "tui/screen.h"

@@ -1,4 +1,4 @@
-#include "tui/menubar.h"
+#include "tui/menu_bar.h"
 
 #include <algorithm>
 #include <cctype>

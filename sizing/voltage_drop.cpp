@@ -1,4 +1,4 @@
-#include "sizing/voltagedrop.h"
+#include "sizing/voltage_drop.h"
 
 #include "shell/text.h"
 
