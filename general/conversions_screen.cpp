@@ -20,13 +20,13 @@ const std::string MoveHelp = std::string("\x18  \x19") + "  To Move," + "       
 
 // What differs between the four converters.
 struct Converter {
-    const char* choice;
-    const char* title;
-    const char* fieldPrompt;  // field 3
-    const char* fieldType;
-    int16_t fieldWidth;
-    const char* resultLabel;
-    const char* picture;
+    const char* Choice;
+    const char* Title;
+    const char* FieldPrompt;  // field 3
+    const char* FieldType;
+    int16_t FieldWidth;
+    const char* ResultLabel;
+    const char* Picture;
 };
 
 const Converter LoadConverters[] = {
@@ -46,14 +46,14 @@ const Converter MotorConverters[] = {
 template <size_t N>
 const Converter* FindConverter(const Converter (&table)[N], const std::string& choice) {
     for (const Converter& c : table)
-        if (choice == c.choice) return &c;
+        if (choice == c.Choice) return &c;
     return nullptr;
 }
 
 void OpenConverterScreen(const Converter& c, int16_t resultRow) {
-    DrawTitle(c.title);
+    DrawTitle(c.Title);
     CentreLine(24, MoveHelp);
-    tui::PrintAt(resultRow, 25, c.resultLabel);
+    tui::PrintAt(resultRow, 25, c.ResultLabel);
 }
 
 bool AllAboveZero(const std::vector<FormField>& fields) {
@@ -74,7 +74,7 @@ void RunConverter(const Converter& c, std::vector<FormField> fields, FormWindow 
         if (!AllAboveZero(form.Fields())) continue;  // the last result stays
         Single value = compute(form);
         ClearBlock(resultRow, resultRow, clearFrom, 78);
-        tui::PrintAt(resultRow, 43, Picture(c.picture, value));
+        tui::PrintAt(resultRow, 43, Picture(c.Picture, value));
     }
 }
 
@@ -87,7 +87,7 @@ void RunLoadConversion(std::string& choice) {
     std::vector<FormField> fields = {
         {1, 2, "Is Load Single or 3 Phase ........ [1/3] :", 1, "n", "1\\3\\", "", 0},
         {3, 2, "Voltage of Load ........................ :", 3, "n", StandardVoltageList, "", 0},
-        {5, 2, c->fieldPrompt, c->fieldWidth, c->fieldType, "", "", 0},
+        {5, 2, c->FieldPrompt, c->FieldWidth, c->FieldType, "", "", 0},
         {7, 2, "Enter Percent Power Factor of Load ..... :", 3, "n", "", "", 0},
     };
     bool amperes = choice == "37";
@@ -105,7 +105,7 @@ void RunMotorConversion(std::string& choice) {
     std::vector<FormField> fields = {
         {1, 2, "Is Motor Single or 3 Phase ...... [1/3] :", 1, "n", "1\\3\\", "", 0},
         {3, 2, "Voltage of Motor ...................... :", 3, "n", StandardVoltageList, "", 0},
-        {5, 2, c->fieldPrompt, c->fieldWidth, c->fieldType, "", "", 0},
+        {5, 2, c->FieldPrompt, c->FieldWidth, c->FieldType, "", "", 0},
         {7, 2, "Percent Power Factor of Motor ......... :", 2, "n", "", "", 0},
         {9, 2, "Percent Efficiency of Motor ........... :", 2, "n", "", "", 0},
     };

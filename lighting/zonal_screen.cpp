@@ -39,11 +39,11 @@ const char* const ReflectanceChoices = "10\\15\\20\\25\\30\\35\\40\\45\\50\\55\\
 
 std::vector<FormField> ZonalFields() {
     const struct {
-        int16_t row;
-        const char* prompt;
-        int16_t width;
-        const char* type;
-        const char* choices;
+        int16_t Row;
+        const char* Prompt;
+        int16_t Width;
+        const char* Type;
+        const char* Choices;
     } layout[FieldCount] = {
         {1, "Room Length   (ft):", 4, "d", ""},
         {2, "Room Width    (ft):", 4, "d", ""},
@@ -59,12 +59,12 @@ std::vector<FormField> ZonalFields() {
     std::vector<FormField> fields;
     for (const auto& l : layout) {
         FormField f;
-        f.PromptRow = l.row;
+        f.PromptRow = l.Row;
         f.PromptColumn = 2;
-        f.Prompt = l.prompt;
-        f.Width = l.width;
-        f.FieldType = l.type;
-        f.Choices = l.choices;
+        f.Prompt = l.Prompt;
+        f.Width = l.Width;
+        f.FieldType = l.Type;
+        f.Choices = l.Choices;
         fields.push_back(f);
     }
     // The form hands back only the field just left, so the preset value
@@ -100,8 +100,8 @@ void ShowMessage(const std::string& text) {
 void DrawScreen() {
     DrawTitledFrame("LIGHTING CALCS - ZONAL CAVITY METHOD");
     const struct {
-        int row, col;
-        const char* label;
+        int Row, Col;
+        const char* Label;
     } labels[] = {
         {5, 32, "Room Square Footage .............. :"},
         {7, 32, "Ceiling Cavity Ratio ................ :"},
@@ -116,7 +116,7 @@ void DrawScreen() {
         {17, 55, "Lumens/Fixture :"},
         {18, 32, "Lamp Type   :"},
     };
-    for (const auto& l : labels) tui::PrintAt(l.row, l.col, l.label);
+    for (const auto& l : labels) tui::PrintAt(l.Row, l.Col, l.Label);
     CentreLine(24, "ESC = Quit       F2 = Select Fixture Type");
 }
 

@@ -10,24 +10,24 @@
 namespace {
 
 struct View {
-    const std::vector<std::string>& lines;
-    int top, left, count, rows, width;
+    const std::vector<std::string>& Lines;
+    int Top, Left, Count, Rows, Width;
 
     // Line n (1-based) cut to the visible width; a line past the end is empty.
     std::string Cut(int n) const {
-        if (n < 1 || n > count || n > static_cast<int>(lines.size())) return std::string();
-        return lines[n - 1].substr(0, width);
+        if (n < 1 || n > Count || n > static_cast<int>(Lines.size())) return std::string();
+        return Lines[n - 1].substr(0, Width);
     }
 
     // The top line of the last page. With fewer lines than rows there is only
     // one page.
-    int LastTop() const { return std::max(1, count - rows + 1); }
+    int LastTop() const { return std::max(1, Count - Rows + 1); }
 
     void Redraw(int topLine) const {
-        const std::string blanks(width, ' ');
-        for (int i = 0; i < rows; ++i) {
-            tui::PrintAt(top + i, left, blanks);
-            tui::PrintAt(top + i, left, Cut(topLine + i));
+        const std::string blanks(Width, ' ');
+        for (int i = 0; i < Rows; ++i) {
+            tui::PrintAt(Top + i, Left, blanks);
+            tui::PrintAt(Top + i, Left, Cut(topLine + i));
         }
     }
 };
@@ -37,10 +37,10 @@ struct View {
 void TableViewer(int16_t topRow, int16_t leftCol, int16_t, int16_t, const std::vector<std::string>& lines,
                  int16_t lineCount, int16_t visibleRows, int16_t visibleWidth, int16_t pageKeys) {
     const View v{lines, topRow, leftCol, lineCount, visibleRows, std::max<int>(0, visibleWidth)};
-    const int n = v.rows;
-    const int t = v.count;
+    const int n = v.Rows;
+    const int t = v.Count;
 
-    for (int i = 0; i < n && i < t; ++i) tui::PrintAt(v.top + i, v.left, v.Cut(1 + i));
+    for (int i = 0; i < n && i < t; ++i) tui::PrintAt(v.Top + i, v.Left, v.Cut(1 + i));
     int topLine = 1;
 
     for (;;) {

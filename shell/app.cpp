@@ -64,8 +64,8 @@ const char* const MenuItemTexts[] = {
 };
 
 struct Dispatch {
-    int code;
-    void (*screen)();
+    int Code;
+    void (*Screen)();
 };
 
 const Dispatch Screens[] = {
@@ -121,9 +121,9 @@ void RunKorvane() {
             continue;
         }
         for (const Dispatch& d : Screens) {
-            if (d.code == code) {
+            if (d.Code == code) {
                 ClearScreen();
-                d.screen();
+                d.Screen();
                 break;
             }
         }

@@ -22,7 +22,7 @@
 
 namespace {
 
-const char* const kNoSize = "      The conductor size required is larger than the largest size supported.";
+const char* const NoSizeMessage = "      The conductor size required is larger than the largest size supported.";
 
 enum class Field { NameplateAmps = 1, ServiceFactor, TemperatureRise, PowerFactorPercent };
 
@@ -42,8 +42,9 @@ std::string WithoutBlanks(const std::string& s) {
     return out;
 }
 
-// One of the calculator's own lists.
-struct OwnList {
+// A list of one motor condition the screen asks for itself (the wire
+// type and the ambient come from the shared selections).
+struct ConditionList {
     const char* Title;
     int16_t Top;
     std::vector<std::string> Lines;
@@ -58,48 +59,48 @@ std::string HorsepowerText(const std::vector<std::string>& lines, int16_t n) {
     return n <= 5 ? line.substr(line.size() - 4, 3) : WithoutBlanks(line);
 }
 
-const OwnList& MotorTypeList() {
-    static const OwnList l{"Select Motor Type", 16, {"  Squirrel Cage  ", "  Wound Rotor"}, TrimmedLine};
+const ConditionList& MotorTypeList() {
+    static const ConditionList l{"Select Motor Type", 16, {"  Squirrel Cage  ", "  Wound Rotor"}, TrimmedLine};
     return l;
 }
-const OwnList& StartMethodList() {
-    static const OwnList l{"Select Start Method", 15,
+const ConditionList& StartMethodList() {
+    static const ConditionList l{"Select Start Method", 15,
                            {"  Full Voltage", "  Resistor", "  Reactor", "  Autotransformer  "}, TrimmedLine};
     return l;
 }
-const OwnList& VoltsList() {
-    static const OwnList l{"Select Volts", 15,
+const ConditionList& VoltsList() {
+    static const ConditionList l{"Select Volts", 15,
                            {"     110     ", "     115", "     120", "     208", "     220", "     230", "     240"},
                            TrimmedLine};
     return l;
 }
-const OwnList& HorsepowerList() {
-    static const OwnList l{"Select HP", 9,
+const ConditionList& HorsepowerList() {
+    static const ConditionList l{"Select HP", 9,
                            {" .17 (1/6)", " .25 (1/4)", " .3  (1/3)", " .5  (1/2)", " .75 (3/4)", " 1         ",
                             " 1.5", " 2", " 3", " 5", " 7.5", " 10"},
                            HorsepowerText};
     return l;
 }
-const OwnList& CodeLetterList() {
-    static const OwnList l{"Code Letter", 15, {"No Code Letter", "F To V", "B To E", "A"}, WholeLine};
+const ConditionList& CodeLetterList() {
+    static const ConditionList l{"Code Letter", 15, {"No Code Letter", "F To V", "B To E", "A"}, WholeLine};
     return l;
 }
-const OwnList& OvercurrentList() {
-    static const OwnList l{"Overcurrent Type", 15,
+const ConditionList& OvercurrentList() {
+    static const ConditionList l{"Overcurrent Type", 15,
                            {"Non Timedelay Fuse", "Time Delay Fuse", "Instantaneous Trip Breaker",
                             "Inverse Time Cct. Breaker"},
                            WholeLine};
     return l;
 }
 
-// A choice from an own list: the line number and its short text; Esc
+// A choice from a condition list: the line number and its short text; Esc
 // clears both.
 struct Choice {
     int16_t Value = 0;
     std::string Text;
 };
 
-void Pick(const OwnList& list, Choice& choice) {
+void Pick(const ConditionList& list, Choice& choice) {
     std::string result;
     int16_t cancelled = 0;
     const int16_t count = static_cast<int16_t>(list.Lines.size());
@@ -144,8 +145,8 @@ void DrawMotorScreen() {
     static const char single[9] = {'\xDA', '\xC4', '\xBF', '\xB3', ' ', '\xB3', '\xC0', '\xC4', '\xD9'};
     tui::DrawBox(8, 2, 13, 79, single, tui::MakeAttr(Colours.ScreenFore, Colours.ScreenBack), false);
     struct Label {
-        int row, col;
-        const char* text;
+        int Row, Col;
+        const char* Text;
     };
     static const Label labels[] = {
         {9, 4, "MOTOR TYPE:"},
@@ -171,7 +172,7 @@ void DrawMotorScreen() {
         {20, 3, "OVERLOAD PROTECTION . :"},
         {21, 3, "OVERCURRENT PROTECTION:"},
     };
-    for (const Label& l : labels) tui::PrintAt(l.row, l.col, l.text);
+    for (const Label& l : labels) tui::PrintAt(l.Row, l.Col, l.Text);
 }
 
 void ShowSelections(const MotorSelections& s) {
@@ -210,7 +211,7 @@ void ShowResults(const MotorResult& r) {
 
 void ErrorMessage(const char* text) { ShowError(15, 10, 20, 69, text); }
 
-void RunOwnList(int16_t endKey, MotorSelections& s) {
+void PickCondition(int16_t endKey, MotorSelections& s) {
     switch (endKey) {
         case key::code::F2:
             Pick(MotorTypeList(), s.MotorType);
@@ -247,7 +248,7 @@ void RunMotorCircuit() {
         form.Run();
         const int16_t endKey = form.EndKey();
         if (endKey == key::code::F1) ShowReferenceOver(TemperatureLimitsScreen);
-        if (endKey >= key::code::F2 && endKey <= key::code::F8) RunOwnList(endKey, sel);
+        if (endKey >= key::code::F2 && endKey <= key::code::F8) PickCondition(endKey, sel);
         bool suitable = false;
         if (!sel.WireText.empty() && !sel.AmbientText.empty()) {
             suitable = WireSuitsAmbient(sel.Wire, sel.Code, sel.Ambient);
@@ -274,7 +275,7 @@ void RunMotorCircuit() {
         }
         ClearResults();
         ShowSelections(sel);
-        if (noSize) ErrorMessage(kNoSize);
+        if (noSize) ErrorMessage(NoSizeMessage);
         if (complete && last.Found) ShowResults(last);
     } while (!form.Escaped());
 }

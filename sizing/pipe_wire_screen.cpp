@@ -22,9 +22,9 @@
 namespace {
 
 
-const char* const kAmpsTooHigh =
+const char* const AmpsTooHighMessage =
     "     The load amperage that you have input exceeds the maximum allowed by the program (750 Amperes).";
-const char* const kNoSize =
+const char* const NoSizeMessage =
     "     The calculated conductor size required for the data that you have input exceeds the largest "
     "conductor supported by the program (2000 kcmil).";
 
@@ -61,8 +61,8 @@ void DrawPipeWireScreen() {
     tui::PrintAt(23, 1, "\xBA");
     tui::PrintAt(23, 80, "\xBA");
     struct Label {
-        int row, col;
-        std::string text;
+        int Row, Col;
+        std::string Text;
     };
     const Label labels[] = {
         {11, 4, "CIRCUIT TYPE:"},
@@ -82,7 +82,7 @@ void DrawPipeWireScreen() {
         {16, 48, "Volts at Load .... :"},
         {17, 48, "Percent Drop ..... :"},
     };
-    for (const Label& l : labels) tui::PrintAt(l.row, l.col, l.text);
+    for (const Label& l : labels) tui::PrintAt(l.Row, l.Col, l.Text);
     CentreLine(24, " ESC=Quit  F1=Help  F2=Circuit Type  F3=Wire Type  F4=Ambient Temp");
 }
 
@@ -136,7 +136,7 @@ void RunPipeAndWire() {
         if (form.Value(Field::Amperes) > PipeWireMaxAmperes && form.KeyFieldIs(Field::Amperes)) {
             ClearResults();
             form.Field(Field::Amperes).Text.clear();  // the box keeps the number; the field counts as empty
-            ShowError(10, 20, 14, 57, kAmpsTooHigh);
+            ShowError(10, 20, 14, 57, AmpsTooHighMessage);
         }
         const int filled = form.FilledCount();
         switch (endKey) {
@@ -168,6 +168,6 @@ void RunPipeAndWire() {
         } else {
             ClearResults();
         }
-        if (noSize && !leaving) ShowError(15, 10, 20, 69, kNoSize);
+        if (noSize && !leaving) ShowError(15, 10, 20, 69, NoSizeMessage);
     } while (!form.Escaped());
 }

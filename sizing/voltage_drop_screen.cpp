@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* const kSizeChoices =
+const char* const SizeChoices =
     "18\\16\\14\\12\\10\\8\\6\\4\\3\\2\\1\\1/0\\2/0\\3/0\\4/0\\250\\300\\350\\400\\500\\600\\700\\750\\800\\"
     "900\\1000\\1250\\1500\\1750\\2000\\";
 
@@ -24,7 +24,7 @@ std::vector<FormField> VoltageDropFields() {
         {1, 2, "Enter Length Of Run in FEET ........... :", 5, "d", "", "", 0},
         {3, 2, "Enter The Source Voltage .............. :", 3, "n", "", "", 0},
         {5, 2, "Enter Amperage of Load ................ :", 5, "d", "", "", 0},
-        {7, 2, "Enter Wire Size [18 - 4/0, 250 to 2000] :", 4, "a", kSizeChoices, "", 0},
+        {7, 2, "Enter Wire Size [18 - 4/0, 250 to 2000] :", 4, "a", SizeChoices, "", 0},
         {9, 2, "Enter [C] Copper or [A] Aluminum ...... :", 1, "s", "C\\A\\", "", 0},
     };
 }

@@ -13,16 +13,16 @@ namespace tui {
 namespace {
 
 struct Entry {
-    bool defined = false;
-    std::string text;
-    int hotKey = 1;  // 1-based position in text
-    bool separator() const { return text == "-"; }
+    bool Defined = false;
+    std::string Text;
+    int HotKey = 1;  // 1-based position in Text
+    bool IsSeparator() const { return Text == "-"; }
 };
 
 struct Menu {
-    Entry title;
-    std::vector<Entry> items;  // items[i - 1] is item i
-    int column = 0;
+    Entry Title;
+    std::vector<Entry> Items;  // Items[i - 1] is item i
+    int Column = 0;
 };
 
 std::vector<Menu> menus;
@@ -31,13 +31,13 @@ MenuColours colours{0, 7, 15, 8, 7, 0, 15};
 int MenuCount() {
     int n = 0;
     for (size_t m = 0; m < menus.size(); ++m)
-        if (menus[m].title.defined) n = static_cast<int>(m) + 1;
+        if (menus[m].Title.Defined) n = static_cast<int>(m) + 1;
     return n;
 }
 
 char HotChar(const Entry& e) {
-    if (e.hotKey < 1 || e.hotKey > static_cast<int>(e.text.size())) return 0;
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(e.text[e.hotKey - 1])));
+    if (e.HotKey < 1 || e.HotKey > static_cast<int>(e.Text.size())) return 0;
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(e.Text[e.HotKey - 1])));
 }
 
 void PutText(int row, int col, const std::string& text, int hotKey, uint8_t attr, uint8_t hotAttr) {
@@ -46,98 +46,96 @@ void PutText(int row, int col, const std::string& text, int hotKey, uint8_t attr
                   static_cast<int>(i) + 1 == hotKey ? hotAttr : attr);
 }
 
-uint8_t A(int fore, int back) { return MakeAttr(fore, back); }
-
 void DrawTitle(int m, bool highlighted) {
     const Menu& menu = menus[m - 1];
-    uint8_t attr = highlighted ? A(colours.cursorFore, colours.cursorBack) : A(colours.fore, colours.back);
-    uint8_t hot = highlighted ? A(colours.cursorHotKey, colours.cursorBack) : A(colours.hotKey, colours.back);
-    Scr().Put(1, menu.column - 1, ' ', attr);
-    PutText(1, menu.column, menu.title.text, menu.title.hotKey, attr, hot);
-    Scr().Put(1, menu.column + static_cast<int>(menu.title.text.size()), ' ', attr);
+    uint8_t attr = highlighted ? MakeAttr(colours.CursorFore, colours.CursorBack) : MakeAttr(colours.Fore, colours.Back);
+    uint8_t hot = highlighted ? MakeAttr(colours.CursorHotKey, colours.CursorBack) : MakeAttr(colours.HotKey, colours.Back);
+    Scr().Put(1, menu.Column - 1, ' ', attr);
+    PutText(1, menu.Column, menu.Title.Text, menu.Title.HotKey, attr, hot);
+    Scr().Put(1, menu.Column + static_cast<int>(menu.Title.Text.size()), ' ', attr);
 }
 
 // An open drop-down and the screen under it.
 struct DropDown {
-    int menu = 0;
-    int highlighted = 0;
-    int left = 0, right = 0, bottom = 0;
-    Block under;
+    int MenuNumber = 0;  // 0 when none is open
+    int Highlighted = 0;
+    int Left = 0, Right = 0, Bottom = 0;
+    Block Under;
 };
 
-int ItemCount(int m) { return static_cast<int>(menus[m - 1].items.size()); }
+int ItemCount(int m) { return static_cast<int>(menus[m - 1].Items.size()); }
 
 int DropWidth(int m) {
     int longest = 0;
-    for (const Entry& e : menus[m - 1].items) longest = std::max(longest, static_cast<int>(e.text.size()));
+    for (const Entry& e : menus[m - 1].Items) longest = std::max(longest, static_cast<int>(e.Text.size()));
     return longest;
 }
 
 void DrawDropDown(const DropDown& d) {
-    const Menu& menu = menus[d.menu - 1];
-    const int longest = d.right - d.left - 3;
-    const uint8_t attr = A(colours.fore, colours.back);
-    const uint8_t hot = A(colours.hotKey, colours.back);
-    const uint8_t cur = A(colours.cursorFore, colours.cursorBack);
-    const uint8_t curHot = A(colours.cursorHotKey, colours.cursorBack);
-    Scr().Put(2, d.left, 0xDA, attr);
-    for (int c = d.left + 1; c < d.right; ++c) Scr().Put(2, c, 0xC4, attr);
-    Scr().Put(2, d.right, 0xBF, attr);
-    for (int i = 1; i <= ItemCount(d.menu); ++i) {
-        const Entry& e = menu.items[i - 1];
+    const Menu& menu = menus[d.MenuNumber - 1];
+    const int longest = d.Right - d.Left - 3;
+    const uint8_t attr = MakeAttr(colours.Fore, colours.Back);
+    const uint8_t hot = MakeAttr(colours.HotKey, colours.Back);
+    const uint8_t cur = MakeAttr(colours.CursorFore, colours.CursorBack);
+    const uint8_t curHot = MakeAttr(colours.CursorHotKey, colours.CursorBack);
+    Scr().Put(2, d.Left, 0xDA, attr);
+    for (int c = d.Left + 1; c < d.Right; ++c) Scr().Put(2, c, 0xC4, attr);
+    Scr().Put(2, d.Right, 0xBF, attr);
+    for (int i = 1; i <= ItemCount(d.MenuNumber); ++i) {
+        const Entry& e = menu.Items[i - 1];
         int row = 2 + i;
-        if (e.separator()) {
-            Scr().Put(row, d.left, 0xC3, attr);
-            for (int c = d.left + 1; c < d.right; ++c) Scr().Put(row, c, 0xC4, attr);
-            Scr().Put(row, d.right, 0xB4, attr);
+        if (e.IsSeparator()) {
+            Scr().Put(row, d.Left, 0xC3, attr);
+            for (int c = d.Left + 1; c < d.Right; ++c) Scr().Put(row, c, 0xC4, attr);
+            Scr().Put(row, d.Right, 0xB4, attr);
             continue;
         }
-        bool on = i == d.highlighted;
-        std::string text = e.text;
+        bool on = i == d.Highlighted;
+        std::string text = e.Text;
         text.resize(longest, ' ');
-        Scr().Put(row, d.left, 0xB3, attr);
-        Scr().Put(row, d.left + 1, ' ', on ? cur : attr);
-        PutText(row, d.left + 2, text, e.hotKey, on ? cur : attr, on ? curHot : hot);
-        Scr().Put(row, d.right - 1, ' ', on ? cur : attr);
-        Scr().Put(row, d.right, 0xB3, attr);
+        Scr().Put(row, d.Left, 0xB3, attr);
+        Scr().Put(row, d.Left + 1, ' ', on ? cur : attr);
+        PutText(row, d.Left + 2, text, e.HotKey, on ? cur : attr, on ? curHot : hot);
+        Scr().Put(row, d.Right - 1, ' ', on ? cur : attr);
+        Scr().Put(row, d.Right, 0xB3, attr);
     }
-    Scr().Put(d.bottom, d.left, 0xC0, attr);
-    for (int c = d.left + 1; c < d.right; ++c) Scr().Put(d.bottom, c, 0xC4, attr);
-    Scr().Put(d.bottom, d.right, 0xD9, attr);
+    Scr().Put(d.Bottom, d.Left, 0xC0, attr);
+    for (int c = d.Left + 1; c < d.Right; ++c) Scr().Put(d.Bottom, c, 0xC4, attr);
+    Scr().Put(d.Bottom, d.Right, 0xD9, attr);
 }
 
 int NextSelectable(int m, int from, int step) {
     const int n = ItemCount(m);
     for (int k = 1; k <= n; ++k) {
         int i = ((from - 1 + step * k) % n + n) % n + 1;
-        if (!menus[m - 1].items[i - 1].separator()) return i;
+        if (!menus[m - 1].Items[i - 1].IsSeparator()) return i;
     }
     return 0;
 }
 
 void OpenDropDown(DropDown& d, int m) {
-    d.menu = m;
+    d.MenuNumber = m;
     const int width = DropWidth(m) + 4;
-    d.left = menus[m - 1].column - 2;
-    d.right = d.left + width - 1;
-    if (d.right > 78) {
-        d.left -= d.right - 78;
-        d.right = 78;
+    d.Left = menus[m - 1].Column - 2;
+    d.Right = d.Left + width - 1;
+    if (d.Right > 78) {
+        d.Left -= d.Right - 78;
+        d.Right = 78;
     }
-    d.bottom = 3 + ItemCount(m);
-    d.under = Scr().Save(2, d.left, d.bottom + 1, d.right + 2);
-    d.highlighted = NextSelectable(m, 0, 1);
+    d.Bottom = 3 + ItemCount(m);
+    d.Under = Scr().Save(2, d.Left, d.Bottom + 1, d.Right + 2);
+    d.Highlighted = NextSelectable(m, 0, 1);
     DrawDropDown(d);
     // Shadow: two columns to the right and one row below.
-    for (int r = 3; r <= d.bottom + 1; ++r)
-        for (int c = d.right + 1; c <= d.right + 2; ++c) Scr().PaintAttr(r, c, 0x08);
-    for (int c = d.left + 2; c <= d.right + 2; ++c) Scr().PaintAttr(d.bottom + 1, c, 0x08);
+    for (int r = 3; r <= d.Bottom + 1; ++r)
+        for (int c = d.Right + 1; c <= d.Right + 2; ++c) Scr().PaintAttr(r, c, 0x08);
+    for (int c = d.Left + 2; c <= d.Right + 2; ++c) Scr().PaintAttr(d.Bottom + 1, c, 0x08);
 }
 
 void CloseDropDown(DropDown& d) {
-    if (d.menu == 0) return;
-    Scr().Restore(d.under);
-    d.menu = 0;
+    if (d.MenuNumber == 0) return;
+    Scr().Restore(d.Under);
+    d.MenuNumber = 0;
 }
 
 }  // namespace
@@ -148,13 +146,13 @@ void DefineMenuEntry(int menu, int item, int /*state*/, const std::string& text,
     if (menu < 1 || menu > MaxMenus || item < 0 || item > MaxMenuItems) return;
     if (static_cast<int>(menus.size()) < menu) menus.resize(menu);
     Entry e;
-    e.defined = true;
-    e.text = text.substr(0, item == 0 ? MaxTitleLength : MaxItemLength);
-    e.hotKey = hotKeyPosition;
+    e.Defined = true;
+    e.Text = text.substr(0, item == 0 ? MaxTitleLength : MaxItemLength);
+    e.HotKey = hotKeyPosition;
     if (item == 0) {
-        menus[menu - 1].title = e;
+        menus[menu - 1].Title = e;
     } else {
-        auto& items = menus[menu - 1].items;
+        auto& items = menus[menu - 1].Items;
         if (static_cast<int>(items.size()) < item) items.resize(item);
         items[item - 1] = e;
     }
@@ -165,8 +163,8 @@ void SetMenuColours(const MenuColours& c) { colours = c; }
 bool LayoutMenuBar() {
     int col = 3;
     for (int m = 1; m <= MenuCount(); ++m) {
-        menus[m - 1].column = col;
-        int end = col + static_cast<int>(menus[m - 1].title.text.size()) - 1;
+        menus[m - 1].Column = col;
+        int end = col + static_cast<int>(menus[m - 1].Title.Text.size()) - 1;
         if (end > 80) return false;
         col = end + 3;
     }
@@ -174,11 +172,11 @@ bool LayoutMenuBar() {
 }
 
 void DrawMenuBar() {
-    const uint8_t attr = A(colours.fore, colours.back);
+    const uint8_t attr = MakeAttr(colours.Fore, colours.Back);
     for (int c = 1; c <= Cols; ++c) Scr().Put(1, c, ' ', attr);
     for (int m = 1; m <= MenuCount(); ++m)
-        PutText(1, menus[m - 1].column, menus[m - 1].title.text, menus[m - 1].title.hotKey, attr,
-                A(colours.hotKey, colours.back));
+        PutText(1, menus[m - 1].Column, menus[m - 1].Title.Text, menus[m - 1].Title.HotKey, attr,
+                MakeAttr(colours.HotKey, colours.Back));
 }
 
 void RunMenuBar(int& chosenMenu, int& chosenItem) {
@@ -191,7 +189,7 @@ void RunMenuBar(int& chosenMenu, int& chosenItem) {
     DrawMenuBar();
     DrawTitle(current, true);
     auto moveTo = [&](int m) {
-        bool wasOpen = drop.menu != 0;
+        bool wasOpen = drop.MenuNumber != 0;
         CloseDropDown(drop);
         DrawTitle(current, false);
         current = m;
@@ -207,14 +205,14 @@ void RunMenuBar(int& chosenMenu, int& chosenItem) {
         } else if (k == key::Esc) {
             CloseDropDown(drop);
             moveTo(1);
-        } else if (drop.menu == 0) {
+        } else if (drop.MenuNumber == 0) {
             if (k == key::Down || k == key::Enter) {
                 if (ItemCount(current) > 0) OpenDropDown(drop, current);
             } else if (!key::IsExtended(k) && k != ' ' && k > 32) {
                 char c = static_cast<char>(std::toupper(k));
                 for (int step = 0; step < count; ++step) {
                     int m = (current - 1 + step) % count + 1;
-                    if (HotChar(menus[m - 1].title) == c) {
+                    if (HotChar(menus[m - 1].Title) == c) {
                         moveTo(m);
                         if (ItemCount(m) > 0) OpenDropDown(drop, m);
                         break;
@@ -223,24 +221,24 @@ void RunMenuBar(int& chosenMenu, int& chosenItem) {
             }
         } else {
             if (k == key::Down || k == key::Up) {
-                int next = NextSelectable(drop.menu, drop.highlighted, k == key::Down ? 1 : -1);
-                if (next) drop.highlighted = next;
+                int next = NextSelectable(drop.MenuNumber, drop.Highlighted, k == key::Down ? 1 : -1);
+                if (next) drop.Highlighted = next;
                 DrawDropDown(drop);
             } else if (k == key::Enter) {
-                if (drop.highlighted) {
-                    chosenMenu = drop.menu;
-                    chosenItem = drop.highlighted;
+                if (drop.Highlighted) {
+                    chosenMenu = drop.MenuNumber;
+                    chosenItem = drop.Highlighted;
                     CloseDropDown(drop);
                     return;
                 }
             } else if (!key::IsExtended(k) && k != ' ' && k > 32) {
                 char c = static_cast<char>(std::toupper(k));
-                const int n = ItemCount(drop.menu);
+                const int n = ItemCount(drop.MenuNumber);
                 for (int step = 0; step < n; ++step) {
-                    int i = (drop.highlighted - 1 + step) % n + 1;
-                    const Entry& e = menus[drop.menu - 1].items[i - 1];
-                    if (!e.separator() && HotChar(e) == c) {
-                        chosenMenu = drop.menu;
+                    int i = (drop.Highlighted - 1 + step) % n + 1;
+                    const Entry& e = menus[drop.MenuNumber - 1].Items[i - 1];
+                    if (!e.IsSeparator() && HotChar(e) == c) {
+                        chosenMenu = drop.MenuNumber;
                         chosenItem = i;
                         CloseDropDown(drop);
                         return;
