@@ -114,14 +114,8 @@ void Pick(const ConditionList& list, Choice& choice) {
     choice.Text = list.ShortText(list.Lines, n);
 }
 
-struct MotorSelections {
+struct MotorSelections : WireAndAmbient {
     Choice MotorType, StartMethod, Volts, Horsepower, CodeLetter, Device;
-    WireType Wire = 0;
-    int16_t Rating = 0;
-    std::string WireText, RatingText;
-    AmbientCode Code = 0;
-    AmbientRange Ambient = 0;
-    std::string AmbientText;
 
     void NoCodeLetterForWoundRotor() {
         CodeLetter.Value = NoCodeLetter;
@@ -228,8 +222,8 @@ void PickCondition(int16_t endKey, MotorSelections& s) {
             if (s.MotorType.Value == WoundRotor) s.NoCodeLetterForWoundRotor();
             else Pick(CodeLetterList(), s.CodeLetter);
             break;
-        case key::code::F7: SelectWireType(3, 0, s.Rating, s.Wire, s.WireText, s.RatingText); break;
-        case key::code::F8: SelectAmbientTemperature(11, 0, s.Code, s.AmbientText, s.Ambient); break;
+        case key::code::F7: s.PickWire(3); break;
+        case key::code::F8: s.PickAmbient(11); break;
         default: break;
     }
 }

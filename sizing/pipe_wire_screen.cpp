@@ -41,17 +41,11 @@ std::vector<FormField> PipeWireFields() {
 }
 
 // What the user has picked from the three lists.
-struct Selection {
+struct Selection : WireAndAmbient {
     std::string CircuitText;
     CircuitType Circuit = 0;
     Single Multiplier = 0;
     int16_t Conductors = 0;
-    WireType Wire = 0;
-    int16_t Rating = 0;
-    std::string WireText, RatingText;
-    AmbientCode Code = 0;
-    AmbientRange Ambient = 0;
-    std::string AmbientText;
 };
 
 void DrawPipeWireScreen() {
@@ -141,8 +135,8 @@ void RunPipeAndWire() {
         const int filled = form.FilledCount();
         switch (endKey) {
             case key::code::F2: SelectCircuitType(13, 8, sel.Multiplier, sel.CircuitText, sel.Circuit, sel.Conductors); break;
-            case key::code::F3: SelectWireType(2, 0, sel.Rating, sel.Wire, sel.WireText, sel.RatingText); break;
-            case key::code::F4: SelectAmbientTemperature(11, 0, sel.Code, sel.AmbientText, sel.Ambient); break;
+            case key::code::F3: sel.PickWire(2); break;
+            case key::code::F4: sel.PickAmbient(11); break;
             default: break;
         }
         bool suitable = false;
