@@ -2,8 +2,8 @@
 // kilowatt-hours, the price and the cost in a box below it.
 #include "general/cost.h"
 #include "general/general.h"
-#include "shell/colours.h"
 #include "shell/calculator_form.h"
+#include "shell/colours.h"
 #include "shell/routines.h"
 #include "tui/screen.h"
 #include "tui/window.h"

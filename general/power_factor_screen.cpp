@@ -5,9 +5,9 @@
 
 #include "general/general.h"
 #include "general/power_factor.h"
+#include "shell/calculator_form.h"
 #include "shell/colours.h"
 #include "shell/dialogs.h"
-#include "shell/calculator_form.h"
 #include "shell/routines.h"
 #include "tui/backend.h"
 #include "tui/screen.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "reference/qrtables.h"
-#include "shell/colours.h"
 #include "shell/calculator_form.h"
+#include "shell/colours.h"
 #include "shell/routines.h"
 #include "sizing/conduit.h"
 #include "sizing/conduit_fill.h"

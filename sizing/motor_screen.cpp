@@ -6,9 +6,9 @@
 
 #include "general/general.h"
 #include "reference/qrtables.h"
+#include "shell/calculator_form.h"
 #include "shell/colours.h"
 #include "shell/dialogs.h"
-#include "shell/calculator_form.h"
 #include "shell/routines.h"
 #include "shell/text.h"
 #include "sizing/conduit.h"

@@ -7,9 +7,9 @@
 
 #include "general/general.h"
 #include "reference/qrtables.h"
+#include "shell/calculator_form.h"
 #include "shell/colours.h"
 #include "shell/dialogs.h"
-#include "shell/calculator_form.h"
 #include "shell/routines.h"
 #include "sizing/conduit.h"
 #include "sizing/pipe_wire.h"

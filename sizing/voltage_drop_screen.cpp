@@ -2,8 +2,8 @@
 // the form once all five are filled.
 #include <vector>
 
-#include "shell/colours.h"
 #include "shell/calculator_form.h"
+#include "shell/colours.h"
 #include "shell/routines.h"
 #include "sizing/conduit.h"
 #include "sizing/voltage_drop.h"
