@@ -8,7 +8,6 @@
 #include "general/general.h"
 #include "reference/qrtables.h"
 #include "shell/calculator_form.h"
-#include "shell/colours.h"
 #include "shell/numbers.h"
 #include "shell/routines.h"
 #include "tui/backend.h"
@@ -29,32 +28,11 @@ std::vector<FormField> BoxFillFields() {
                                  "Are there any Grounding Conductors .. [Y/N]",
                                  "Any Isolated Ground Conductors ...... [Y/N]"};
     std::vector<FormField> fields;
-    for (int i = 0; i < 7; ++i) {
-        FormField f;
-        f.PromptRow = static_cast<int16_t>(i + 1);
-        f.PromptColumn = 2;
-        f.Prompt = left[i];
-        f.Width = 2;
-        f.FieldType = "n";
-        fields.push_back(f);
-    }
-    FormField straps;
-    straps.PromptRow = 2;
-    straps.PromptColumn = 29;
-    straps.Prompt = "How Many Device Straps .............. [Qty]";
-    straps.Width = 1;
-    straps.FieldType = "n";
-    fields.push_back(straps);
-    for (int i = 0; i < 5; ++i) {
-        FormField f;
-        f.PromptRow = static_cast<int16_t>(i + 3);
-        f.PromptColumn = 29;
-        f.Prompt = right[i];
-        f.Width = 1;
-        f.FieldType = "s";
-        f.Choices = "n\\y\\";
-        fields.push_back(f);
-    }
+    for (int i = 0; i < BoxFillSizeCount; ++i)
+        fields.push_back({static_cast<int16_t>(i + 1), 2, left[i], 2, "n", "", "", 0});
+    fields.push_back({2, 29, "How Many Device Straps .............. [Qty]", 1, "n", "", "", 0});
+    for (int i = 0; i < 5; ++i)
+        fields.push_back({static_cast<int16_t>(i + 3), 29, right[i], 1, "s", "n\\y\\", "", 0});
     return fields;
 }
 

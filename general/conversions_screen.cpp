@@ -5,10 +5,8 @@
 #include "general/conversions.h"
 #include "general/general.h"
 #include "shell/calculator_form.h"
-#include "shell/colours.h"
 #include "shell/routines.h"
 #include "tui/screen.h"
-#include "tui/window.h"
 
 namespace {
 

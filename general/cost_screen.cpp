@@ -6,7 +6,6 @@
 #include "shell/colours.h"
 #include "shell/routines.h"
 #include "tui/screen.h"
-#include "tui/window.h"
 
 namespace {
 

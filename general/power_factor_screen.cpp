@@ -6,12 +6,10 @@
 #include "general/general.h"
 #include "general/power_factor.h"
 #include "shell/calculator_form.h"
-#include "shell/colours.h"
 #include "shell/dialogs.h"
 #include "shell/routines.h"
 #include "tui/backend.h"
 #include "tui/screen.h"
-#include "tui/window.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "general/pull_box.h"
 #include "reference/qrtables.h"
 #include "shell/calculator_form.h"
-#include "shell/colours.h"
 #include "shell/dialogs.h"
 #include "shell/numbers.h"
 #include "shell/routines.h"
@@ -69,15 +68,8 @@ void RunAnglePull() {
     const char* const prompts[TradeSizeCount] = {"1/2 --- :", "3/4 --- :", "1 ----- :", "1 1/4 - :", "1 1/2 - :",
                                                  "2 ----- :", "2 1/2 - :", "3 ----- :", "3 1/2 - :", "4 ----- :"};
     std::vector<FormField> fields;
-    for (int k = 0; k < TradeSizeCount; ++k) {
-        FormField f;
-        f.PromptRow = static_cast<int16_t>(k + 1);
-        f.PromptColumn = 2;
-        f.Prompt = prompts[k];
-        f.Width = 2;
-        f.FieldType = "n";
-        fields.push_back(f);
-    }
+    for (int k = 0; k < TradeSizeCount; ++k)
+        fields.push_back({static_cast<int16_t>(k + 1), 2, prompts[k], 2, "n", "", "", 0});
     // Field k + 1 is the count of trade size k + 1.
     CalculatorForm form({7, 32, 16, 46}, 4, std::move(fields));
     for (;;) {

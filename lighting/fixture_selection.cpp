@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/colours.h"
 #include "shell/dialogs.h"
 #include "shell/routines.h"
 #include "tui/window.h"

@@ -15,7 +15,6 @@
 #include "tui/backend.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
-#include "tui/window.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "sizing/motor.h"
 #include "sizing/pipe_wire.h"
 #include "sizing/selections.h"
-#include "tui/backend.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
 #include "tui/window.h"

@@ -14,10 +14,8 @@
 #include "sizing/conduit.h"
 #include "sizing/pipe_wire.h"
 #include "sizing/selections.h"
-#include "tui/backend.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
-#include "tui/window.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "sizing/voltage_drop.h"
 #include "tui/backend.h"
 #include "tui/screen.h"
-#include "tui/window.h"
 
 namespace {
 
