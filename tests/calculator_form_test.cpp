@@ -56,7 +56,8 @@ TEST_F(CalculatorFormTest, ClosesItsWindowsWhenItGoesOutOfScope) {
     {
         // Closing only its own window leaves the caller's.
         Headless h;
-        tui::WindowLayout layout{3, 3, 4, 20};
+        tui::WindowLayout layout;
+        layout.Top = 3, layout.Left = 3, layout.Bottom = 4, layout.Right = 20;
         ASSERT_TRUE(tui::OpenWindow(3, layout));
         h.Keys({key::Esc});
         ASSERT_TRUE(h.Run([] {
