@@ -1,26 +1,30 @@
 // The load and motor conversion screens: a form for phase, voltage and the
 // known quantities, and one result line below it.
+#include <utility>
+
 #include "general/conversions.h"
 #include "general/general.h"
-#include "shell/colours.h"
-#include "shell/form.h"
+#include "shell/calculator_form.h"
 #include "shell/routines.h"
 #include "tui/screen.h"
-#include "tui/window.h"
 
 namespace {
+
+// The load form's four fields, and the motor form's, which adds the
+// efficiency.
+enum class Field { Phase = 1, Volts, Known, PowerFactor, Efficiency };
 
 const std::string MoveHelp = std::string("\x18  \x19") + "  To Move," + "       ESC To Quit";
 
 // What differs between the four converters.
 struct Converter {
-    const char* choice;
-    const char* title;
-    const char* fieldPrompt;  // field 3
-    const char* fieldType;
-    int16_t fieldWidth;
-    const char* resultLabel;
-    const char* picture;
+    const char* Choice;
+    const char* Title;
+    const char* FieldPrompt;  // field 3
+    const char* FieldType;
+    int16_t FieldWidth;
+    const char* ResultLabel;
+    const char* Picture;
 };
 
 const Converter LoadConverters[] = {
@@ -40,16 +44,14 @@ const Converter MotorConverters[] = {
 template <size_t N>
 const Converter* FindConverter(const Converter (&table)[N], const std::string& choice) {
     for (const Converter& c : table)
-        if (choice == c.choice) return &c;
+        if (choice == c.Choice) return &c;
     return nullptr;
 }
 
 void OpenConverterScreen(const Converter& c, int16_t resultRow) {
-    CentreText(2, 2, 79, 15, Colours.ScreenBack, c.title);
-    UseScreenColours();
-    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, MoveHelp);
-    UseScreenColours();
-    tui::PrintAt(resultRow, 25, c.resultLabel);
+    DrawTitle(c.Title);
+    CentreLine(24, MoveHelp);
+    tui::PrintAt(resultRow, 25, c.ResultLabel);
 }
 
 bool AllAboveZero(const std::vector<FormField>& fields) {
@@ -61,21 +63,17 @@ bool AllAboveZero(const std::vector<FormField>& fields) {
 // Runs the form until Esc; after every return with all inputs above zero the
 // result is worked out, blanked and printed again.
 template <class Compute>
-void RunConverter(const Converter& c, std::vector<FormField>& fields, FormWindow window, int16_t resultRow,
+void RunConverter(const Converter& c, std::vector<FormField> fields, FormWindow window, int16_t resultRow,
                   int16_t clearFrom, Compute compute) {
-    FormOptions options;
-    options.BorderStyle = 4;
-    FormResult result;
+    CalculatorForm form(window, 4, std::move(fields));
     for (;;) {
-        result.EndKey = 0;
-        RunForm(window, options, fields, result);
-        if (result.EscapeFlag != 0) break;
-        if (!AllAboveZero(fields)) continue;  // the last result stays
-        Single value = compute();
+        form.Run();
+        if (form.Result().EscapeFlag != 0) break;
+        if (!AllAboveZero(form.Fields())) continue;  // the last result stays
+        Single value = compute(form);
         ClearBlock(resultRow, resultRow, clearFrom, 78);
-        tui::PrintAt(resultRow, 43, Picture(c.picture, value));
+        tui::PrintAt(resultRow, 43, Picture(c.Picture, value));
     }
-    tui::CloseWindow(0);
 }
 
 }  // namespace
@@ -87,12 +85,13 @@ void RunLoadConversion(std::string& choice) {
     std::vector<FormField> fields = {
         {1, 2, "Is Load Single or 3 Phase ........ [1/3] :", 1, "n", "1\\3\\", "", 0},
         {3, 2, "Voltage of Load ........................ :", 3, "n", StandardVoltageList, "", 0},
-        {5, 2, c->fieldPrompt, c->fieldWidth, c->fieldType, "", "", 0},
+        {5, 2, c->FieldPrompt, c->FieldWidth, c->FieldType, "", "", 0},
         {7, 2, "Enter Percent Power Factor of Load ..... :", 3, "n", "", "", 0},
     };
     bool amperes = choice == "37";
-    RunConverter(*c, fields, FormWindow{8, 15, 14, 65}, 19, 43, [&] {
-        Single phase = fields[0].Value, volts = fields[1].Value, x = fields[2].Value, pf = fields[3].Value;
+    RunConverter(*c, std::move(fields), FormWindow{8, 15, 14, 65}, 19, 43, [&](const CalculatorForm& f) {
+        Single phase = f.Value(Field::Phase), volts = f.Value(Field::Volts), x = f.Value(Field::Known),
+               pf = f.Value(Field::PowerFactor);
         return amperes ? LoadAmperes(phase, volts, x, pf) : LoadVoltAmperes(phase, volts, x, pf);
     });
 }
@@ -104,14 +103,14 @@ void RunMotorConversion(std::string& choice) {
     std::vector<FormField> fields = {
         {1, 2, "Is Motor Single or 3 Phase ...... [1/3] :", 1, "n", "1\\3\\", "", 0},
         {3, 2, "Voltage of Motor ...................... :", 3, "n", StandardVoltageList, "", 0},
-        {5, 2, c->fieldPrompt, c->fieldWidth, c->fieldType, "", "", 0},
+        {5, 2, c->FieldPrompt, c->FieldWidth, c->FieldType, "", "", 0},
         {7, 2, "Percent Power Factor of Motor ......... :", 2, "n", "", "", 0},
         {9, 2, "Percent Efficiency of Motor ........... :", 2, "n", "", "", 0},
     };
     bool amperes = choice == "310";
-    RunConverter(*c, fields, FormWindow{8, 15, 16, 64}, 20, 42, [&] {
-        Single phase = fields[0].Value, volts = fields[1].Value, x = fields[2].Value, pf = fields[3].Value,
-               eff = fields[4].Value;
+    RunConverter(*c, std::move(fields), FormWindow{8, 15, 16, 64}, 20, 42, [&](const CalculatorForm& f) {
+        Single phase = f.Value(Field::Phase), volts = f.Value(Field::Volts), x = f.Value(Field::Known),
+               pf = f.Value(Field::PowerFactor), eff = f.Value(Field::Efficiency);
         return amperes ? MotorAmperes(phase, volts, x, pf, eff) : MotorHorsepower(phase, volts, x, pf, eff);
     });
 }

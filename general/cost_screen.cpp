@@ -2,19 +2,19 @@
 // kilowatt-hours, the price and the cost in a box below it.
 #include "general/cost.h"
 #include "general/general.h"
+#include "shell/calculator_form.h"
 #include "shell/colours.h"
-#include "shell/form.h"
 #include "shell/routines.h"
 #include "tui/screen.h"
-#include "tui/window.h"
 
 namespace {
+
+enum class Field { Watts = 1, DailyHours, Days, Price };
 
 const std::string ResultRule(36, '\xC4');
 
 void PrintCostLabels() {
     DrawFrame(16, 21, 21, 60, Colours.ScreenFore, Colours.ScreenBack, 0);
-    UseScreenColours();
     tui::PrintAt(17, 23, "KiloWatt Hours ........ :");
     tui::PrintAt(18, 23, "Cost Per Kwh .......... :");
     tui::PrintAt(19, 23, ResultRule);
@@ -37,27 +37,22 @@ void PrintCostResults(Single price, const OperatingCost& r) {
 }  // namespace
 
 void RunCostToOperate() {
-    CentreText(2, 2, 79, 15, Colours.ScreenBack, "COST TO OPERATE");
-    UseScreenColours();
-    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "ESC = Quit");
+    DrawTitle("COST TO OPERATE");
+    CentreLine(24, "ESC = Quit");
     PrintCostLabels();
 
-    std::vector<FormField> fields = {
-        {1, 2, "Enter Power Of Load in Watts .. :", 5, "d", "", "", 0},
-        {3, 2, "Enter Daily Use in Hours ...... :", 2, "d", "", "", 0},
-        {5, 2, "Enter Number of Days .......... :", 3, "n", "", "", 0},
-        {7, 2, "Enter Price/KwH ............. : $", 4, "d", "", ".10", 0.1f},
-    };
-    FormWindow window{7, 20, 13, 61};
-    FormOptions options;
-    options.BorderStyle = 4;
-    FormResult result;
+    CalculatorForm form({7, 20, 13, 61}, 4,
+                        {
+                            {1, 2, "Enter Power Of Load in Watts .. :", 5, "d", "", "", 0},
+                            {3, 2, "Enter Daily Use in Hours ...... :", 2, "d", "", "", 0},
+                            {5, 2, "Enter Number of Days .......... :", 3, "n", "", "", 0},
+                            {7, 2, "Enter Price/KwH ............. : $", 4, "d", "", ".10", 0.1f},
+                        });
     for (;;) {
-        result.EndKey = 0;
-        RunForm(window, options, fields, result);
-        if (result.EscapeFlag == -1) break;
-        Single price = fields[3].Value;
-        PrintCostResults(price, CostToOperate(fields[0].Value, fields[1].Value, fields[2].Value, price));
+        form.Run();
+        if (form.Escaped()) break;
+        Single price = form.Value(Field::Price);
+        PrintCostResults(price, CostToOperate(form.Value(Field::Watts), form.Value(Field::DailyHours),
+                                              form.Value(Field::Days), price));
     }
-    tui::CloseWindow(0);
 }

@@ -8,7 +8,7 @@ void DrawCalculatorFrame() { DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours
 
 void OpenCalculatorScreen(const std::string& title, const std::string& help) {
     DrawTitledFrame(title);
-    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, help);
+    CentreLine(24, help);
 }
 
 void ShowReferenceOver(void (*screen)()) {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/colours.h"
 #include "shell/dialogs.h"
 #include "shell/routines.h"
 #include "tui/window.h"
@@ -60,7 +59,7 @@ bool PickBuiltIn(LightingFixture& fixture) {
 template <typename Acceptable>
 bool AskNumber(int16_t row, int16_t width, Acceptable acceptable, Single& value) {
     for (;;) {
-        PromptNumber(row, 68, 7, 0, "", width, value);
+        value = EnterNumber(row, 68, 7, 0, "", width);
         if (value == Cancelled) return false;
         if (acceptable(value)) return true;
     }
@@ -74,11 +73,6 @@ bool AskSpecified(LightingFixture& fixture) {
     box.Left = 38;
     box.Bottom = 11;
     box.Right = 75;
-    box.TextFore = 7;
-    box.TextBack = 0;
-    box.FrameFore = 7;
-    box.FrameBack = 0;
-    box.TitleColour = 15;
     box.Border = 3;
     tui::OpenWindow(SpecifiedWindow, box);
     const char* const labels[] = {"Number Of Lamps Per Fixture :", "Quantity Of Lumens Per Lamp :",
@@ -111,5 +105,4 @@ void SelectFixture(LightingFixture& fixture) {
     if (kind == 1) chosen = PickBuiltIn(fixture);
     else if (kind == 2) chosen = AskSpecified(fixture);
     if (!chosen) Unchoose(fixture);
-    UseScreenColours();
 }

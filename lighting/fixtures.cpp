@@ -1,5 +1,7 @@
 #include "lighting/fixtures.h"
 
+#include "shell/text.h"
+
 const CatalogueFixture FixtureCatalogue[CatalogueSize] = {
     {"Open Unit", "", 1, 0, 1, 1},
     {"PS-25 Fresnelens", "150 Watt A21", 1, 2850, 2, 1},
@@ -40,6 +42,6 @@ void TakeCatalogueFixture(int n, LightingFixture& fixture) {
 void TakeLampChoice(int n, LightingFixture& fixture) {
     const LampChoice& lamp = LampChoices[n - 1];
     std::string item = lamp.Item;
-    fixture.LampType = item.substr(item.find_first_not_of(' '));
+    fixture.LampType = TrimmedLeft(item);
     fixture.LumensPerLamp = lamp.Lumens;
 }

@@ -8,29 +8,41 @@
 #include "lighting/fixtures.h"
 #include "lighting/lighting.h"
 #include "lighting/zonal.h"
+#include "shell/calculator_form.h"
 #include "shell/colours.h"
-#include "shell/form.h"
 #include "shell/numbers.h"
 #include "shell/routines.h"
 #include "tui/backend.h"
+#include "tui/keys.h"
 #include "tui/screen.h"
-#include "tui/window.h"
 
 namespace {
 
 constexpr int16_t MessageRow = 21;
 constexpr int16_t FieldCount = 10;
-constexpr int16_t F2 = 60;
+
+enum class Field {
+    Length = 1,
+    Width,
+    CeilingHeight,
+    FixtureHeight,
+    WorkHeight,
+    Footcandles,
+    CeilingReflectance,
+    WallReflectance,
+    FloorReflectance,
+    MaintenanceFactor,
+};
 
 const char* const ReflectanceChoices = "10\\15\\20\\25\\30\\35\\40\\45\\50\\55\\60\\65\\70\\75\\80\\85\\90\\";
 
 std::vector<FormField> ZonalFields() {
     const struct {
-        int16_t row;
-        const char* prompt;
-        int16_t width;
-        const char* type;
-        const char* choices;
+        int16_t Row;
+        const char* Prompt;
+        int16_t Width;
+        const char* Type;
+        const char* Choices;
     } layout[FieldCount] = {
         {1, "Room Length   (ft):", 4, "d", ""},
         {2, "Room Width    (ft):", 4, "d", ""},
@@ -46,52 +58,49 @@ std::vector<FormField> ZonalFields() {
     std::vector<FormField> fields;
     for (const auto& l : layout) {
         FormField f;
-        f.PromptRow = l.row;
+        f.PromptRow = l.Row;
         f.PromptColumn = 2;
-        f.Prompt = l.prompt;
-        f.Width = l.width;
-        f.FieldType = l.type;
-        f.Choices = l.choices;
+        f.Prompt = l.Prompt;
+        f.Width = l.Width;
+        f.FieldType = l.Type;
+        f.Choices = l.Choices;
         fields.push_back(f);
     }
     // The form hands back only the field just left, so the preset value
     // goes in with its text.
-    fields[9].Text = ".8";
-    fields[9].Value = .8f;
+    FormField& maintenance = fields[static_cast<int>(Field::MaintenanceFactor) - 1];
+    maintenance.Text = ".8";
+    maintenance.Value = .8f;
     return fields;
 }
 
-ZonalInputs InputsOf(const std::vector<FormField>& f) {
+ZonalInputs InputsOf(const CalculatorForm& f) {
     ZonalInputs in;
-    in.Length = f[0].Value;
-    in.Width = f[1].Value;
-    in.CeilingHeight = f[2].Value;
-    in.FixtureHeight = f[3].Value;
-    in.WorkHeight = f[4].Value;
-    in.Footcandles = f[5].Value;
-    in.CeilingReflectance = f[6].Value;
-    in.WallReflectance = f[7].Value;
-    in.FloorReflectance = f[8].Value;
-    in.MaintenanceFactor = f[9].Value;
+    in.Length = f.Value(Field::Length);
+    in.Width = f.Value(Field::Width);
+    in.CeilingHeight = f.Value(Field::CeilingHeight);
+    in.FixtureHeight = f.Value(Field::FixtureHeight);
+    in.WorkHeight = f.Value(Field::WorkHeight);
+    in.Footcandles = f.Value(Field::Footcandles);
+    in.CeilingReflectance = f.Value(Field::CeilingReflectance);
+    in.WallReflectance = f.Value(Field::WallReflectance);
+    in.FloorReflectance = f.Value(Field::FloorReflectance);
+    in.MaintenanceFactor = f.Value(Field::MaintenanceFactor);
     return in;
-}
-
-void Centred(int16_t row, const std::string& text) {
-    CentreText(row, 2, 79, Colours.ScreenFore, Colours.ScreenBack, text);
 }
 
 void ClearMessage() { ClearBlock(MessageRow, MessageRow, 2, 79); }
 
 void ShowMessage(const std::string& text) {
     ClearMessage();
-    Centred(MessageRow, text);
+    CentreLine(MessageRow, text);
 }
 
 void DrawScreen() {
     DrawTitledFrame("LIGHTING CALCS - ZONAL CAVITY METHOD");
     const struct {
-        int row, col;
-        const char* label;
+        int Row, Col;
+        const char* Label;
     } labels[] = {
         {5, 32, "Room Square Footage .............. :"},
         {7, 32, "Ceiling Cavity Ratio ................ :"},
@@ -106,15 +115,13 @@ void DrawScreen() {
         {17, 55, "Lumens/Fixture :"},
         {18, 32, "Lamp Type   :"},
     };
-    for (const auto& l : labels) tui::PrintAt(l.row, l.col, l.label);
-    Centred(24, "ESC = Quit       F2 = Select Fixture Type");
+    for (const auto& l : labels) tui::PrintAt(l.Row, l.Col, l.Label);
+    CentreLine(24, "ESC = Quit       F2 = Select Fixture Type");
 }
 
 // A result value: its columns blanked, then the new text.
-void ShowValue(int row, int col, int blanks, const std::string& text) {
-    UseScreenColours();
-    tui::PrintAt(row, col, std::string(blanks, ' '));
-    tui::PrintAt(row, col, text);
+void ShowValue(int16_t row, int16_t col, int16_t blanks, const std::string& text) {
+    PrintInSlot(row, col, blanks, text);
 }
 
 void BlankValue(int row) { ShowValue(row, 72, 7, ""); }
@@ -165,25 +172,25 @@ void ShowCavities(const CavityResults& r) {
 void ShowVerdict(const CavityResults& cavities, const FixtureCountResult& count, bool fixtureChosen) {
     ClearMessage();
     if (cavities.Stop == CavityStop::EmptyRoom) {
-        Centred(MessageRow, "Room Length And Width Must Be Greater Than 0");
+        CentreLine(MessageRow, "Room Length And Width Must Be Greater Than 0");
         return;
     }
     if (!fixtureChosen) return;
     switch (count.Verdict) {
     case CountVerdict::Counted:
-        Centred(MessageRow, "Calculated Number Of Fixtures Required: " + NumberText(count.FixtureCount));
+        CentreLine(MessageRow, "Calculated Number Of Fixtures Required: " + NumberText(count.FixtureCount));
         break;
     case CountVerdict::LessThanOne:
         tui::Beep();
-        Centred(MessageRow, " ERROR: Calculation Results In Less Than 1 Fixture ");
+        CentreLine(MessageRow, " ERROR: Calculation Results In Less Than 1 Fixture ");
         break;
     case CountVerdict::NoCU:
         tui::Beep();
-        Centred(MessageRow, "Room Cavity Ratio Above 10 - No CU Listed For This Fixture");
+        CentreLine(MessageRow, "Room Cavity Ratio Above 10 - No CU Listed For This Fixture");
         break;
     case CountVerdict::TooMany:
         tui::Beep();
-        Centred(MessageRow, "Over 32767 Fixtures Required - Check The Room And Fixture Data");
+        CentreLine(MessageRow, "Over 32767 Fixtures Required - Check The Room And Fixture Data");
         break;
     case CountVerdict::NotReady:
         break;
@@ -208,16 +215,17 @@ void ShowFixture(const LightingFixture& f) {
 
 // The two height checks, each run once both its fields hold text; a
 // verdict stands until its check runs again.
-void CheckHeights(const std::vector<FormField>& fields, const ZonalInputs& in, bool& heightError,
+void CheckHeights(const CalculatorForm& form, const ZonalInputs& in, bool& heightError,
                   bool& workHeightError) {
-    if (!fields[2].Text.empty() && !fields[3].Text.empty()) {
+    const auto filled = [&](Field f) { return !form.Text(f).empty(); };
+    if (filled(Field::CeilingHeight) && filled(Field::FixtureHeight)) {
         heightError = FixtureAboveCeiling(in);
         if (heightError) {
             tui::Beep();
             ShowMessage("Fixture Height Cannot Be Greater Than Ceiling Height");
         }
     }
-    if (!fields[3].Text.empty() && !fields[4].Text.empty()) {
+    if (filled(Field::FixtureHeight) && filled(Field::WorkHeight)) {
         workHeightError = WorkPlaneNotBelowFixture(in);
         if (workHeightError) {
             tui::Beep();
@@ -230,11 +238,7 @@ void CheckHeights(const std::vector<FormField>& fields, const ZonalInputs& in, b
 
 void ZonalCavityScreen() {
     DrawScreen();
-    std::vector<FormField> fields = ZonalFields();
-    FormWindow window{5, 3, 17, 29};
-    FormOptions options;
-    options.BorderStyle = 3;
-    FormResult result;
+    CalculatorForm form({5, 3, 17, 29}, 3, ZonalFields());
 
     LightingFixture fixture;
     CavityResults cavities;
@@ -243,20 +247,14 @@ void ZonalCavityScreen() {
     bool workHeightError = false;  // work plane not below the fixture
 
     for (;;) {
-        result.EndKey = 0;
-        RunForm(window, options, fields, result);
-        if (result.EscapeFlag == -1) break;
-        if (result.EndKey == F2) {
-            SelectFixture(fixture);
-            result.EndKey = 0;
-        }
+        const FormResult& result = form.Run();
+        if (form.Escaped()) break;
+        if (form.EndKey() == key::code::F2) SelectFixture(fixture);
 
-        int filled = 0;
-        for (const FormField& f : fields) filled += f.Text.empty() ? 0 : 1;
-        const ZonalInputs in = InputsOf(fields);
-        CheckHeights(fields, in, heightError, workHeightError);
+        const ZonalInputs in = InputsOf(form);
+        CheckHeights(form, in, heightError, workHeightError);
         const bool flagged = heightError || workHeightError;
-        if (filled == FieldCount && !flagged) {
+        if (form.FilledCount() == FieldCount && !flagged) {
             if (result.ChangedField != 0 || !cavitiesComputed) {
                 cavities = CavityCalculation(in);
                 cavitiesComputed = true;
@@ -272,5 +270,4 @@ void ZonalCavityScreen() {
         }
         ShowFixture(fixture);
     }
-    tui::CloseWindow(0);
 }

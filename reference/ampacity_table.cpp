@@ -109,8 +109,8 @@ void AddAmpacityHeader(std::vector<std::string>& lines) {
 // Ampacities in amperes; "...." where a size has no rating, "*" marking the
 // types whose overcurrent protection the footnote limits.
 struct SizeRow {
-    const char* size;
-    const char* amperes[6];
+    const char* Size;
+    const char* Amperes[6];
 };
 
 const SizeRow SizeRows[30] = {
@@ -157,11 +157,11 @@ void AddAmpacityRows(std::vector<std::string>& lines) {
     for (int s = 0; s < 30; ++s) {
         const SizeRow& r = SizeRows[s];
         std::string line;
-        PutRight(line, 5, r.size);
+        PutRight(line, 5, r.Size);
         PutAllUprights(line, AmpacitySeps);
-        for (int i = 0; i < 6; ++i) PutValue(line, ValueEnds[i], r.amperes[i]);
+        for (int i = 0; i < 6; ++i) PutValue(line, ValueEnds[i], r.Amperes[i]);
         // Sizes 18 to 14 have no aluminum ratings.
-        PutText(line, 74, s < 3 ? "..." : r.size);
+        PutText(line, 74, s < 3 ? "..." : r.Size);
         lines.push_back(line);
     }
     lines.push_back(
@@ -169,9 +169,9 @@ void AddAmpacityRows(std::vector<std::string>& lines) {
 }
 
 struct CorrectionRow {
-    const char* celsius;
-    const char* factors[6];
-    const char* fahrenheit;
+    const char* Celsius;
+    const char* Factors[6];
+    const char* Fahrenheit;
 };
 
 const CorrectionRow CorrectionRows[10] = {
@@ -216,10 +216,10 @@ void AddCorrectionTable(std::vector<std::string>& lines) {
 
     for (const CorrectionRow& r : CorrectionRows) {
         std::string line;
-        PutText(line, 2, r.celsius);
+        PutText(line, 2, r.Celsius);
         PutAllUprights(line, CorrectionSeps);
-        for (int i = 0; i < 6; ++i) PutRight(line, ValueEnds[i], r.factors[i]);
-        PutText(line, right + 1, r.fahrenheit);
+        for (int i = 0; i < 6; ++i) PutRight(line, ValueEnds[i], r.Factors[i]);
+        PutText(line, right + 1, r.Fahrenheit);
         lines.push_back(line);
     }
     lines.push_back(

@@ -7,9 +7,9 @@
 namespace {
 
 struct GroundingRow {
-    const char* rating;  // amperes, not exceeding
-    const char* copper;
-    const char* aluminum;  // or copper-clad aluminum
+    const char* Rating;  // amperes, not exceeding
+    const char* Copper;
+    const char* Aluminum;  // or copper-clad aluminum
 };
 
 const GroundingRow Rows[] = {
@@ -90,11 +90,11 @@ std::vector<std::string> EquipmentGroundingLines() {
 
     for (const GroundingRow& r : Rows) {
         std::string line;
-        PutRight(line, 13, r.rating);
+        PutRight(line, 13, r.Rating);
         PutText(line, SizeDivider, "\xB3");
-        PutText(line, 37, r.copper);
+        PutText(line, 37, r.Copper);
         PutText(line, MetalDivider, "\xB3");
-        PutText(line, 61, r.aluminum);
+        PutText(line, 61, r.Aluminum);
         lines.push_back(line);
     }
     lines.push_back(Rule('\xCD', '\xCD', '\xCD', '\xCF', '\xCF'));

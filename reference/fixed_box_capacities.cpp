@@ -7,8 +7,8 @@
 namespace {
 
 struct BoxEntry {
-    const char* type;
-    const char* cubicInches;
+    const char* Type;
+    const char* CubicInches;
 };
 
 const BoxEntry Left[12] = {
@@ -29,7 +29,7 @@ const BoxEntry Right[12] = {
 
 // Each list: where its box types start, where its capacities end.
 struct ListColumns {
-    int type, capacityEnd;
+    int Type, CapacityEnd;
 };
 const ListColumns Lists[2] = {{1, 31}, {42, 74}};
 
@@ -38,17 +38,17 @@ const ListColumns Lists[2] = {{1, 31}, {42, 74}};
 std::vector<std::string> BoxCapacitiesLines() {
     std::vector<std::string> lines(3);
     for (const ListColumns& l : Lists) {
-        PutText(lines[0], l.type + 27, "Cubic");
-        PutText(lines[1], l.type, "Metal Box Type:");
-        PutText(lines[1], l.type + 27, "Inches");
-        PutText(lines[2], l.type, std::string(33, '-'));
+        PutText(lines[0], l.Type + 27, "Cubic");
+        PutText(lines[1], l.Type, "Metal Box Type:");
+        PutText(lines[1], l.Type + 27, "Inches");
+        PutText(lines[2], l.Type, std::string(33, '-'));
     }
     for (int i = 0; i < 12; ++i) {
         std::string line;
-        PutText(line, Lists[0].type, Left[i].type);
-        PutRight(line, Lists[0].capacityEnd, Left[i].cubicInches);
-        PutText(line, Lists[1].type, Right[i].type);
-        PutRight(line, Lists[1].capacityEnd, Right[i].cubicInches);
+        PutText(line, Lists[0].Type, Left[i].Type);
+        PutRight(line, Lists[0].CapacityEnd, Left[i].CubicInches);
+        PutText(line, Lists[1].Type, Right[i].Type);
+        PutRight(line, Lists[1].CapacityEnd, Right[i].CubicInches);
         lines.push_back(line);
     }
     return lines;

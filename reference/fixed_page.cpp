@@ -8,11 +8,9 @@
 
 void ShowFixedReference(const std::string& title, int16_t firstRow, int16_t col,
                         const std::vector<std::string>& lines) {
-    UseScreenColours();
-    tui::Scr().Clear();
+    ClearScreen();
     DrawTitledFrame(title);
-    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "ESC To Return");
-    UseScreenColours();
+    CentreLine(24, "ESC To Return");
     for (size_t k = 0; k < lines.size(); ++k)
         if (!lines[k].empty()) tui::PrintAt(firstRow + static_cast<int>(k), col, lines[k]);
     // Only Esc itself leaves; an extended key whose scan code happens to be

@@ -7,8 +7,8 @@
 namespace {
 
 struct PullBox {
-    const char* size;
-    const char* volume;  // the product of the three dimensions
+    const char* Size;
+    const char* Volume;  // the product of the three dimensions
 };
 
 const PullBox Left[15] = {
@@ -36,11 +36,11 @@ std::vector<std::string> PullBoxSizesLines() {
     for (int i = 0; i < 15; ++i) {
         std::string line;
         // Right-aligned on column 10; the eleven-character sizes end in 11.
-        const int length = static_cast<int>(std::string(Left[i].size).size());
-        PutRight(line, length > 10 ? length : 10, Left[i].size);
-        PutText(line, 22, Left[i].volume);
-        PutText(line, 43, Right[i].size);
-        PutText(line, 63, Right[i].volume);
+        const int length = static_cast<int>(std::string(Left[i].Size).size());
+        PutRight(line, length > 10 ? length : 10, Left[i].Size);
+        PutText(line, 22, Left[i].Volume);
+        PutText(line, 43, Right[i].Size);
+        PutText(line, 63, Right[i].Volume);
         lines.push_back(line);
     }
     return lines;

@@ -10,10 +10,10 @@ namespace {
 // A service-entrance range takes one or two lines; the second continues the
 // range two columns further in.
 struct ElectrodeRow {
-    const char* copperRange[2];
-    const char* aluminumRange[2];
-    const char* copperConductor;
-    const char* aluminumConductor;  // or copper-clad aluminum
+    const char* CopperRange[2];
+    const char* AluminumRange[2];
+    const char* CopperConductor;
+    const char* AluminumConductor;  // or copper-clad aluminum
 };
 
 const ElectrodeRow Rows[] = {
@@ -33,7 +33,7 @@ constexpr int RuleWidth = 75;
 
 // Each column's cell, for the centred sub-headings.
 struct Cell {
-    int left, right;
+    int Left, Right;
 };
 constexpr Cell Cells[4] = {{1, 21}, {23, 43}, {45, 59}, {61, RuleWidth}};
 
@@ -100,8 +100,8 @@ std::vector<std::string> GroundingElectrodeLines() {
             if (c == 3 && i == 2) text += " *";
             // The three lines of a heading share the start of its widest.
             const int widest = copper ? 6 : 11;
-            const int room = Cells[c].right - Cells[c].left + 1;
-            if (!text.empty()) PutText(line, RoundHalfEven(Cells[c].left + (room - widest) / 2.0), text);
+            const int room = Cells[c].Right - Cells[c].Left + 1;
+            if (!text.empty()) PutText(line, RoundHalfEven(Cells[c].Left + (room - widest) / 2.0), text);
         }
         lines.push_back(line);
     }
@@ -109,13 +109,13 @@ std::vector<std::string> GroundingElectrodeLines() {
 
     for (const ElectrodeRow& r : Rows) {
         for (int part = 0; part < 2; ++part) {
-            if (part == 1 && !r.copperRange[1]) break;
+            if (part == 1 && !r.CopperRange[1]) break;
             std::string line = WithUprights("", '\xB3', all);
-            PutText(line, part == 0 ? 2 : 4, r.copperRange[part]);
-            PutText(line, part == 0 ? 25 : 27, r.aluminumRange[part]);
+            PutText(line, part == 0 ? 2 : 4, r.CopperRange[part]);
+            PutText(line, part == 0 ? 25 : 27, r.AluminumRange[part]);
             if (part == 0) {
-                PutText(line, 51, r.copperConductor);
-                PutText(line, 67, r.aluminumConductor);
+                PutText(line, 51, r.CopperConductor);
+                PutText(line, 67, r.AluminumConductor);
             }
             lines.push_back(line);
         }

@@ -6,8 +6,8 @@
 namespace {
 
 struct KwRow {
-    const char* kw;
-    const char* amperes[4];
+    const char* Kw;
+    const char* Amperes[4];
 };
 
 const KwRow Rows[] = {
@@ -45,8 +45,8 @@ std::vector<std::string> KwAmpereTableLines() {
     lines.push_back(std::string(78, '-'));
     for (const KwRow& r : Rows) {
         std::string line;
-        PutRight(line, 3, r.kw);
-        for (int i = 0; i < 4; ++i) PutText(line, Columns[i], r.amperes[i]);
+        PutRight(line, 3, r.Kw);
+        for (int i = 0; i < 4; ++i) PutText(line, Columns[i], r.Amperes[i]);
         lines.push_back(line);
     }
     lines.push_back("");

@@ -28,12 +28,10 @@ std::string Padded(std::string line, int width) {
 
 void RunScrollingReference(const std::string& title, int16_t leftCol, int16_t width,
                            std::vector<std::string> (*buildLines)(), bool loadingNote) {
-    UseScreenColours();
-    tui::Scr().Clear();
+    ClearScreen();
     DrawTitledFrame(title);
-    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack,
-               "\x18,\x19, Home, End, PgUp, PgDn To Scroll     ESC To Return");
-    if (loadingNote) CentreText(12, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "Please wait: Loading ...");
+    CentreLine(24, "\x18,\x19, Home, End, PgUp, PgDn To Scroll     ESC To Return");
+    if (loadingNote) CentreLine(12, "Please wait: Loading ...");
     const std::vector<std::string> lines = buildLines();
     TableViewer(5, leftCol, Colours.ScreenFore, Colours.ScreenBack, lines, static_cast<int16_t>(lines.size()), 17,
                 width, 1);

@@ -7,8 +7,8 @@
 namespace {
 
 struct KvaRow {
-    const char* kva;
-    const char* amperes[7];
+    const char* Kva;
+    const char* Amperes[7];
 };
 
 const KvaRow LowVoltageRows[] = {
@@ -56,8 +56,8 @@ template <size_t N>
 void AddRows(std::vector<std::string>& lines, const KvaRow (&rows)[N], const int (&columns)[7]) {
     for (const KvaRow& r : rows) {
         std::string line;
-        PutRight(line, 3, r.kva);
-        for (int i = 0; i < 7; ++i) PutText(line, columns[i], r.amperes[i]);
+        PutRight(line, 3, r.Kva);
+        for (int i = 0; i < 7; ++i) PutText(line, columns[i], r.Amperes[i]);
         lines.push_back(Padded(line));
     }
 }

@@ -64,8 +64,8 @@ const char* const MenuItemTexts[] = {
 };
 
 struct Dispatch {
-    int code;
-    void (*screen)();
+    int Code;
+    void (*Screen)();
 };
 
 const Dispatch Screens[] = {
@@ -77,22 +77,22 @@ const Dispatch Screens[] = {
     {52, RunPipeAndWire},
 };
 
+// The Setup and Quit items, by menu code.
+constexpr int ColourDisplayCode = 61;
+constexpr int MonoDisplayCode = 62;
+constexpr int QuitCode = 71;
+
 bool IsGeneralCode(int code) { return (code >= 31 && code <= 39) || code == 310 || code == 311; }
 
 void (*desktopObserver)() = nullptr;
 
-void ClearWholeScreen() {
-    UseScreenColours();
-    tui::Scr().Clear();
-}
-
 }  // namespace
 
 void DrawDesktop() {
-    ClearWholeScreen();
+    ClearScreen();
     DrawFrame(2, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 0);
     tui::PrintAt(23, 1, "\xCC" + std::string(78, '\xCD') + "\xB9");
-    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "KORVANE Ver. 9.0");
+    CentreLine(24, "KORVANE Ver. 9.0");
 }
 
 void SetDesktopObserver(void (*observer)()) { desktopObserver = observer; }
@@ -104,26 +104,26 @@ void RunKorvane() {
         std::vector<std::string> titles(std::begin(MenuTitleTexts), std::end(MenuTitleTexts));
         std::vector<std::string> items(std::begin(MenuItemTexts), std::end(MenuItemTexts));
         std::string choice;
-        RunMenu(titles, 7, items, 42, 1, choice, "");
+        RunMenu(titles, static_cast<int16_t>(titles.size()), items, static_cast<int16_t>(items.size()), 1, choice, "");
         int code = std::atoi(choice.c_str());
-        if (code == 71) {
+        if (code == QuitCode) {
             tui::Colour(7, 0);
             return;
         }
-        if (code == 61 || code == 62) {
-            Colours = code == 61 ? ColourSchemeColour : ColourSchemeMono;
+        if (code == ColourDisplayCode || code == MonoDisplayCode) {
+            Colours = code == ColourDisplayCode ? ColourSchemeColour : ColourSchemeMono;
             SaveSettings(Colours);
             continue;
         }
         if (IsGeneralCode(code)) {
-            ClearWholeScreen();
+            ClearScreen();
             RunGeneralCalculator(choice);
             continue;
         }
         for (const Dispatch& d : Screens) {
-            if (d.code == code) {
-                ClearWholeScreen();
-                d.screen();
+            if (d.Code == code) {
+                ClearScreen();
+                d.Screen();
                 break;
             }
         }

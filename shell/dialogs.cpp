@@ -12,16 +12,16 @@
 namespace {
 
 struct ListState {
-    int count, visible, cursor, first;
+    int Count, Visible, Cursor, First;
 };
 
 void DrawList(int16_t handle, const std::vector<std::string>& items, const ListState& s, int width) {
-    for (int r = 1; r <= s.visible; ++r) {
-        int n = s.first + r - 1;
-        if (n > s.count) break;
+    for (int r = 1; r <= s.Visible; ++r) {
+        int n = s.First + r - 1;
+        if (n > s.Count) break;
         std::string line = " " + items[n - 1];
         line.resize(width, ' ');
-        if (r == s.cursor) tui::WindowColour(handle, 0, 7);
+        if (r == s.Cursor) tui::WindowColour(handle, 0, 7);
         else tui::WindowColour(handle, 7, 0);
         tui::WindowLocate(handle, static_cast<int16_t>(r), 1);
         tui::WindowPrint(handle, line);
@@ -30,38 +30,38 @@ void DrawList(int16_t handle, const std::vector<std::string>& items, const ListS
 
 // Moves the highlight or scrolls for one key; other keys change nothing.
 void MoveInList(int k, ListState& s) {
-    const bool scrolls = s.count > s.visible;
+    const bool scrolls = s.Count > s.Visible;
     if (k == key::Up) {
-        if (s.cursor > 1) --s.cursor;
-        else s.first = std::max(1, s.first - 1);
+        if (s.Cursor > 1) --s.Cursor;
+        else s.First = std::max(1, s.First - 1);
     } else if (k == key::Down) {
         if (scrolls) {
-            if (s.cursor < s.visible) ++s.cursor;
-            else if (s.first + s.visible - 1 < s.count) ++s.first;
-        } else if (s.cursor < s.count) {
-            ++s.cursor;
+            if (s.Cursor < s.Visible) ++s.Cursor;
+            else if (s.First + s.Visible - 1 < s.Count) ++s.First;
+        } else if (s.Cursor < s.Count) {
+            ++s.Cursor;
         }
     } else if (k == key::Home) {
-        s.first = 1;
-        s.cursor = 1;
+        s.First = 1;
+        s.Cursor = 1;
     } else if (k == key::End) {
-        if (s.count > s.first + s.visible - 1) s.first = s.count - s.visible + 1;
-        s.cursor = s.count - s.first + 1;
+        if (s.Count > s.First + s.Visible - 1) s.First = s.Count - s.Visible + 1;
+        s.Cursor = s.Count - s.First + 1;
     } else if (k == key::PgUp) {
-        s.first -= s.visible;
-        if (s.first < 1) {
-            s.first = 1;
-            s.cursor = 1;
+        s.First -= s.Visible;
+        if (s.First < 1) {
+            s.First = 1;
+            s.Cursor = 1;
         }
     } else if (k == key::PgDn) {
         if (scrolls) {
-            s.first += s.visible;
-            if (s.count < s.first + s.visible + 1) {
-                s.first = s.count - s.visible + 1;
-                s.cursor = 1;
+            s.First += s.Visible;
+            if (s.Count < s.First + s.Visible + 1) {
+                s.First = s.Count - s.Visible + 1;
+                s.Cursor = 1;
             }
         } else {
-            s.cursor = s.count;
+            s.Cursor = s.Count;
         }
     }
 }
@@ -120,8 +120,8 @@ void ListDialog(int16_t top, int16_t left, int16_t closeAtEnd, int16_t borderSty
         DrawList(handle, items, s, longest + 2);
         int k = tui::ReadKey();
         if (k == key::Enter) {
-            int chosen = s.first + s.cursor - 1;
-            if (chosen >= 1 && chosen <= s.count) {
+            int chosen = s.First + s.Cursor - 1;
+            if (chosen >= 1 && chosen <= s.Count) {
                 result = std::to_string(chosen);
                 break;
             }
@@ -167,4 +167,9 @@ void MessageBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const 
     tui::ReadKey();
     tui::CloseWindow(handle);
     UseScreenColours();
+}
+
+void ShowError(int16_t top, int16_t left, int16_t bottom, int16_t right, const std::string& message) {
+    tui::Beep();
+    MessageBox(top, left, bottom, right, message, "ERROR");
 }

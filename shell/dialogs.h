@@ -14,3 +14,6 @@ void ListDialog(int16_t top, int16_t left, int16_t closeAtEnd, int16_t borderSty
 // screen under it. Always window handle 2.
 void MessageBox(int16_t top, int16_t left, int16_t bottom, int16_t right,
                 const std::string& message, const std::string& title);
+// An input the calculation cannot take: a beep, then the message in a box
+// titled "ERROR" until a key is pressed.
+void ShowError(int16_t top, int16_t left, int16_t bottom, int16_t right, const std::string& message);

@@ -1,10 +1,10 @@
 #include "shell/form.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "shell/colours.h"
-#include "tui/editbox.h"
+#include "shell/text.h"
+#include "tui/edit_box.h"
 #include "tui/keys.h"
 #include "tui/backend.h"
 #include "tui/screen.h"
@@ -30,21 +30,16 @@ std::string AcceptedCharacters(const std::string& fieldType) {
     return set;
 }
 
-std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // An empty box or an empty choice list passes; otherwise the text must equal
 // one of the answers, each ended by "\" (an unterminated last answer never
 // counts).
 bool PassesChoices(const std::string& choices, const std::string& text) {
     if (choices.empty() || text.empty()) return true;
-    const std::string wanted = Upper(text);
+    const std::string wanted = UpperCase(text);
     std::string answer;
     for (char c : choices) {
         if (c == '\\') {
-            if (Upper(answer) == wanted) return true;
+            if (UpperCase(answer) == wanted) return true;
             answer.clear();
         } else {
             answer += c;
@@ -64,11 +59,6 @@ void Build(FormWindow& w, const FormOptions& o, const std::vector<FormField>& fi
     layout.Left = w.Left;
     layout.Bottom = w.Bottom;
     layout.Right = w.Right;
-    layout.TextFore = 7;
-    layout.TextBack = 0;
-    layout.FrameFore = 7;
-    layout.FrameBack = 0;
-    layout.TitleColour = 15;
     layout.Border = o.BorderStyle;
     tui::OpenWindow(o.Handle, layout);
     const int cols = w.Right - w.Left + 1;
@@ -76,8 +66,8 @@ void Build(FormWindow& w, const FormOptions& o, const std::vector<FormField>& fi
         if (f.Prompt.empty()) continue;
         int room = cols - f.PromptColumn + 1;
         if (room <= 0) continue;
-        tui::Colour(7, 0);
-        tui::PrintAt(w.Top + f.PromptRow - 1, w.Left + f.PromptColumn - 1, f.Prompt.substr(0, room));
+        tui::PrintAt(w.Top + f.PromptRow - 1, w.Left + f.PromptColumn - 1, f.Prompt.substr(0, room),
+                     tui::MakeAttr(7, 0));
     }
     form.boxes.clear();
     for (const FormField& f : fields) {

@@ -5,7 +5,7 @@
 
 #include "shell/colours.h"
 #include "tui/backend.h"
-#include "tui/menubar.h"
+#include "tui/menu_bar.h"
 #include "tui/screen.h"
 
 void RunMenu(std::vector<std::string>& titles, int16_t titleCount, std::vector<std::string>& items, int16_t itemCount,

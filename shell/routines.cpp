@@ -15,6 +15,15 @@ void CentreText(int16_t row, int16_t left, int16_t right, int16_t fore, int16_t 
     tui::Print(text);
 }
 
+void CentreLine(int16_t row, const std::string& text) {
+    CentreText(row, 2, 79, Colours.ScreenFore, Colours.ScreenBack, text);
+}
+
+void PrintInSlot(int16_t row, int16_t col, int16_t width, const std::string& text) {
+    tui::PrintAt(row, col, std::string(width > 0 ? width : 0, ' '));
+    tui::PrintAt(row, col, text);
+}
+
 void ClearLines(int16_t row2, int16_t rows4to22, int16_t row24) {
     UseScreenColours();
     tui::ShowCursor(false);
@@ -31,6 +40,11 @@ void ClearBlock(int16_t top, int16_t bottom, int16_t left, int16_t right) {
     if (right < left) return;
     const std::string blanks(right - left + 1, ' ');
     for (int r = top; r <= bottom; ++r) tui::PrintAt(r, left, blanks);
+}
+
+void ClearScreen() {
+    UseScreenColours();
+    Scr().Clear();
 }
 
 int16_t WaitKey() { return static_cast<int16_t>(key::ScanOrChar(tui::ReadKey())); }
@@ -57,7 +71,11 @@ void DrawFrame(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t
 
 void DrawTitledFrame(const std::string& title, int16_t divider) {
     DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, divider);
-    CentreText(2, 2, 79, 15, Colours.ScreenBack, title);
+    DrawTitle(title);
+}
+
+void DrawTitle(const std::string& title, int16_t row) {
+    CentreText(row, 2, 79, 15, Colours.ScreenBack, title);
     UseScreenColours();
 }
 
@@ -138,4 +156,21 @@ void PromptText(int16_t row, int16_t col, int16_t fore, int16_t back, const std:
     }
     text = typed;
     if (!text.empty()) tui::PrintAt(row, col + static_cast<int>(prompt.size()) + 2, text);
+}
+
+Single EnterNumber(int16_t row, int16_t col, int16_t fore, int16_t back, const std::string& prompt, int16_t width) {
+    const uint8_t pen = Scr().Attr();
+    Single value = 0;
+    PromptNumber(row, col, fore, back, prompt, width, value);
+    Scr().SetAttr(pen);
+    return value;
+}
+
+std::string EnterText(int16_t row, int16_t col, int16_t fore, int16_t back, const std::string& prompt,
+                      int16_t width) {
+    const uint8_t pen = Scr().Attr();
+    std::string text;
+    PromptText(row, col, fore, back, prompt, width, text);
+    Scr().SetAttr(pen);
+    return text;
 }

@@ -6,27 +6,24 @@
 
 #include "general/general.h"
 #include "reference/qrtables.h"
+#include "shell/calculator_form.h"
 #include "shell/colours.h"
 #include "shell/dialogs.h"
-#include "shell/form.h"
 #include "shell/routines.h"
+#include "shell/text.h"
 #include "sizing/conduit.h"
 #include "sizing/motor.h"
-#include "sizing/pipewire.h"
+#include "sizing/pipe_wire.h"
 #include "sizing/selections.h"
-#include "tui/backend.h"
+#include "tui/keys.h"
 #include "tui/screen.h"
 #include "tui/window.h"
 
 namespace {
 
-constexpr int16_t F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66, F9 = 67;
+const char* const NoSizeMessage = "      The conductor size required is larger than the largest size supported.";
 
-const char* const kAmbientTooHot =
-    "     The ambient temperature that you have selected exceeds the selected conductor's maximum temperature "
-    "rating. You must select a conductor with a higher temperature rating, or select a lower ambient "
-    "temperature, if possible.";
-const char* const kNoSize = "      The conductor size required is larger than the largest size supported.";
+enum class Field { NameplateAmps = 1, ServiceFactor, TemperatureRise, PowerFactorPercent };
 
 std::vector<FormField> MotorFields() {
     return {
@@ -37,12 +34,6 @@ std::vector<FormField> MotorFields() {
     };
 }
 
-std::string Trim(const std::string& s) {
-    const size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 std::string WithoutBlanks(const std::string& s) {
     std::string out;
     for (char c : s)
@@ -50,15 +41,16 @@ std::string WithoutBlanks(const std::string& s) {
     return out;
 }
 
-// One of the calculator's own lists.
-struct OwnList {
+// A list of one motor condition the screen asks for itself (the wire
+// type and the ambient come from the shared selections).
+struct ConditionList {
     const char* Title;
     int16_t Top;
     std::vector<std::string> Lines;
     std::string (*ShortText)(const std::vector<std::string>& lines, int16_t n);
 };
 
-std::string TrimmedLine(const std::vector<std::string>& lines, int16_t n) { return Trim(lines[n - 1]); }
+std::string TrimmedLine(const std::vector<std::string>& lines, int16_t n) { return Trimmed(lines[n - 1]); }
 std::string WholeLine(const std::vector<std::string>& lines, int16_t n) { return lines[n - 1]; }
 std::string HorsepowerText(const std::vector<std::string>& lines, int16_t n) {
     const std::string& line = lines[n - 1];
@@ -66,48 +58,48 @@ std::string HorsepowerText(const std::vector<std::string>& lines, int16_t n) {
     return n <= 5 ? line.substr(line.size() - 4, 3) : WithoutBlanks(line);
 }
 
-const OwnList& MotorTypeList() {
-    static const OwnList l{"Select Motor Type", 16, {"  Squirrel Cage  ", "  Wound Rotor"}, TrimmedLine};
+const ConditionList& MotorTypeList() {
+    static const ConditionList l{"Select Motor Type", 16, {"  Squirrel Cage  ", "  Wound Rotor"}, TrimmedLine};
     return l;
 }
-const OwnList& StartMethodList() {
-    static const OwnList l{"Select Start Method", 15,
+const ConditionList& StartMethodList() {
+    static const ConditionList l{"Select Start Method", 15,
                            {"  Full Voltage", "  Resistor", "  Reactor", "  Autotransformer  "}, TrimmedLine};
     return l;
 }
-const OwnList& VoltsList() {
-    static const OwnList l{"Select Volts", 15,
+const ConditionList& VoltsList() {
+    static const ConditionList l{"Select Volts", 15,
                            {"     110     ", "     115", "     120", "     208", "     220", "     230", "     240"},
                            TrimmedLine};
     return l;
 }
-const OwnList& HorsepowerList() {
-    static const OwnList l{"Select HP", 9,
+const ConditionList& HorsepowerList() {
+    static const ConditionList l{"Select HP", 9,
                            {" .17 (1/6)", " .25 (1/4)", " .3  (1/3)", " .5  (1/2)", " .75 (3/4)", " 1         ",
                             " 1.5", " 2", " 3", " 5", " 7.5", " 10"},
                            HorsepowerText};
     return l;
 }
-const OwnList& CodeLetterList() {
-    static const OwnList l{"Code Letter", 15, {"No Code Letter", "F To V", "B To E", "A"}, WholeLine};
+const ConditionList& CodeLetterList() {
+    static const ConditionList l{"Code Letter", 15, {"No Code Letter", "F To V", "B To E", "A"}, WholeLine};
     return l;
 }
-const OwnList& OvercurrentList() {
-    static const OwnList l{"Overcurrent Type", 15,
+const ConditionList& OvercurrentList() {
+    static const ConditionList l{"Overcurrent Type", 15,
                            {"Non Timedelay Fuse", "Time Delay Fuse", "Instantaneous Trip Breaker",
                             "Inverse Time Cct. Breaker"},
                            WholeLine};
     return l;
 }
 
-// A choice from an own list: the line number and its short text; Esc
+// A choice from a condition list: the line number and its short text; Esc
 // clears both.
 struct Choice {
     int16_t Value = 0;
     std::string Text;
 };
 
-void Pick(const OwnList& list, Choice& choice) {
+void Pick(const ConditionList& list, Choice& choice) {
     std::string result;
     int16_t cancelled = 0;
     const int16_t count = static_cast<int16_t>(list.Lines.size());
@@ -121,14 +113,8 @@ void Pick(const OwnList& list, Choice& choice) {
     choice.Text = list.ShortText(list.Lines, n);
 }
 
-struct MotorSelections {
+struct MotorSelections : WireAndAmbient {
     Choice MotorType, StartMethod, Volts, Horsepower, CodeLetter, Device;
-    WireType Wire = 0;
-    int16_t Rating = 0;
-    std::string WireText, RatingText;
-    AmbientCode Code = 0;
-    AmbientRange Ambient = 0;
-    std::string AmbientText;
 
     void NoCodeLetterForWoundRotor() {
         CodeLetter.Value = NoCodeLetter;
@@ -147,16 +133,13 @@ void DrawMotorScreen() {
     const std::string divider = "\xCC" + std::string(78, '\xCD') + "\xB9";
     tui::PrintAt(3, 1, divider);
     tui::PrintAt(22, 1, divider);
-    CentreText(23, 2, 79, Colours.ScreenFore, Colours.ScreenBack,
-               "ESC=Quit  F1=Help   F2=Motor Type  F3=Start Method  F4=Voltage  F5=HP");
-    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack,
-               "F6=Code Ltr.  F7=Wire Type  F8=Ambient Temp  F9=Overcurrent Type");
-    UseScreenColours();
+    CentreLine(23, "ESC=Quit  F1=Help   F2=Motor Type  F3=Start Method  F4=Voltage  F5=HP");
+    CentreLine(24, "F6=Code Ltr.  F7=Wire Type  F8=Ambient Temp  F9=Overcurrent Type");
     static const char single[9] = {'\xDA', '\xC4', '\xBF', '\xB3', ' ', '\xB3', '\xC0', '\xC4', '\xD9'};
-    tui::DrawBox(8, 2, 13, 79, single, tui::Scr().Attr(), false);
+    tui::DrawBox(8, 2, 13, 79, single, tui::MakeAttr(Colours.ScreenFore, Colours.ScreenBack), false);
     struct Label {
-        int row, col;
-        const char* text;
+        int Row, Col;
+        const char* Text;
     };
     static const Label labels[] = {
         {9, 4, "MOTOR TYPE:"},
@@ -182,29 +165,22 @@ void DrawMotorScreen() {
         {20, 3, "OVERLOAD PROTECTION . :"},
         {21, 3, "OVERCURRENT PROTECTION:"},
     };
-    for (const Label& l : labels) tui::PrintAt(l.row, l.col, l.text);
-}
-
-void PrintSlot(int row, int col, int blanks, const std::string& text) {
-    tui::PrintAt(row, col, std::string(blanks, ' '));
-    tui::PrintAt(row, col, text);
+    for (const Label& l : labels) tui::PrintAt(l.Row, l.Col, l.Text);
 }
 
 void ShowSelections(const MotorSelections& s) {
-    UseScreenColours();
-    PrintSlot(9, 16, 13, s.MotorType.Text);
-    PrintSlot(9, 52, 15, s.StartMethod.Text);
-    PrintSlot(10, 26, 3, s.Volts.Text);
-    PrintSlot(10, 40, 5, s.Horsepower.Text);
-    PrintSlot(10, 63, 14, s.CodeLetter.Text);
-    PrintSlot(11, 15, 13, s.WireText);
-    PrintSlot(11, 52, 26, s.Device.Text);
-    PrintSlot(12, 26, 5, s.RatingText);
-    PrintSlot(12, 48, 29, s.AmbientText);
+    PrintInSlot(9, 16, 13, s.MotorType.Text);
+    PrintInSlot(9, 52, 15, s.StartMethod.Text);
+    PrintInSlot(10, 26, 3, s.Volts.Text);
+    PrintInSlot(10, 40, 5, s.Horsepower.Text);
+    PrintInSlot(10, 63, 14, s.CodeLetter.Text);
+    PrintInSlot(11, 15, 13, s.WireText);
+    PrintInSlot(11, 52, 26, s.Device.Text);
+    PrintInSlot(12, 26, 5, s.RatingText);
+    PrintInSlot(12, 48, 29, s.AmbientText);
 }
 
 void ClearResults() {
-    UseScreenColours();
     for (int row = 14; row <= 18; ++row) {
         tui::PrintAt(row, 32, std::string(10, ' '));
         tui::PrintAt(row, 72, std::string(8, ' '));
@@ -214,7 +190,6 @@ void ClearResults() {
 
 void ShowResults(const MotorResult& r) {
     const MotorLines l = MotorCircuitText(r);
-    UseScreenColours();
     tui::PrintAt(14, 32, l.FullLoad125);
     tui::PrintAt(16, 32, l.InverseAmbient);
     tui::PrintAt(17, 32, l.PowerFactor);
@@ -227,30 +202,27 @@ void ShowResults(const MotorResult& r) {
     tui::PrintAt(21, 27, l.Protection);
 }
 
-void ErrorMessage(const char* text) {
-    tui::Beep();
-    MessageBox(15, 10, 20, 69, text, "ERROR");
-}
+void ErrorMessage(const char* text) { ShowError(15, 10, 20, 69, text); }
 
-void RunOwnList(int16_t key, MotorSelections& s) {
-    switch (key) {
-        case F2:
+void PickCondition(int16_t endKey, MotorSelections& s) {
+    switch (endKey) {
+        case key::code::F2:
             Pick(MotorTypeList(), s.MotorType);
             if (s.MotorType.Value == WoundRotor) s.NoCodeLetterForWoundRotor();
             break;
-        case F3: Pick(StartMethodList(), s.StartMethod); break;
-        case F4:
+        case key::code::F3: Pick(StartMethodList(), s.StartMethod); break;
+        case key::code::F4:
             Pick(VoltsList(), s.Volts);
             s.Volts.Value = static_cast<int16_t>(LeadingValue(s.Volts.Text));
             break;
-        case F5: Pick(HorsepowerList(), s.Horsepower); break;
-        case F6:
+        case key::code::F5: Pick(HorsepowerList(), s.Horsepower); break;
+        case key::code::F6:
             // A wound rotor motor has no code letter to choose.
             if (s.MotorType.Value == WoundRotor) s.NoCodeLetterForWoundRotor();
             else Pick(CodeLetterList(), s.CodeLetter);
             break;
-        case F7: SelectWireType(3, 0, s.Rating, s.Wire, s.WireText, s.RatingText); break;
-        case F8: SelectAmbientTemperature(11, 0, s.Code, s.AmbientText, s.Ambient); break;
+        case key::code::F7: s.PickWire(3); break;
+        case key::code::F8: s.PickAmbient(11); break;
         default: break;
     }
 }
@@ -259,47 +231,30 @@ void RunOwnList(int16_t key, MotorSelections& s) {
 
 void RunMotorCircuit() {
     DrawMotorScreen();
-    FormWindow window{5, 3, 6, 78};
-    FormOptions options;
-    options.Title = "[ Motor Nameplate Data ]";
-    options.BorderStyle = 3;
-    std::vector<FormField> fields = MotorFields();
-    FormResult form;
+    CalculatorForm form({5, 3, 6, 78}, 3, MotorFields());
+    form.SetTitle("[ Motor Nameplate Data ]");
     MotorSelections sel;
     MotorResult last;
     bool noSize = false;
     int16_t rating = 0;
     do {
-        UseScreenColours();
-        form.EndKey = 0;
-        RunForm(window, options, fields, form);
-        if (form.EndKey == F1) {
-            ShowReferenceOver(TemperatureLimitsScreen);
-            form.EndKey = 0;
-        }
-        if (form.EndKey >= F2 && form.EndKey <= F8) {
-            RunOwnList(form.EndKey, sel);
-            form.EndKey = 0;
-        }
+        form.Run();
+        const int16_t endKey = form.EndKey();
+        if (endKey == key::code::F1) ShowReferenceOver(TemperatureLimitsScreen);
+        if (endKey >= key::code::F2 && endKey <= key::code::F8) PickCondition(endKey, sel);
         bool suitable = false;
         if (!sel.WireText.empty() && !sel.AmbientText.empty()) {
             suitable = WireSuitsAmbient(sel.Wire, sel.Code, sel.Ambient);
-            if (!suitable) ErrorMessage(kAmbientTooHot);
+            if (!suitable) ErrorMessage(AmbientTooHotMessage);
         }
-        if (form.EndKey == F9) {
-            Pick(OvercurrentList(), sel.Device);
-            form.EndKey = 0;
-        }
-        bool filled = true;
-        for (const FormField& f : fields)
-            if (f.Text.empty()) filled = false;
-        const bool complete = filled && sel.AllMade() && suitable;
+        if (endKey == key::code::F9) Pick(OvercurrentList(), sel.Device);
+        const bool complete = form.AllFilled() && sel.AllMade() && suitable;
         if (complete) {
             MotorInputs in{};
-            in.NameplateAmps = fields[0].Value;
-            in.ServiceFactor = fields[1].Value;
-            in.TemperatureRise = fields[2].Value;
-            in.PowerFactorPercent = fields[3].Value;
+            in.NameplateAmps = form.Value(Field::NameplateAmps);
+            in.ServiceFactor = form.Value(Field::ServiceFactor);
+            in.TemperatureRise = form.Value(Field::TemperatureRise);
+            in.PowerFactorPercent = form.Value(Field::PowerFactorPercent);
             in.MotorType = sel.MotorType.Value;
             in.StartMethod = sel.StartMethod.Value;
             in.Volts = sel.Volts.Value;
@@ -313,8 +268,7 @@ void RunMotorCircuit() {
         }
         ClearResults();
         ShowSelections(sel);
-        if (noSize) ErrorMessage(kNoSize);
+        if (noSize) ErrorMessage(NoSizeMessage);
         if (complete && last.Found) ShowResults(last);
-    } while (form.EscapeFlag != -1);
-    tui::CloseWindow(0);
+    } while (!form.Escaped());
 }

@@ -1,6 +1,7 @@
 #include "sizing/selections.h"
 
 #include "shell/dialogs.h"
+#include "shell/text.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ struct CircuitRow {
     int16_t Conductors;
 };
 
-const CircuitRow kCircuits[] = {
+const CircuitRow Circuits[] = {
     {"Single Phase 2 Wire (2 phase conductors or phase & neutral)", 1.0f, 2},
     {"Single Phase 3 Wire (2 phase conductors & neutral)", 1.0f, 3},
     {"Single Phase 3 Wire (2 phase & neutral from 4 wire Y system)", .8f, 3},
@@ -45,7 +46,7 @@ const std::vector<std::string>& AmbientTemperatureLines() {
 }
 
 const std::vector<std::string>& CircuitTypeLines() {
-    static const std::vector<std::string> lines = {kCircuits[0].Text, kCircuits[1].Text, kCircuits[2].Text};
+    static const std::vector<std::string> lines = {Circuits[0].Text, Circuits[1].Text, Circuits[2].Text};
     return lines;
 }
 
@@ -85,7 +86,7 @@ std::string AmbientShortText(AmbientRange range) {
 
 std::string WireShortText(WireType type) {
     const std::string& line = WireTypeLines().at(type - 1);
-    return line.substr(line.find_first_not_of(' '), 13);
+    return TrimmedLeft(line).substr(0, 13);
 }
 
 std::string RatingText(int16_t rating) {
@@ -111,7 +112,7 @@ void SelectCircuitType(int16_t top, int16_t left, Single& multiplier, std::strin
         text.clear();
         return;
     }
-    const CircuitRow& row = kCircuits[n - 1];
+    const CircuitRow& row = Circuits[n - 1];
     multiplier = row.Multiplier;
     conductors = row.Conductors;
     text = row.Text;

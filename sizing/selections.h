@@ -20,6 +20,20 @@ void SelectCircuitType(int16_t top, int16_t left, Single& multiplier, std::strin
 void SelectWireType(int16_t top, int16_t left, int16_t& rating, WireType& type, std::string& text,
                     std::string& ratingText);
 
+// The wire type and the ambient temperature as a calculator screen keeps
+// them between picks.
+struct WireAndAmbient {
+    WireType Wire = 0;
+    int16_t Rating = 0;
+    std::string WireText, RatingText;
+    AmbientCode Code = 0;
+    AmbientRange Ambient = 0;
+    std::string AmbientText;
+
+    void PickWire(int16_t top) { SelectWireType(top, 0, Rating, Wire, WireText, RatingText); }
+    void PickAmbient(int16_t top) { SelectAmbientTemperature(top, 0, Code, AmbientText, Ambient); }
+};
+
 // The list lines, line n at [n - 1].
 const std::vector<std::string>& AmbientTemperatureLines();
 const std::vector<std::string>& CircuitTypeLines();

@@ -1,5 +1,7 @@
 #include "sizing/tables.h"
 
+#include "shell/text.h"
+
 const ConductorRow ConductorTable[ConductorSizeCount + 1] = {
     // label  Cu ohm  Al ohm  TW/THW  THHN/THWN  XHHW  Cu60 Cu75 Cu90 Al60 Al75 Al90
     {"", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
@@ -37,8 +39,7 @@ const ConductorRow ConductorTable[ConductorSizeCount + 1] = {
 
 std::string TrimmedLabel(ConductorSize size) {
     if (size < 1 || size > ConductorSizeCount) return "";
-    std::string label = ConductorTable[size].Label;
-    return label.substr(label.find_first_not_of(' '));
+    return TrimmedLeft(ConductorTable[size].Label);
 }
 
 ConductorSize FindConductorSize(const std::string& text) {

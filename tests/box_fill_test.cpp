@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "general/boxfill.h"
+#include "general/box_fill.h"
 
 namespace {
 

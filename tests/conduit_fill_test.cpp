@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "sizing/conduitfill.h"
+#include "sizing/conduit_fill.h"
 
 namespace {
 

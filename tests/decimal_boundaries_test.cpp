@@ -6,13 +6,13 @@
 
 #include <vector>
 
-#include "general/powerfactor.h"
+#include "general/power_factor.h"
 #include "lighting/fixtures.h"
 #include "lighting/tables.h"
 #include "lighting/zonal.h"
-#include "sizing/conduitfill.h"
+#include "sizing/conduit_fill.h"
 #include "sizing/motor.h"
-#include "sizing/pipewire.h"
+#include "sizing/pipe_wire.h"
 
 namespace {
 

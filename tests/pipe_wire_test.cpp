@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "sizing/pipewire.h"
+#include "sizing/pipe_wire.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "general/powerfactor.h"
+#include "general/power_factor.h"
 
 TEST(PowerFactor, PhaseAngleSearchWalksTheGridDownFrom90) {
     struct Case {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "general/pullbox.h"
+#include "general/pull_box.h"
 
 TEST(PullBox, StraightLengthIsEightTimesTheTradeSize) {
     for (int item = 1; item <= TradeSizeCount; ++item) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sizing/voltagedrop.h"
+#include "sizing/voltage_drop.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
+#include "shell/routines.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
 #include "tui/window.h"
@@ -447,6 +448,26 @@ TEST_F(ZonalScreen, SpecifiedFixture) {
     EXPECT_EQ(r.perFixture, " 12600  ");
     EXPECT_EQ(r.message, CountOf11);
     EXPECT_FALSE(tui::WindowIsOpen(2));
+}
+
+// After the lists and the prompt-line entries of a fixture choice, and the
+// blinking wait note, the results are still printed in the screen colours.
+TEST_F(ZonalScreen, ResultsStayInTheScreenColoursAfterAFixtureIsChosen) {
+    for (bool room : {false, true}) {
+        Colours = ColourSchemeColour;
+        Headless h;
+        if (room) FillFields(h, ExampleRoom);
+        PickSpecified(h, {"4", "3150", ".53"});
+        h.Run([] {
+            ClearScreen();  // as the main program starts every screen
+            ZonalCavityScreen();
+        });
+        ASSERT_EQ(Read(h).name, "Specified Fixtures");
+        for (int row = 5; row <= 21; ++row)
+            for (int col = 32; col <= 79; ++col)
+                ASSERT_EQ(h.At(row, col).attr, tui::MakeAttr(7, 1)) << "room " << room << ", " << row << ", " << col;
+        CloseWindowsAndForm();
+    }
 }
 
 TEST_F(ZonalScreen, SpecifiedFixtureWindow) {

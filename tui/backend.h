@@ -25,7 +25,5 @@ Backend& Device();
 int ReadKey();
 void Beep();
 void Tone(int frequency, double ticks);
-// The keyboard's Insert toggle, flipped by every Ins key read.
-bool InsertState();
 
 }  // namespace tui

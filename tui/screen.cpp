@@ -36,10 +36,12 @@ void Screen::Locate(int row, int col) {
     col_ = std::clamp(col, 1, Cols);
 }
 
-void Screen::Print(const std::string& text) {
+void Screen::Print(const std::string& text) { Print(text, attr_); }
+
+void Screen::Print(const std::string& text, uint8_t attr) {
     for (unsigned char c : text) {
         if (row_ > Rows) break;
-        Put(row_, col_, c, attr_);
+        Put(row_, col_, c, attr);
         if (++col_ > Cols) {
             col_ = 1;
             if (row_ < Rows) ++row_; else { col_ = Cols; break; }

@@ -56,6 +56,8 @@ public:
     // past column 80 continues on the next row; nothing is written below
     // row 25.
     void Print(const std::string& text);
+    // The same in the attribute given; the text colours stay as they are.
+    void Print(const std::string& text, uint8_t attr);
     void Clear();
 
     Block Save(int top, int left, int bottom, int right) const;
@@ -82,6 +84,11 @@ inline void Locate(int row, int col) { Scr().Locate(row, col); }
 inline void Colour(int fore, int back) { Scr().SetColour(fore, back); }
 inline void Print(const std::string& t) { Scr().Print(t); }
 inline void PrintAt(int row, int col, const std::string& t) { Scr().Locate(row, col); Scr().Print(t); }
+// Prints in colours of its own, leaving the text colours as they are.
+inline void PrintAt(int row, int col, const std::string& t, uint8_t attr) {
+    Scr().Locate(row, col);
+    Scr().Print(t, attr);
+}
 inline void ShowCursor(bool on) { Scr().ShowCursor(on); }
 
 }  // namespace tui

@@ -9,12 +9,12 @@ namespace tui {
 namespace {
 
 struct Window {
-    bool open = false;
-    WindowLayout layout;
-    Block under;  // the screen under the window, frame and shadow included
-    int row = 1, col = 1;
-    uint8_t attr = 0x07;
-    int order = 0;  // opening sequence, for closing newest first
+    bool Open = false;
+    WindowLayout Layout;
+    Block Under;  // the screen under the window, frame and shadow included
+    int Row = 1, Col = 1;  // print position inside
+    uint8_t Attr = 0x07;
+    int Order = 0;  // opening sequence, for closing newest first
 };
 
 std::array<Window, MaxWindows + 1> windows;  // 1-based
@@ -45,12 +45,12 @@ void DrawBox(int top, int left, int bottom, int right, const char c[9], uint8_t 
 }
 
 bool OpenWindow(int16_t handle, const WindowLayout& layout) {
-    if (!Valid(handle) || windows[handle].open) return false;
+    if (!Valid(handle) || windows[handle].Open) return false;
     if (layout.Top < 2 || layout.Bottom > 24 || layout.Left < 2 || layout.Right > 79 || layout.Top > layout.Bottom ||
         layout.Left > layout.Right)
         return false;
     Window& w = windows[handle];
-    w.layout = layout;
+    w.Layout = layout;
     bool framed = layout.Border != 0;
     bool shadow = layout.Border == 1 || layout.Border == 2;
     int top = framed ? layout.Top - 1 : layout.Top;
@@ -58,7 +58,7 @@ bool OpenWindow(int16_t handle, const WindowLayout& layout) {
     int bottom = framed ? layout.Bottom + 1 : layout.Bottom;
     int right = framed ? layout.Right + 1 : layout.Right;
     Screen& s = Scr();
-    w.under = s.Save(top, left, shadow ? bottom + 1 : bottom, shadow ? right + 2 : right);
+    w.Under = s.Save(top, left, shadow ? bottom + 1 : bottom, shadow ? right + 2 : right);
     uint8_t frameAttr = MakeAttr(layout.FrameFore, layout.FrameBack);
     uint8_t textAttr = MakeAttr(layout.TextFore, layout.TextBack);
     if (framed) {
@@ -79,10 +79,10 @@ bool OpenWindow(int16_t handle, const WindowLayout& layout) {
             for (int x = right + 1; x <= right + 2; ++x) s.PaintAttr(y, x, 0x08);
         for (int x = left + 2; x <= right + 2; ++x) s.PaintAttr(bottom + 1, x, 0x08);
     }
-    w.open = true;
-    w.row = w.col = 1;
-    w.attr = textAttr;
-    w.order = ++openSequence;
+    w.Open = true;
+    w.Row = w.Col = 1;
+    w.Attr = textAttr;
+    w.Order = ++openSequence;
     return true;
 }
 
@@ -91,42 +91,42 @@ void CloseWindow(int16_t handle) {
         for (;;) {
             int newest = 0;
             for (int h = 1; h <= MaxWindows; ++h)
-                if (windows[h].open && (newest == 0 || windows[h].order > windows[newest].order)) newest = h;
+                if (windows[h].Open && (newest == 0 || windows[h].Order > windows[newest].Order)) newest = h;
             if (newest == 0) break;
             CloseWindow(static_cast<int16_t>(newest));
         }
         return;
     }
-    if (!Valid(handle) || !windows[handle].open) return;
-    Scr().Restore(windows[handle].under);
-    windows[handle].open = false;
+    if (!Valid(handle) || !windows[handle].Open) return;
+    Scr().Restore(windows[handle].Under);
+    windows[handle].Open = false;
 }
 
 int16_t FirstFreeWindow() {
     for (int h = 1; h <= MaxWindows; ++h)
-        if (!windows[h].open) return static_cast<int16_t>(h);
+        if (!windows[h].Open) return static_cast<int16_t>(h);
     return 0;
 }
 
-bool WindowIsOpen(int16_t handle) { return Valid(handle) && windows[handle].open; }
+bool WindowIsOpen(int16_t handle) { return Valid(handle) && windows[handle].Open; }
 
 int OpenWindowCount() {
     int n = 0;
-    for (int h = 1; h <= MaxWindows; ++h) n += windows[h].open;
+    for (int h = 1; h <= MaxWindows; ++h) n += windows[h].Open;
     return n;
 }
 
-int16_t WindowRows(int16_t h) { return Valid(h) ? windows[h].layout.Bottom - windows[h].layout.Top + 1 : 0; }
-int16_t WindowCols(int16_t h) { return Valid(h) ? windows[h].layout.Right - windows[h].layout.Left + 1 : 0; }
+int16_t WindowRows(int16_t h) { return Valid(h) ? windows[h].Layout.Bottom - windows[h].Layout.Top + 1 : 0; }
+int16_t WindowCols(int16_t h) { return Valid(h) ? windows[h].Layout.Right - windows[h].Layout.Left + 1 : 0; }
 
 void WindowLocate(int16_t h, int16_t row, int16_t col) {
     if (!Valid(h)) return;
-    windows[h].row = row;
-    windows[h].col = col;
+    windows[h].Row = row;
+    windows[h].Col = col;
 }
 
 void WindowColour(int16_t h, int16_t fore, int16_t back) {
-    if (Valid(h)) windows[h].attr = MakeAttr(fore, back);
+    if (Valid(h)) windows[h].Attr = MakeAttr(fore, back);
 }
 
 void WindowPrint(int16_t h, const std::string& text) {
@@ -134,24 +134,24 @@ void WindowPrint(int16_t h, const std::string& text) {
     Window& w = windows[h];
     int cols = WindowCols(h);
     int rows = WindowRows(h);
-    int screenRow = w.layout.Top + w.row - 1;
+    int screenRow = w.Layout.Top + w.Row - 1;
     for (unsigned char c : text) {
-        if (w.col > cols) break;
+        if (w.Col > cols) break;
         // The print row may sit on the frame line just below the inner area.
-        if (w.row >= 1 && w.row <= rows + 1) Scr().Put(screenRow, w.layout.Left + w.col - 1, c, w.attr);
-        ++w.col;
+        if (w.Row >= 1 && w.Row <= rows + 1) Scr().Put(screenRow, w.Layout.Left + w.Col - 1, c, w.Attr);
+        ++w.Col;
     }
 }
 
 void WindowNewLine(int16_t h) {
     if (!WindowIsOpen(h)) return;
     Window& w = windows[h];
-    w.col = 1;
-    if (w.row >= WindowRows(h)) {
-        Scr().ScrollUp(w.layout.Top, w.layout.Left, w.layout.Bottom, w.layout.Right, w.attr);
-        w.row = WindowRows(h);
+    w.Col = 1;
+    if (w.Row >= WindowRows(h)) {
+        Scr().ScrollUp(w.Layout.Top, w.Layout.Left, w.Layout.Bottom, w.Layout.Right, w.Attr);
+        w.Row = WindowRows(h);
     } else {
-        ++w.row;
+        ++w.Row;
     }
 }
 

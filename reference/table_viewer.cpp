@@ -4,29 +4,30 @@
 
 #include "reference/qrtables.h"
 #include "shell/routines.h"
+#include "tui/keys.h"
 #include "tui/screen.h"
 
 namespace {
 
 struct View {
-    const std::vector<std::string>& lines;
-    int top, left, count, rows, width;
+    const std::vector<std::string>& Lines;
+    int Top, Left, Count, Rows, Width;
 
     // Line n (1-based) cut to the visible width; a line past the end is empty.
     std::string Cut(int n) const {
-        if (n < 1 || n > count || n > static_cast<int>(lines.size())) return std::string();
-        return lines[n - 1].substr(0, width);
+        if (n < 1 || n > Count || n > static_cast<int>(Lines.size())) return std::string();
+        return Lines[n - 1].substr(0, Width);
     }
 
     // The top line of the last page. With fewer lines than rows there is only
     // one page.
-    int LastTop() const { return std::max(1, count - rows + 1); }
+    int LastTop() const { return std::max(1, Count - Rows + 1); }
 
     void Redraw(int topLine) const {
-        const std::string blanks(width, ' ');
-        for (int i = 0; i < rows; ++i) {
-            tui::PrintAt(top + i, left, blanks);
-            tui::PrintAt(top + i, left, Cut(topLine + i));
+        const std::string blanks(Width, ' ');
+        for (int i = 0; i < Rows; ++i) {
+            tui::PrintAt(Top + i, Left, blanks);
+            tui::PrintAt(Top + i, Left, Cut(topLine + i));
         }
     }
 };
@@ -36,10 +37,10 @@ struct View {
 void TableViewer(int16_t topRow, int16_t leftCol, int16_t, int16_t, const std::vector<std::string>& lines,
                  int16_t lineCount, int16_t visibleRows, int16_t visibleWidth, int16_t pageKeys) {
     const View v{lines, topRow, leftCol, lineCount, visibleRows, std::max<int>(0, visibleWidth)};
-    const int n = v.rows;
-    const int t = v.count;
+    const int n = v.Rows;
+    const int t = v.Count;
 
-    for (int i = 0; i < n && i < t; ++i) tui::PrintAt(v.top + i, v.left, v.Cut(1 + i));
+    for (int i = 0; i < n && i < t; ++i) tui::PrintAt(v.Top + i, v.Left, v.Cut(1 + i));
     int topLine = 1;
 
     for (;;) {
@@ -49,33 +50,34 @@ void TableViewer(int16_t topRow, int16_t leftCol, int16_t, int16_t, const std::v
         int16_t code = 0;
         for (bool wanted = false; !wanted;) {
             code = WaitKey();
-            wanted = code == 27 || code == 71 || code == 72 || code == 79 || code == 80 ||
-                     (pageKeys == 1 && (code == 73 || code == 81));
+            wanted = code == key::code::Esc || code == key::code::Home || code == key::code::Up ||
+                     code == key::code::End || code == key::code::Down ||
+                     (pageKeys == 1 && (code == key::code::PgUp || code == key::code::PgDn));
         }
         // Home, Up, End and Down redraw only when the view moves; the page
         // keys always redraw.
         int next = topLine;
         bool pageKey = false;
         switch (code) {
-        case 27:
+        case key::code::Esc:
             return;
-        case 71:  // Home
+        case key::code::Home:
             next = 1;
             break;
-        case 72:  // Up
+        case key::code::Up:
             if (topLine > 1) next = topLine - 1;
             break;
-        case 79:  // End
+        case key::code::End:
             next = v.LastTop();
             break;
-        case 80:  // Down
+        case key::code::Down:
             if (topLine + n - 1 < t) next = topLine + 1;
             break;
-        case 73:  // PgUp
+        case key::code::PgUp:
             next = topLine - n + 1 > 1 ? topLine - n : 1;
             pageKey = true;
             break;
-        case 81:  // PgDn
+        case key::code::PgDn:
             next = topLine + n - 1 < t - n ? topLine + n : v.LastTop();
             pageKey = true;
             break;

@@ -2,27 +2,28 @@
 // the form once all five are filled.
 #include <vector>
 
+#include "shell/calculator_form.h"
 #include "shell/colours.h"
-#include "shell/form.h"
 #include "shell/routines.h"
 #include "sizing/conduit.h"
-#include "sizing/voltagedrop.h"
+#include "sizing/voltage_drop.h"
 #include "tui/backend.h"
 #include "tui/screen.h"
-#include "tui/window.h"
 
 namespace {
 
-const char* const kSizeChoices =
+const char* const SizeChoices =
     "18\\16\\14\\12\\10\\8\\6\\4\\3\\2\\1\\1/0\\2/0\\3/0\\4/0\\250\\300\\350\\400\\500\\600\\700\\750\\800\\"
     "900\\1000\\1250\\1500\\1750\\2000\\";
+
+enum class Field { Length = 1, SourceVolts, Amperes, WireSize, Metal };
 
 std::vector<FormField> VoltageDropFields() {
     return {
         {1, 2, "Enter Length Of Run in FEET ........... :", 5, "d", "", "", 0},
         {3, 2, "Enter The Source Voltage .............. :", 3, "n", "", "", 0},
         {5, 2, "Enter Amperage of Load ................ :", 5, "d", "", "", 0},
-        {7, 2, "Enter Wire Size [18 - 4/0, 250 to 2000] :", 4, "a", kSizeChoices, "", 0},
+        {7, 2, "Enter Wire Size [18 - 4/0, 250 to 2000] :", 4, "a", SizeChoices, "", 0},
         {9, 2, "Enter [C] Copper or [A] Aluminum ...... :", 1, "s", "C\\A\\", "", 0},
     };
 }
@@ -30,26 +31,19 @@ std::vector<FormField> VoltageDropFields() {
 void DrawVoltageDropScreen() {
     DrawTitledFrame("VOLTAGE DROP CALCULATION - SINGLE PHASE");
     DrawFrame(18, 20, 22, 60, Colours.ScreenFore, Colours.ScreenBack, 0);
-    UseScreenColours();
     tui::PrintAt(19, 22, "Voltage Drop ..... :");
     tui::PrintAt(20, 22, "Volts at Load .... :");
     tui::PrintAt(21, 22, "Percent Drop ..... :");
-    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "ESC = Quit");
+    CentreLine(24, "ESC = Quit");
 }
 
-bool AllFilled(const std::vector<FormField>& fields) {
-    for (const FormField& f : fields)
-        if (f.Text.empty()) return false;
-    return true;
-}
-
-void ShowVoltageDrop(const std::vector<FormField>& fields) {
+void ShowVoltageDrop(const CalculatorForm& form) {
     VoltageDropInputs in{};
-    in.LengthFeet = fields[0].Value;
-    in.SourceVolts = fields[1].Value;
-    in.Amperes = fields[2].Value;
-    in.Size = FindConductorSize(fields[3].Text);
-    if (in.Size == 0 || !MetalFromText(fields[4].Text, in.Conductor)) {
+    in.LengthFeet = form.Value(Field::Length);
+    in.SourceVolts = form.Value(Field::SourceVolts);
+    in.Amperes = form.Value(Field::Amperes);
+    in.Size = FindConductorSize(form.Text(Field::WireSize));
+    if (in.Size == 0 || !MetalFromText(form.Text(Field::Metal), in.Conductor)) {
         tui::Beep();
         return;
     }
@@ -58,7 +52,6 @@ void ShowVoltageDrop(const std::vector<FormField>& fields) {
     // screen frame and draw the box again so no tail of it stays behind.
     ClearBlock(19, 21, 42, 79);
     DrawFrame(18, 20, 22, 60, Colours.ScreenFore, Colours.ScreenBack, 0);
-    UseScreenColours();
     tui::PrintAt(19, 43, lines.Dropped);
     tui::PrintAt(20, 43, lines.AtLoad);
     tui::PrintAt(21, 43, lines.Percent);
@@ -68,14 +61,9 @@ void ShowVoltageDrop(const std::vector<FormField>& fields) {
 
 void RunVoltageDrop() {
     DrawVoltageDropScreen();
-    FormWindow window{7, 16, 15, 65};
-    FormOptions options;
-    options.BorderStyle = 4;
-    std::vector<FormField> fields = VoltageDropFields();
-    FormResult result;
+    CalculatorForm form({7, 16, 15, 65}, 4, VoltageDropFields());
     do {
-        RunForm(window, options, fields, result);
-        if (AllFilled(fields)) ShowVoltageDrop(fields);
-    } while (result.EscapeFlag != -1);
-    tui::CloseWindow(0);
+        form.Run();
+        if (form.AllFilled()) ShowVoltageDrop(form);
+    } while (!form.Escaped());
 }

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "general/boxfill.h"
+#include "general/box_fill.h"
 #include "general/general.h"
 #include "reference/qrtables.h"
-#include "shell/colours.h"
-#include "shell/form.h"
+#include "shell/calculator_form.h"
 #include "shell/numbers.h"
 #include "shell/routines.h"
 #include "tui/backend.h"
+#include "tui/keys.h"
 #include "tui/screen.h"
 #include "tui/window.h"
 
@@ -28,37 +28,15 @@ std::vector<FormField> BoxFillFields() {
                                  "Are there any Grounding Conductors .. [Y/N]",
                                  "Any Isolated Ground Conductors ...... [Y/N]"};
     std::vector<FormField> fields;
-    for (int i = 0; i < 7; ++i) {
-        FormField f;
-        f.PromptRow = static_cast<int16_t>(i + 1);
-        f.PromptColumn = 2;
-        f.Prompt = left[i];
-        f.Width = 2;
-        f.FieldType = "n";
-        fields.push_back(f);
-    }
-    FormField straps;
-    straps.PromptRow = 2;
-    straps.PromptColumn = 29;
-    straps.Prompt = "How Many Device Straps .............. [Qty]";
-    straps.Width = 1;
-    straps.FieldType = "n";
-    fields.push_back(straps);
-    for (int i = 0; i < 5; ++i) {
-        FormField f;
-        f.PromptRow = static_cast<int16_t>(i + 3);
-        f.PromptColumn = 29;
-        f.Prompt = right[i];
-        f.Width = 1;
-        f.FieldType = "s";
-        f.Choices = "n\\y\\";
-        fields.push_back(f);
-    }
+    for (int i = 0; i < BoxFillSizeCount; ++i)
+        fields.push_back({static_cast<int16_t>(i + 1), 2, left[i], 2, "n", "", "", 0});
+    fields.push_back({2, 29, "How Many Device Straps .............. [Qty]", 1, "n", "", "", 0});
+    for (int i = 0; i < 5; ++i)
+        fields.push_back({static_cast<int16_t>(i + 3), 29, right[i], 1, "s", "n\\y\\", "", 0});
     return fields;
 }
 
 void PrintLabels() {
-    UseScreenColours();
     tui::PrintAt(16, 6, "Cubic Inch Volume Required for Size 18 thru 6 Conductors .. :");
     tui::PrintAt(17, 6, "Cubic Inch Volume Required for All Device Straps .......... :");
     tui::PrintAt(18, 6, "Cubic Inch Volume Required for All Fittings ............... :");
@@ -75,11 +53,6 @@ void OpenSizeQuestion(const std::string& title, const std::string& question) {
     layout.Left = 10;
     layout.Bottom = 18;
     layout.Right = 68;
-    layout.TextFore = 7;
-    layout.TextBack = 0;
-    layout.FrameFore = 7;
-    layout.FrameBack = 0;
-    layout.TitleColour = 15;
     layout.Border = 1;
     layout.Title = title;
     tui::OpenWindow(PopUpHandle, layout);
@@ -91,8 +64,7 @@ void OpenSizeQuestion(const std::string& title, const std::string& question) {
 // outside the seven beeps; nonsense is asked again.
 bool ReadSizeAnswer(std::string& size) {
     for (;;) {
-        std::string answer;
-        PromptText(17, 62, 7, 0, "", 2, answer);
+        const std::string answer = EnterText(17, 62, 7, 0, "", 2);
         const SizeAnswerKind kind = ClassifySizeAnswer(answer);
         if (kind != SizeAnswerKind::Taken) tui::Beep();
         if (kind == SizeAnswerKind::Taken) {
@@ -124,9 +96,9 @@ std::string AskGroundSize(const std::string& title, const std::string& question)
     return size;
 }
 
-void UpdateGround(const FormResult& r, const std::vector<FormField>& fields, int field, std::string& size,
-                  const std::string& title, const std::string& question) {
-    switch (GroundFieldChange(r.ChangedField, field, fields[field - 1].Text)) {
+void UpdateGround(const CalculatorForm& form, int field, std::string& size, const std::string& title,
+                  const std::string& question) {
+    switch (GroundFieldChange(form.Result().ChangedField, field, form.Text(field))) {
     case GroundChange::Ask: size = AskGroundSize(title, question); break;
     case GroundChange::Clear: size.clear(); break;
     case GroundChange::None: break;
@@ -146,40 +118,30 @@ void PrintTotals(const BoxFillTotals& t) {
 }  // namespace
 
 void RunBoxFill() {
-    CentreText(2, 2, 79, 15, Colours.ScreenBack, "BOX FILL & SIZING");
-    UseScreenColours();
+    DrawTitle("BOX FILL & SIZING");
     PrintLabels();
-    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "ESC = Quit       F2 = View Box Table");
+    CentreLine(24, "ESC = Quit       F2 = View Box Table");
 
-    std::vector<FormField> fields = BoxFillFields();
-    FormWindow window{6, 3, 12, 78};
-    FormOptions options;
-    options.BorderStyle = 3;
-    FormResult r;
+    CalculatorForm form({6, 3, 12, 78}, 3, BoxFillFields());
     BoxFillInputs in;
     for (;;) {
-        r.EndKey = 0;
-        RunForm(window, options, fields, r);
-        if (r.EscapeFlag == -1) break;
+        const FormResult& r = form.Run();
+        if (form.Escaped()) break;
 
-        const Single strapCount = fields[StrapCountField - 1].Value;
+        const Single strapCount = form.Value(StrapCountField);
         if (AsksDeviceSizes(r.ChangedField, strapCount)) AskDeviceSizes(RoundHalfEven(strapCount), in.DeviceSizes);
-        UpdateGround(r, fields, EquipmentGroundField, in.EquipmentGroundSize, "[ Equipment Ground Conductors ]",
+        UpdateGround(form, EquipmentGroundField, in.EquipmentGroundSize, "[ Equipment Ground Conductors ]",
                      "Size Of Largest Equipment Ground Conductor In Box :");
-        UpdateGround(r, fields, IsolatedGroundField, in.IsolatedGroundSize, "[ Isolated Ground Conductors ]",
+        UpdateGround(form, IsolatedGroundField, in.IsolatedGroundSize, "[ Isolated Ground Conductors ]",
                      "Size Of Largest Isolated Ground Conductor In Box :");
 
-        for (int k = 0; k < BoxFillSizeCount; ++k) in.Quantities[k] = fields[k].Value;
+        for (int k = 0; k < BoxFillSizeCount; ++k) in.Quantities[k] = form.Value(k + 1);
         in.StrapCount = strapCount;
-        in.Hickeys = IsYes(fields[8].Text);
-        in.CableClamps = IsYes(fields[9].Text);
-        in.FixtureStuds = IsYes(fields[10].Text);
+        in.Hickeys = IsYes(form.Text(HickeysField));
+        in.CableClamps = IsYes(form.Text(CableClampsField));
+        in.FixtureStuds = IsYes(form.Text(FixtureStudsField));
         PrintTotals(ComputeBoxFill(in));
 
-        if (r.EndKey == 60) {
-            ShowReferenceOver(BoxCapacitiesScreen);
-            r.EndKey = 0;
-        }
+        if (form.EndKey() == key::code::F2) ShowReferenceOver(BoxCapacitiesScreen);
     }
-    tui::CloseWindow(0);
 }

@@ -1,4 +1,4 @@
-#include "tui/editbox.h"
+#include "tui/edit_box.h"
 
 #include "tui/backend.h"
 #include "tui/keys.h"

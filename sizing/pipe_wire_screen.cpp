@@ -7,30 +7,26 @@
 
 #include "general/general.h"
 #include "reference/qrtables.h"
+#include "shell/calculator_form.h"
 #include "shell/colours.h"
 #include "shell/dialogs.h"
-#include "shell/form.h"
 #include "shell/routines.h"
 #include "sizing/conduit.h"
-#include "sizing/pipewire.h"
+#include "sizing/pipe_wire.h"
 #include "sizing/selections.h"
-#include "tui/backend.h"
+#include "tui/keys.h"
 #include "tui/screen.h"
-#include "tui/window.h"
 
 namespace {
 
-constexpr int16_t F1 = 59, F2 = 60, F3 = 61, F4 = 62;
 
-const char* const kAmpsTooHigh =
+const char* const AmpsTooHighMessage =
     "     The load amperage that you have input exceeds the maximum allowed by the program (750 Amperes).";
-const char* const kAmbientTooHot =
-    "     The ambient temperature that you have selected exceeds the selected conductor's maximum temperature "
-    "rating. You must select a conductor with a higher temperature rating, or select a lower ambient "
-    "temperature, if possible.";
-const char* const kNoSize =
+const char* const NoSizeMessage =
     "     The calculated conductor size required for the data that you have input exceeds the largest "
     "conductor supported by the program (2000 kcmil).";
+
+enum class Field { DropLimitPercent = 1, Amperes, SourceVolts, LengthFeet };
 
 std::vector<FormField> PipeWireFields() {
     return {
@@ -43,29 +39,22 @@ std::vector<FormField> PipeWireFields() {
 }
 
 // What the user has picked from the three lists.
-struct Selection {
+struct Selection : WireAndAmbient {
     std::string CircuitText;
     CircuitType Circuit = 0;
     Single Multiplier = 0;
     int16_t Conductors = 0;
-    WireType Wire = 0;
-    int16_t Rating = 0;
-    std::string WireText, RatingText;
-    AmbientCode Code = 0;
-    AmbientRange Ambient = 0;
-    std::string AmbientText;
 };
 
 void DrawPipeWireScreen() {
     DrawTitledFrame("PIPE & WIRE SELECTOR");
     DrawFrame(10, 2, 23, 79, Colours.ScreenFore, Colours.ScreenBack, 0);
-    UseScreenColours();
     // The outer sides run straight through the results box's bottom line.
     tui::PrintAt(23, 1, "\xBA");
     tui::PrintAt(23, 80, "\xBA");
     struct Label {
-        int row, col;
-        std::string text;
+        int Row, Col;
+        std::string Text;
     };
     const Label labels[] = {
         {11, 4, "CIRCUIT TYPE:"},
@@ -85,26 +74,18 @@ void DrawPipeWireScreen() {
         {16, 48, "Volts at Load .... :"},
         {17, 48, "Percent Drop ..... :"},
     };
-    for (const Label& l : labels) tui::PrintAt(l.row, l.col, l.text);
-    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack,
-               " ESC=Quit  F1=Help  F2=Circuit Type  F3=Wire Type  F4=Ambient Temp");
-}
-
-void PrintSlot(int row, int col, int blanks, const std::string& text) {
-    tui::PrintAt(row, col, std::string(blanks, ' '));
-    tui::PrintAt(row, col, text);
+    for (const Label& l : labels) tui::PrintAt(l.Row, l.Col, l.Text);
+    CentreLine(24, " ESC=Quit  F1=Help  F2=Circuit Type  F3=Wire Type  F4=Ambient Temp");
 }
 
 void ShowSelections(const Selection& s) {
-    UseScreenColours();
-    PrintSlot(11, 18, 61, s.CircuitText);
-    PrintSlot(12, 18, 20, s.AmbientText);
-    PrintSlot(12, 59, 20, s.WireText);
-    PrintSlot(13, 71, 8, s.RatingText);
+    PrintInSlot(11, 18, 61, s.CircuitText);
+    PrintInSlot(12, 18, 20, s.AmbientText);
+    PrintInSlot(12, 59, 20, s.WireText);
+    PrintInSlot(13, 71, 8, s.RatingText);
 }
 
 void ClearResults() {
-    UseScreenColours();
     const std::string ten(10, ' ');
     for (auto [row, col] : {std::pair{14, 37}, {15, 69}, {16, 37}, {16, 69}, {17, 37}, {17, 69}, {19, 37}, {21, 19}})
         tui::PrintAt(row, col, ten);
@@ -116,7 +97,6 @@ void ClearResults() {
 void ShowResults(const PipeWireResult& r, WireType wire) {
     if (!r.Found) return;
     const PipeWireLines l = PipeWireText(r, wire);
-    UseScreenColours();
     tui::PrintAt(14, 37, l.Ampacity);
     tui::PrintAt(16, 37, l.AmbientFactor);
     tui::PrintAt(17, 37, l.Multiplier);
@@ -131,59 +111,43 @@ void ShowResults(const PipeWireResult& r, WireType wire) {
     }
 }
 
-void ErrorMessage(int16_t top, int16_t left, int16_t bottom, int16_t right, const char* text) {
-    tui::Beep();
-    MessageBox(top, left, bottom, right, text, "ERROR");
-}
-
 }  // namespace
 
 void RunPipeAndWire() {
     DrawPipeWireScreen();
-    FormWindow window{5, 3, 8, 78};
-    FormOptions options;
-    options.BorderStyle = 3;
-    std::vector<FormField> fields = PipeWireFields();
-    FormResult form;
+    CalculatorForm form({5, 3, 8, 78}, 3, PipeWireFields());
     Selection sel;
     PipeWireResult last;  // Found stays false until a calculation finds a size
     bool noSize = false;
     do {
-        UseScreenColours();
         ShowSelections(sel);
-        form.EndKey = 0;
-        RunForm(window, options, fields, form);
-        const bool leaving = form.EscapeFlag == -1;
-        if (form.EndKey == F1) {
-            ShowReferenceOver(TemperatureLimitsScreen);
-            form.EndKey = 0;
-        }
-        if (DecimalAbove(fields[1].Value, PipeWireMaxAmperes) && form.KeyField == 2) {
+        form.Run();
+        const bool leaving = form.Escaped();
+        const int16_t endKey = form.EndKey();
+        if (endKey == key::code::F1) ShowReferenceOver(TemperatureLimitsScreen);
+        if (DecimalAbove(form.Value(Field::Amperes), PipeWireMaxAmperes) && form.KeyFieldIs(Field::Amperes)) {
             ClearResults();
-            fields[1].Text.clear();  // the box keeps the number; the field counts as empty
-            ErrorMessage(10, 20, 14, 57, kAmpsTooHigh);
+            form.Field(Field::Amperes).Text.clear();  // the box keeps the number; the field counts as empty
+            ShowError(10, 20, 14, 57, AmpsTooHighMessage);
         }
-        int filled = 0;
-        for (const FormField& f : fields)
-            if (!f.Text.empty()) ++filled;
-        switch (form.EndKey) {
-            case F2: SelectCircuitType(13, 8, sel.Multiplier, sel.CircuitText, sel.Circuit, sel.Conductors); break;
-            case F3: SelectWireType(2, 0, sel.Rating, sel.Wire, sel.WireText, sel.RatingText); break;
-            case F4: SelectAmbientTemperature(11, 0, sel.Code, sel.AmbientText, sel.Ambient); break;
+        const int filled = form.FilledCount();
+        switch (endKey) {
+            case key::code::F2: SelectCircuitType(13, 8, sel.Multiplier, sel.CircuitText, sel.Circuit, sel.Conductors); break;
+            case key::code::F3: sel.PickWire(2); break;
+            case key::code::F4: sel.PickAmbient(11); break;
             default: break;
         }
-        form.EndKey = 0;
         bool suitable = false;
         if (!sel.CircuitText.empty() && !sel.WireText.empty() && !sel.AmbientText.empty()) {
             suitable = WireSuitsAmbient(sel.Wire, sel.Code, sel.Ambient);
-            if (!suitable) ErrorMessage(15, 10, 20, 69, kAmbientTooHot);
+            if (!suitable) ShowError(15, 10, 20, 69, AmbientTooHotMessage);
         }
         if (filled == 4 && suitable) {
             PipeWireInputs in{};
-            in.DropLimitPercent = fields[0].Value;
-            in.Amperes = fields[1].Value;
-            in.SourceVolts = fields[2].Value;
-            in.LengthFeet = fields[3].Value;
+            in.DropLimitPercent = form.Value(Field::DropLimitPercent);
+            in.Amperes = form.Value(Field::Amperes);
+            in.SourceVolts = form.Value(Field::SourceVolts);
+            in.LengthFeet = form.Value(Field::LengthFeet);
             in.Wire = sel.Wire;
             in.Ambient = sel.Ambient;
             in.Multiplier = sel.Multiplier;
@@ -196,7 +160,6 @@ void RunPipeAndWire() {
         } else {
             ClearResults();
         }
-        if (noSize && !leaving) ErrorMessage(15, 10, 20, 69, kNoSize);
-    } while (form.EscapeFlag != -1);
-    tui::CloseWindow(0);
+        if (noSize && !leaving) ShowError(15, 10, 20, 69, NoSizeMessage);
+    } while (!form.Escaped());
 }

@@ -1,4 +1,6 @@
-#include "sizing/pipewire.h"
+#include "sizing/pipe_wire.h"
+
+#include "shell/text.h"
 
 namespace {
 
@@ -7,11 +9,6 @@ constexpr ConductorSize Awg14 = 3, Awg12 = 4, Awg10 = 5, Awg8 = 6;
 // Volts dropped in the outgoing and return conductors of the run.
 Single VoltsDropped(Single ohmsPer1000, Single lengthFeet, Single amperes) {
     return ohmsPer1000 * lengthFeet * amperes * 2 / 1000;
-}
-
-std::string TrimLeft(const std::string& s) {
-    const size_t first = s.find_first_not_of(' ');
-    return first == std::string::npos ? "" : s.substr(first);
 }
 
 }  // namespace
@@ -79,7 +76,7 @@ PipeWireLines PipeWireText(const PipeWireResult& r, WireType wire) {
     l.Multiplier = Picture("###.##", r.Multiplier);
     l.Adjusted = Picture("###.##", r.AdjustedAmpacity);
     l.Quantity = NumberOnScreen(r.Conductors);
-    l.WireSize = TrimLeft(r.SizeLabel) + (IsKcmil(r.Size) ? " kcmil" : " awg");
+    l.WireSize = TrimmedLeft(r.SizeLabel) + (IsKcmil(r.Size) ? " kcmil" : " awg");
     // Two or three of even the largest size fit a 6 inch conduit, so no
     // trade size means the size is not made in the wire's insulation.
     l.PipeSize = r.TradeSize.empty() ? std::string("Not in ") + WireTypeTable[wire].Insulation

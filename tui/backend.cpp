@@ -15,7 +15,6 @@ public:
 };
 NullBackend nullBackend;
 Backend* current = &nullBackend;
-bool insertState = false;
 }  // namespace
 
 void SetBackend(Backend* b) { current = b ? b : &nullBackend; }
@@ -23,13 +22,10 @@ Backend& Device() { return *current; }
 
 int ReadKey() {
     current->Flush(Scr());
-    int k = current->ReadKey();
-    if (k == key::Ins) insertState = !insertState;
-    return k;
+    return current->ReadKey();
 }
 
 void Beep() { current->Beep(); }
 void Tone(int frequency, double ticks) { current->Tone(frequency, ticks); }
-bool InsertState() { return insertState; }
 
 }  // namespace tui

@@ -11,7 +11,7 @@ constexpr int MaxTitleLength = 15;
 constexpr int MaxItemLength = 30;
 
 struct MenuColours {
-    int fore, back, hotKey, disabled, cursorFore, cursorBack, cursorHotKey;
+    int Fore, Back, HotKey, Disabled, CursorFore, CursorBack, CursorHotKey;
 };
 
 // Forgets every entry.

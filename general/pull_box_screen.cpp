@@ -2,14 +2,14 @@
 // from a list; the angle or U pull counts the conduits on one side.
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "general/general.h"
-#include "general/pullbox.h"
+#include "general/pull_box.h"
 #include "reference/qrtables.h"
-#include "shell/colours.h"
+#include "shell/calculator_form.h"
 #include "shell/dialogs.h"
-#include "shell/form.h"
 #include "shell/numbers.h"
 #include "shell/routines.h"
 #include "tui/backend.h"
@@ -18,15 +18,6 @@
 #include "tui/window.h"
 
 namespace {
-
-void Centred(int16_t row, const std::string& text) {
-    CentreText(row, 2, 79, Colours.ScreenFore, Colours.ScreenBack, text);
-}
-
-void Title(const std::string& title) {
-    CentreText(2, 2, 79, 15, Colours.ScreenBack, title);
-    UseScreenColours();
-}
 
 // Waits on the straight-pull result: true for another calculation, false
 // to leave. F2 is told apart from "<", which shares its code.
@@ -45,9 +36,9 @@ void RunStraightPull() {
     std::vector<std::string> items;
     for (const TradeSize& t : TradeSizeTable) items.push_back(t.Text);
     for (;;) {
-        Title("JUNCTION, PULL BOX CALCULATION - STRAIGHT PULL");
-        Centred(20, "Select Largest Conduit in one end of the box.");
-        Centred(24, "Press ARROW keys To Move Selection Bar     ENTER To Select     ESC To Quit");
+        DrawTitle("JUNCTION, PULL BOX CALCULATION - STRAIGHT PULL");
+        CentreLine(20, "Select Largest Conduit in one end of the box.");
+        CentreLine(24, "Press ARROW keys To Move Selection Bar     ENTER To Select     ESC To Quit");
         const int16_t listHandle = tui::FirstFreeWindow();
         std::string chosen;
         int16_t cancelled = 0;
@@ -57,10 +48,10 @@ void RunStraightPull() {
 
         ClearLines(0, 0, 1);
         ClearBlock(19, 22, 2, 79);
-        Centred(19, std::string("Largest Trade Size Conduit In End Of Box = ") + t.Text + " Inch");
-        Centred(20, "Minimum Length Of Box = 8 Times Diameter Of Largest Raceway.");
-        Centred(22, std::string("Minimum Box Length For Straight Pull = ") + t.StraightLength + " Inches.");
-        Centred(24, "ESC = Quit   ENTER = Another Calc   F2 = View Standard Boxes");
+        CentreLine(19, std::string("Largest Trade Size Conduit In End Of Box = ") + t.Text + " Inch");
+        CentreLine(20, "Minimum Length Of Box = 8 Times Diameter Of Largest Raceway.");
+        CentreLine(22, std::string("Minimum Box Length For Straight Pull = ") + t.StraightLength + " Inches.");
+        CentreLine(24, "ESC = Quit   ENTER = Another Calc   F2 = View Standard Boxes");
         if (!AnotherStraightPull()) break;
         if (listHandle > 0) tui::CloseWindow(listHandle);
         ClearLines(0, 1, 1);
@@ -69,41 +60,26 @@ void RunStraightPull() {
 }
 
 void RunAnglePull() {
-    Title("JUNCTION, PULL BOX CALCULATION - ANGLE OR U PULL");
+    DrawTitle("JUNCTION, PULL BOX CALCULATION - ANGLE OR U PULL");
     tui::PrintAt(20, 22, "Minimum Box Size In Inches :");
-    Centred(22, "Enter The Quantity Of Each Size Conduit On One Side Of Box.");
-    Centred(24, "ESC = Quit     F2 = View Standard Pull & Junction Boxes");
+    CentreLine(22, "Enter The Quantity Of Each Size Conduit On One Side Of Box.");
+    CentreLine(24, "ESC = Quit     F2 = View Standard Pull & Junction Boxes");
 
     const char* const prompts[TradeSizeCount] = {"1/2 --- :", "3/4 --- :", "1 ----- :", "1 1/4 - :", "1 1/2 - :",
                                                  "2 ----- :", "2 1/2 - :", "3 ----- :", "3 1/2 - :", "4 ----- :"};
     std::vector<FormField> fields;
-    for (int k = 0; k < TradeSizeCount; ++k) {
-        FormField f;
-        f.PromptRow = static_cast<int16_t>(k + 1);
-        f.PromptColumn = 2;
-        f.Prompt = prompts[k];
-        f.Width = 2;
-        f.FieldType = "n";
-        fields.push_back(f);
-    }
-    FormWindow window{7, 32, 16, 46};
-    FormOptions options;
-    options.BorderStyle = 4;
-    FormResult r;
+    for (int k = 0; k < TradeSizeCount; ++k)
+        fields.push_back({static_cast<int16_t>(k + 1), 2, prompts[k], 2, "n", "", "", 0});
+    // Field k + 1 is the count of trade size k + 1.
+    CalculatorForm form({7, 32, 16, 46}, 4, std::move(fields));
     for (;;) {
-        r.EndKey = 0;
-        RunForm(window, options, fields, r);
-        if (r.EscapeFlag == -1) break;
-        UseScreenColours();
+        form.Run();
+        if (form.Escaped()) break;
         tui::PrintAt(20, 51, std::string(25, ' '));
         Single counts[TradeSizeCount];
-        for (int k = 0; k < TradeSizeCount; ++k) counts[k] = fields[k].Value;
+        for (int k = 0; k < TradeSizeCount; ++k) counts[k] = form.Value(k + 1);
         Single size = 0;
         if (AnglePullSize(counts, size)) tui::PrintAt(20, 51, AnglePullText(size));
-        if (r.EndKey == 60) {
-            ShowReferenceOver(PullBoxSizesScreen);
-            r.EndKey = 0;
-        }
+        if (form.EndKey() == key::code::F2) ShowReferenceOver(PullBoxSizesScreen);
     }
-    tui::CloseWindow(0);
 }

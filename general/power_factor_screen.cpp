@@ -4,16 +4,16 @@
 #include <cmath>
 
 #include "general/general.h"
-#include "general/powerfactor.h"
-#include "shell/colours.h"
+#include "general/power_factor.h"
+#include "shell/calculator_form.h"
 #include "shell/dialogs.h"
-#include "shell/form.h"
 #include "shell/routines.h"
 #include "tui/backend.h"
 #include "tui/screen.h"
-#include "tui/window.h"
 
 namespace {
+
+enum class Field { LineVolts = 1, LineAmperes, TruePowerKw, DesiredPercent };
 
 constexpr int ExistingColumn = 42;
 constexpr int ProposedColumn = 60;
@@ -75,35 +75,29 @@ void PrintCorrectionResults(const CorrectionResult& r) {
     tui::PrintAt(22, KvarRequiredColumn, KvarRequiredText(CapacitiveKvarRequired(r)));
 }
 
-void ShowCorrectionError(const char* message) {
-    tui::Beep();
-    MessageBox(19, 10, 22, 69, message, "ERROR");
-}
+void ShowCorrectionError(const char* message) { ShowError(19, 10, 22, 69, message); }
 
 }  // namespace
 
 void RunPowerFactorCorrection() {
     OpenCalculatorScreen("POWER FACTOR CORRECTION - SINGLE PHASE", "ESC = Quit");
-    UseScreenColours();
     PrintCorrectionLabels();
 
-    std::vector<FormField> fields = {
-        {1, 2, "Measured Line Voltage (Volts) ....... :", 3, "n", "", "", 0},
-        {2, 2, "Measured Line Current (Amps) ........ :", 4, "n", "", "", 0},
-        {3, 2, "Measured True Power (KW) ............ :", 5, "d", "", "", 0},
-        {4, 2, "Percent Power Factor Desired ........ :", 3, "n", "", "", 0},
-    };
-    FormWindow window{6, 16, 9, 63};
-    FormOptions options;
-    options.BorderStyle = 3;
-    FormResult result;
+    CalculatorForm form({6, 16, 9, 63}, 3,
+                        {
+                            {1, 2, "Measured Line Voltage (Volts) ....... :", 3, "n", "", "", 0},
+                            {2, 2, "Measured Line Current (Amps) ........ :", 4, "n", "", "", 0},
+                            {3, 2, "Measured True Power (KW) ............ :", 5, "d", "", "", 0},
+                            {4, 2, "Percent Power Factor Desired ........ :", 3, "n", "", "", 0},
+                        });
+    form.CloseOnExit(1);
     bool recalcPending = false;
     for (;;) {
-        result.EndKey = 0;
-        RunForm(window, options, fields, result);
-        if (result.EscapeFlag == -1) break;
+        const FormResult& result = form.Run();
+        if (form.Escaped()) break;
 
-        CorrectionInputs in{fields[0].Value, fields[1].Value, fields[2].Value, fields[3].Value};
+        CorrectionInputs in{form.Value(Field::LineVolts), form.Value(Field::LineAmperes),
+                            form.Value(Field::TruePowerKw), form.Value(Field::DesiredPercent)};
         CorrectionCheck check = CheckCorrectionInputs(in);
         if (const char* message = CorrectionCheckMessage(check)) ShowCorrectionError(message);
         bool inputsValid = check == CorrectionCheck::Valid;
@@ -122,5 +116,4 @@ void RunPowerFactorCorrection() {
             ClearCorrectionResults();
         }
     }
-    tui::CloseWindow(1);
 }

@@ -1,4 +1,4 @@
-#include "general/powerfactor.h"
+#include "general/power_factor.h"
 
 #include <cmath>
 

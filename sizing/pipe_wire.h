@@ -42,6 +42,11 @@ PipeWireResult CalculatePipeAndWire(const PipeWireInputs& in);
 // Whether a wire of that type may be used at the ambient: its rating is at
 // least the ambient code and the correction factor is not 0.
 bool WireSuitsAmbient(WireType wire, AmbientCode code, AmbientRange range);
+// What the motor and the pipe and wire screens say when it may not.
+constexpr const char* AmbientTooHotMessage =
+    "     The ambient temperature that you have selected exceeds the selected conductor's maximum temperature "
+    "rating. You must select a conductor with a higher temperature rating, or select a lower ambient "
+    "temperature, if possible.";
 
 // The smallest size allowed for a small load (40 A or less) on the wire
 // type's metal; 0 when no minimum applies.

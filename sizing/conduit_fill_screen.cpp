@@ -3,18 +3,16 @@
 #include <vector>
 
 #include "reference/qrtables.h"
+#include "shell/calculator_form.h"
 #include "shell/colours.h"
-#include "shell/form.h"
 #include "shell/routines.h"
 #include "sizing/conduit.h"
-#include "sizing/conduitfill.h"
+#include "sizing/conduit_fill.h"
 #include "tui/backend.h"
+#include "tui/keys.h"
 #include "tui/screen.h"
-#include "tui/window.h"
 
 namespace {
-
-constexpr int16_t F2 = 60;
 
 std::vector<FormField> GridFormFields() {
     std::vector<FormField> fields(GridFields);
@@ -35,8 +33,7 @@ std::vector<FormField> GridFormFields() {
 
 void DrawGridScreen() {
     DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 0);
-    CentreText(1, 2, 79, 15, Colours.ScreenBack, "CONDUIT FILL CALCULATION");
-    UseScreenColours();
+    DrawTitle("CONDUIT FILL CALCULATION", 1);
     tui::PrintAt(23, 1, "\xCC" + std::string(78, '\xCD') + "\xB9");
     tui::PrintAt(2, 2, " WIRE |      |       |  RHW  |       \xB3       |       |  RHW  |       |  WIRE");
     tui::PrintAt(3, 2, " SIZE | TW   |  THWN |  RHH  |       \xB3  TW   | THWN  |  RHH  |       |  SIZE");
@@ -47,25 +44,21 @@ void DrawGridScreen() {
         tui::PrintAt(5 + r, 74, ConductorTable[LargestAwgSize + r].Label);
     }
     tui::PrintAt(21, 2, std::string(78, '-'));
-    CentreText(22, 2, 79, Colours.ScreenFore, Colours.ScreenBack,
-               " *  This Wire Size Not Available In This Insulation Type. Do Not Alter Field.");
-    CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack,
-               "\x18\x19, Tab, Shift+Tab To Move    ESC = Abort    F2 = Calculate");
+    CentreLine(22, " *  This Wire Size Not Available In This Insulation Type. Do Not Alter Field.");
+    CentreLine(24, "\x18\x19, Tab, Shift+Tab To Move    ESC = Abort    F2 = Calculate");
 }
 
 // The size label beside a field's row: left of the grid for the AWG
 // columns, right of it for the kcmil columns.
 void PrintRowLabel(int field, int16_t fore) {
     if (field < 1 || field > GridFields) return;
-    tui::Colour(fore, Colours.ScreenBack);
-    tui::PrintAt(5 + GridRow(field), GridColumn(field) <= 4 ? 2 : 74, ConductorTable[GridSize(field)].Label);
-    UseScreenColours();
+    tui::PrintAt(5 + GridRow(field), GridColumn(field) <= 4 ? 2 : 74, ConductorTable[GridSize(field)].Label,
+                 tui::MakeAttr(fore, Colours.ScreenBack));
 }
 
 void ShowConduitFill(const ConduitFill& fill) {
     const tui::Block saved = tui::Scr().Save(1, 1, 25, 80);
-    UseScreenColours();
-    tui::Scr().Clear();
+    ClearScreen();
     DrawTitledFrame("CONDUIT FILL CALCULATION");
     tui::PrintAt(5, 8, "QTY        SIZE           TYPE              AREA        TOTAL AREA ");
     tui::PrintAt(15, 2, std::string(78, '\xC4'));
@@ -85,16 +78,13 @@ void ShowConduitFill(const ConduitFill& fill) {
     const int16_t entries = static_cast<int16_t>(lines.size());
     if (entries <= 8) {
         for (int i = 0; i < entries; ++i) tui::PrintAt(7 + i, 2, lines[i]);
-        CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack, "Press Any Key To Return");
+        CentreLine(24, "Press Any Key To Return");
         WaitKey();
     } else {
-        CentreText(24, 2, 79, Colours.ScreenFore, Colours.ScreenBack,
-                   "\x18,  \x19,  Home,  End  To View Remaining Data         ESC To Return");
-        UseScreenColours();
+        CentreLine(24, "\x18,  \x19,  Home,  End  To View Remaining Data         ESC To Return");
         TableViewer(7, 2, Colours.ScreenFore, Colours.ScreenBack, lines, entries, 8, 78, 0);
     }
     tui::Scr().Restore(saved, 1, 1);
-    UseScreenColours();
 }
 
 std::vector<Single> Quantities(const std::vector<FormField>& fields) {
@@ -109,28 +99,26 @@ void RunConduitFill() {
     DrawGridScreen();
     PrintRowLabel(1, 15);
 
-    FormWindow window{7, 10, 19, 69};
-    FormOptions options;
-    options.BorderStyle = 0;
-    options.TabStep = 15;
-    std::vector<FormField> fields = GridFormFields();
-    FormResult result;
+    // The grid's fields are numbered across the rows, as GridRow and
+    // GridColumn lay them out.
+    CalculatorForm form({7, 10, 19, 69}, 0, GridFormFields());
+    form.SetTabStep(15);
+    form.CloseOnExit(1);
     do {
-        RunForm(window, options, fields, result);
+        // Run clears the last function key first, so a refused F2 is not
+        // taken up by the next Enter.
+        const FormResult& result = form.Run();
         int entries = 0;
         for (int f = 1; f <= GridFields; ++f) {
-            if (GridLocked(f)) fields[f - 1].Value = 0;
-            if (fields[f - 1].Value > 0) ++entries;
+            if (GridLocked(f)) form.Field(f).Value = 0;
+            if (form.Value(f) > 0) ++entries;
         }
-        const bool escaped = result.EscapeFlag == -1;
+        const bool escaped = form.Escaped();
         if (!escaped) {
             PrintRowLabel(result.KeyField, Colours.ScreenFore);
             PrintRowLabel(result.CurrentField, 15);
         }
-        if (result.EndKey == F2 && !escaped && entries > 0) ShowConduitFill(CalculateConduitFill(Quantities(fields)));
-        // The form keeps the last function key across returns; cleared here so
-        // that a refused F2 is not taken up by the next Enter.
-        result.EndKey = 0;
-    } while (result.EscapeFlag != -1);
-    tui::CloseWindow(1);
+        if (form.EndKey() == key::code::F2 && !escaped && entries > 0)
+            ShowConduitFill(CalculateConduitFill(Quantities(form.Fields())));
+    } while (!form.Escaped());
 }

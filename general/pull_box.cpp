@@ -1,4 +1,4 @@
-#include "general/pullbox.h"
+#include "general/pull_box.h"
 
 const TradeSize TradeSizeTable[TradeSizeCount] = {
     {"1/2", 0.5f, "4", 3.0f},     {"3/4", 0.75f, "6", 4.5f},    {"1", 1.0f, "8", 6.0f},

@@ -1,8 +1,7 @@
-#include "general/boxfill.h"
-
-#include <cctype>
+#include "general/box_fill.h"
 
 #include "shell/numbers.h"
+#include "shell/text.h"
 
 const char* const BoxFillSizes[BoxFillSizeCount] = {"18", "16", "14", "12", "10", "8", "6"};
 
@@ -10,11 +9,6 @@ namespace {
 
 // Cubic inches per conductor, in the order of BoxFillSizes.
 constexpr Single Allowances[BoxFillSizeCount] = {1.50f, 1.75f, 2.00f, 2.25f, 2.50f, 3.00f, 5.00f};
-
-std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 }  // namespace
 
@@ -30,7 +24,7 @@ Single LargestAllowance(const Single quantities[BoxFillSizeCount]) {
     return 0;
 }
 
-bool IsYes(const std::string& text) { return Upper(text) == "Y"; }
+bool IsYes(const std::string& text) { return UpperCase(text) == "Y"; }
 
 BoxFillTotals ComputeBoxFill(const BoxFillInputs& in) {
     BoxFillTotals t;
@@ -61,7 +55,7 @@ bool AsksDeviceSizes(int changedField, Single strapCount) { return changedField 
 
 GroundChange GroundFieldChange(int changedField, int groundField, const std::string& text) {
     if (changedField != groundField) return GroundChange::None;
-    const std::string up = Upper(text);
+    const std::string up = UpperCase(text);
     if (up == "Y") return GroundChange::Ask;
     if (up.empty() || up == "N") return GroundChange::Clear;
     return GroundChange::None;

@@ -1,4 +1,4 @@
-#include "sizing/conduitfill.h"
+#include "sizing/conduit_fill.h"
 
 #include <algorithm>
 

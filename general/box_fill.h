@@ -42,8 +42,11 @@ BoxFillTotals ComputeBoxFill(const BoxFillInputs& in);
 // A Y/N field answered "Y" (either case).
 bool IsYes(const std::string& text);
 
-// Form field numbers the state rules look at.
+// Form field numbers: 1 to 7 the quantities of #18 to #6, then these.
 constexpr int StrapCountField = 8;
+constexpr int HickeysField = 9;
+constexpr int CableClampsField = 10;
+constexpr int FixtureStudsField = 11;
 constexpr int EquipmentGroundField = 12;
 constexpr int IsolatedGroundField = 13;
 

@@ -1,6 +1,6 @@
-#include "sizing/voltagedrop.h"
+#include "sizing/voltage_drop.h"
 
-#include <cctype>
+#include "shell/text.h"
 
 VoltageDrop CalculateVoltageDrop(const VoltageDropInputs& in) {
     const double ohms = Resistance(in.Size, in.Conductor);
@@ -22,8 +22,7 @@ VoltageDropLines VoltageDropText(const VoltageDrop& drop) {
 }
 
 bool MetalFromText(const std::string& text, Metal& metal) {
-    std::string upper;
-    for (char c : text) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string upper = UpperCase(text);
     if (upper == "C") metal = Metal::Copper;
     else if (upper == "A") metal = Metal::Aluminum;
     else return false;
