@@ -5,6 +5,7 @@
 
 #include "shell/app.h"
 #include "shell/colours.h"
+#include "shell/version.h"
 #include "tui/terminal.h"
 
 static const char* const Usage =
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::puts("KORVANE Ver. 9.0");
+            std::puts(VersionLine);
             return 0;
         }
         std::fprintf(stderr, "korvane: unknown option '%s' (try --help)\n", argv[i]);
