@@ -6,10 +6,11 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Warnings are errors in every build made through this file (CI's too);
 # `make STRICT=OFF ...` relaxes that while trying something out.
 STRICT ?= ON
+PREFIX ?= /usr/local
 SOAK_KEYS ?= 1000000
 SOAK_SEED ?= 20261222
 
-.PHONY: all run test configure asan soak bench fuzz clean
+.PHONY: all run test configure deps install uninstall package asan soak bench fuzz clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -19,13 +20,35 @@ configure:
 	@grep -qx 'KORVANE_STRICT:BOOL=$(STRICT)' $(BUILD)/CMakeCache.txt 2>/dev/null || \
 		cmake -S . -B $(BUILD) -DKORVANE_STRICT=$(STRICT)
 
+# The tools the build and the tests need, installed with apt-get where one
+# is missing (on the development image all are there and this does nothing).
+deps:
+	@sh tools/deps.sh
+
 # Only the program: the tests are not compiled for it.
 run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target korvane
 	./$(BUILD)/korvane
 
+# The program and its manual page below $(PREFIX) (default /usr/local),
+# staged under $(DESTDIR) when that is set:  make install PREFIX=... DESTDIR=...
+# The files installed are listed in build/installed-files.txt (DESTDIR
+# included), and `make uninstall` removes them again.
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target korvane
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	sed 's|^|$(DESTDIR)|' $(BUILD)/install_manifest.txt > $(BUILD)/installed-files.txt
+
+uninstall:
+	cmake -DLIST=$(BUILD)/installed-files.txt -P cmake/uninstall.cmake
+
+# A Debian package (.deb) of the program and its manual page, in build/.
+package: configure
+	cmake --build $(BUILD) -j $(JOBS) --target korvane
+	cd $(BUILD) && cpack -G DEB
+
 # Every test, then the whole suite again under the sanitizers.
-test: all
+test: deps all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory asan
 
