@@ -93,6 +93,8 @@ TEST(SettingsCrash, EndingSignalDuringSavesLeavesNoTemporaryFile) {
     std::mt19937 rng(7);
     for (int round = 0; round < 20; ++round) {
         const int signal = round % 2 ? SIGHUP : SIGTERM;
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -101,8 +103,13 @@ TEST(SettingsCrash, EndingSignalDuringSavesLeavesNoTemporaryFile) {
             sigemptyset(&end.sa_mask);
             sigaction(SIGHUP, &end, nullptr);
             sigaction(SIGTERM, &end, nullptr);
+            if (write(ready[1], "r", 1) != 1) _exit(3);
             for (int i = 0;; ++i) SaveSettings(i % 2 ? ColourSchemeMono : ColourSchemeColour, file);
         }
+        char r = 0;
+        ASSERT_EQ(read(ready[0], &r, 1), 1);  // the handlers are in place
+        close(ready[0]);
+        close(ready[1]);
         std::this_thread::sleep_for(std::chrono::microseconds(500 + rng() % 5000));
         kill(child, signal);
         int status = 0;
