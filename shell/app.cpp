@@ -10,6 +10,7 @@
 #include "shell/colours.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
+#include "shell/version.h"
 #include "sizing/conduit.h"
 #include "tui/screen.h"
 #include "tui/window.h"
@@ -92,7 +93,7 @@ void DrawDesktop() {
     ClearScreen();
     DrawFrame(2, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 0);
     tui::PrintAt(23, 1, "\xCC" + std::string(78, '\xCD') + "\xB9");
-    CentreLine(24, "KORVANE Ver. 9.0");
+    CentreLine(24, VersionLine);
 }
 
 void SetDesktopObserver(void (*observer)()) { desktopObserver = observer; }

@@ -26,14 +26,19 @@ constexpr const char* SettingsFileName = "korvane9.ini";
 
 // The settings line: "7,1,0,7,4,8,15,0,12\r\n".
 std::string SettingsLine(const ColourScheme& s);
-// Reads the first nine integers, separated by commas, blanks or line ends.
-// False (and the scheme untouched) when the text does not start with nine
-// 16-bit integers.
+// Reads the first nine integers, separated by commas, blanks or line ends,
+// after a UTF-8 byte-order mark if there is one. False (and the scheme
+// untouched) when the text does not start with nine 16-bit integers.
 bool ParseSettings(const std::string& text, ColourScheme& out);
-// Loads the file from the current directory when it exists and parses.
+// Loads the file from the current directory when it exists as a plain file
+// and parses. Never blocks (a FIFO or a device under the name is ignored).
 void LoadSettings(ColourScheme& scheme, const std::string& path = SettingsFileName);
-// Writes the file through a temporary file and a rename, so that the old
-// file stays whole if the write fails. False when it could not be written.
+// Writes the file through a new, uniquely named temporary file beside it
+// (created exclusively, never through a link), fsync and a rename, so that
+// the old file stays whole if the write fails and saves running at once each
+// leave a whole line. An existing file keeps its permission bits. Signals
+// wait until the temporary file is gone; a file size limit is a failure, not
+// SIGXFSZ. False when it could not be written; no temporary file is left.
 bool SaveSettings(const ColourScheme& scheme, const std::string& path = SettingsFileName);
 
 // Sets the text colour to ScreenFore on ScreenBack.

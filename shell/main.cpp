@@ -1,39 +1,68 @@
 // KORVANE: the electrician's calculator.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "shell/app.h"
 #include "shell/colours.h"
+#include "shell/version.h"
 #include "tui/terminal.h"
 
 static const char* const Usage =
     "Usage: korvane [--help | --version]\n"
-    "KORVANE, an electrician's calculator for the terminal.\n"
+    "KORVANE, an electrician's calculator for the terminal (80 x 25 or larger).\n"
     "Pick a calculation from the menu bar, fill in the form and read the results.\n"
-    "The colour setting is kept in korvane9.ini in the current directory.\n";
+    "The colour setting is kept in korvane9.ini in the current directory.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "\n"
+    "Code edition: the tables, section numbers and screen texts follow the\n"
+    "National Electrical Code as numbered before its 1999 and 2002 revisions.\n"
+    "Today's numbers: Table 310-16 is 310.16; Chapter 9 keeps its number;\n"
+    "Table 370-16 and Section 370-28 are 314.16 and 314.28; Tables 250-95 and\n"
+    "250-94 are 250.122 and 250.66; Tables 430-148, 430-150 and 430-152 are\n"
+    "430.248, 430.250 and 430.52; Table 300-5 is 300.5. Check every result\n"
+    "against the edition adopted where the work is done.\n"
+    "\n"
+    "Methods: voltage drop uses the direct-current resistances of the conductor\n"
+    "table (Chapter 9 Table 8) for the conductor out and back, with no reactance\n"
+    "or power factor. The lighting fixture count is rounded to the nearest whole\n"
+    "fixture, halves to even. The circuit type \"2 phase & neutral from 4 wire Y\n"
+    "system\" takes 0.80 of the listed ampacity, the neutral carrying current.\n";
+
+// Prints TEXT on standard output; false (with a message on standard error)
+// when it could not be written, e.g. to a full disk or a closed pipe.
+static bool PrintAll(const char* text) {
+    errno = 0;
+    std::fputs(text, stdout);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+    const int error = errno;
+    std::fprintf(stderr, "korvane: cannot write to standard output: %s\n",
+                 error ? std::strerror(error) : "write error");
+    return false;
+}
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(Usage, stdout);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::puts("KORVANE Ver. 9.0");
-            return 0;
-        }
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            return PrintAll(Usage) ? 0 : 1;
+        if (std::strcmp(argv[i], "--version") == 0)
+            return PrintAll((std::string(VersionLine) + "\n").c_str()) ? 0 : 1;
         std::fprintf(stderr, "korvane: unknown option '%s' (try --help)\n", argv[i]);
         return 2;
     }
     Colours = ColourSchemeMono;
-    LoadSettings(Colours);
+    // The terminal first: without one the program ends before it looks at
+    // any file.
     tui::Terminal terminal;
     std::string error;
     if (!terminal.Open(error)) {
         std::fprintf(stderr, "korvane: %s\n", error.c_str());
         return 1;
     }
+    LoadSettings(Colours);
     tui::SetBackend(&terminal);
     RunKorvane();
     tui::SetBackend(nullptr);

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <csignal>
+#include <dirent.h>
 #include <fstream>
+#include <functional>
+#include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "shell/colours.h"
 
@@ -16,10 +23,20 @@ struct TempDir {
         path = mkdtemp(t);
     }
     ~TempDir() {
-        std::remove((path + "/korvane9.ini").c_str());
-        std::remove((path + "/korvane9.ini.tmp").c_str());
         chmod(path.c_str(), 0700);
+        for (const std::string& name : Names()) std::remove((path + "/" + name).c_str());
         rmdir(path.c_str());
+    }
+    // The names in the directory, sorted.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        if (DIR* d = opendir(path.c_str())) {
+            while (dirent* e = readdir(d))
+                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+            closedir(d);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
     std::string File() const { return path + "/korvane9.ini"; }
     void Write(const std::string& text) const { std::ofstream(File(), std::ios::binary) << text; }
@@ -40,7 +57,9 @@ TEST(Settings, ReadingAcceptsCommasBlanksAndLineEnds) {
     const char* good[] = {"7,1,0,7,4,8,15,0,12\r\n", "7 1 0 7 4 8 15 0 12", "7,1,0\n7,4,8\r\n15,0,12\n",
                           "  7,  1,0,7,4,8,15,0,12",
                           // only nine values are read: what follows them does not matter
-                          "7,1,0,7,4,8,15,0,12,13", "7,1,0,7,4,8,15,0,12\r\nnotes"};
+                          "7,1,0,7,4,8,15,0,12,13", "7,1,0,7,4,8,15,0,12\r\nnotes",
+                          // a UTF-8 byte-order mark, as some editors write
+                          "\xEF\xBB\xBF" "7,1,0,7,4,8,15,0,12\r\n"};
     for (const char* text : good) {
         ColourScheme s = ColourSchemeMono;
         EXPECT_TRUE(ParseSettings(text, s)) << text;
@@ -50,7 +69,9 @@ TEST(Settings, ReadingAcceptsCommasBlanksAndLineEnds) {
 
 TEST(Settings, BadFilesKeepTheDefaults) {
     const char* bad[] = {"", "7,1,0,7", "7,1,0,7,4,8,15,0,x", "seven", "7,1,0,7,4,8,15,0,99999999999",
-                         "7.5,1,0,7,4,8,15,0,12"};
+                         "7.5,1,0,7,4,8,15,0,12",
+                         // a mark anywhere but at the start, or only part of one
+                         "7,\xEF\xBB\xBF" "1,0,7,4,8,15,0,12", "\xEF\xBB" "7,1,0,7,4,8,15,0,12"};
     for (const char* text : bad) {
         ColourScheme s = ColourSchemeMono;
         EXPECT_FALSE(ParseSettings(text, s)) << text;
@@ -71,7 +92,7 @@ TEST(Settings, LoadAndSave) {
     d.Write("garbage");
     ASSERT_TRUE(SaveSettings(ColourSchemeColour, d.File()));
     EXPECT_EQ(d.Read(), "7,1,0,7,4,8,15,0,12\r\n");
-    EXPECT_NE(access((d.File() + ".tmp").c_str(), F_OK), 0);
+    EXPECT_EQ(d.Names(), std::vector<std::string>{"korvane9.ini"});
 }
 
 TEST(Settings, UnwritableDirectoryReportsFailureAndKeepsTheOldFile) {
@@ -86,4 +107,81 @@ TEST(Settings, UnwritableDirectoryReportsFailureAndKeepsTheOldFile) {
 
 TEST(Settings, MissingDirectoryIsAFailureNotACrash) {
     EXPECT_FALSE(SaveSettings(ColourSchemeColour, "/nonexistent-dir-korvane/korvane9.ini"));
+}
+
+namespace {
+
+// Runs BODY in a child process that may take at most two seconds; its exit
+// status, or -1 when it hung or died.
+int InChild(const std::function<int()>& body) {
+    pid_t child = fork();
+    if (child == 0) {
+        alarm(2);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+// Names planted beside the settings file (by another user of a shared
+// directory) never redirect or stall a save: the old fixed temporary name
+// as a link to a file outside, or as a FIFO.
+TEST(Settings, PlantedTemporaryNamesAreNeverFollowedOrOpened) {
+    TempDir d, outside;
+    const std::string victim = outside.path + "/important.conf";
+    std::ofstream(victim) << "keep me\n";
+    ASSERT_EQ(symlink(victim.c_str(), (d.File() + ".tmp").c_str()), 0);
+    ASSERT_TRUE(SaveSettings(ColourSchemeColour, d.File()));
+    EXPECT_EQ(d.Read(), "7,1,0,7,4,8,15,0,12\r\n");
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me\n");
+    EXPECT_EQ(d.Names(), (std::vector<std::string>{"korvane9.ini", "korvane9.ini.tmp"}));
+
+    TempDir f;
+    ASSERT_EQ(mkfifo((f.File() + ".tmp").c_str(), 0600), 0);
+    EXPECT_EQ(InChild([&] { return SaveSettings(ColourSchemeMono, f.File()) ? 0 : 1; }), 0) << "the save hung";
+    EXPECT_EQ(f.Read(), "7,0,0,7,15,8,7,0,15\r\n");
+}
+
+// Only a plain file is read: a FIFO or a directory under the settings name
+// leaves the defaults, at once.
+TEST(Settings, ReadingAnythingButAPlainFileKeepsTheDefaults) {
+    TempDir fifo, directory;
+    ASSERT_EQ(mkfifo(fifo.File().c_str(), 0600), 0);
+    ASSERT_EQ(mkdir(directory.File().c_str(), 0700), 0);
+    for (const TempDir* d : {&fifo, &directory}) {
+        EXPECT_EQ(InChild([&] {
+                      ColourScheme s = ColourSchemeColour;
+                      LoadSettings(s, d->File());
+                      return SettingsLine(s) == SettingsLine(ColourSchemeColour) ? 0 : 1;
+                  }),
+                  0)
+            << d->File() << ": hung or changed the scheme";
+    }
+}
+
+TEST(Settings, ReplacingKeepsThePermissionBitsANewFileFollowsTheUmask) {
+    TempDir d;
+    const mode_t oldMask = umask(022);
+    ASSERT_TRUE(SaveSettings(ColourSchemeMono, d.File()));
+    struct stat st {};
+    ASSERT_EQ(stat(d.File().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    for (mode_t mode : {0600u, 0640u, 0664u}) {
+        ASSERT_EQ(chmod(d.File().c_str(), mode), 0);
+        ASSERT_TRUE(SaveSettings(ColourSchemeColour, d.File()));
+        ASSERT_EQ(stat(d.File().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, mode);
+    }
+    umask(oldMask);
+}
+
+TEST(Settings, FailedSaveLeavesNoTemporaryFile) {
+    TempDir d;
+    ASSERT_EQ(mkdir(d.File().c_str(), 0700), 0);  // the rename cannot replace a directory
+    EXPECT_FALSE(SaveSettings(ColourSchemeColour, d.File()));
+    EXPECT_EQ(d.Names(), std::vector<std::string>{"korvane9.ini"});
 }

@@ -34,7 +34,7 @@ const int SpecialKeys[] = {key::Enter, key::Esc, key::Tab, key::ShiftTab, key::U
 // when the menu bar first waits after a screen returned.
 class RandomKeys : public tui::Headless {
 public:
-    RandomKeys(unsigned seed, long limit) : rng_(seed), limit_(limit) {}
+    RandomKeys(unsigned keySeed, long limit) : rng_(keySeed), limit_(limit) {}
 
     int ReadKey() override {
         lastRead = std::chrono::steady_clock::now().time_since_epoch().count();

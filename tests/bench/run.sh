@@ -1,11 +1,10 @@
 #!/bin/sh
-# Builds the measuring tool against the built library and prints the
-# figures:  make bench   (or tests/bench/run.sh after `make`)
+# Prints the figures of the measuring tool:  make bench
+# (or tests/bench/run.sh BUILD-DIR after `make`, which builds the tool).
 set -e
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=$root/build
-g++ -std=c++17 -O2 -Wall -Wextra -I"$root" "$root/tests/bench/bench.cpp" "$build/libkorvane_core.a" -lutil \
-    -o "$build/korvane_bench"
+build=$(cd "${1:-$root/build}" && pwd)
+[ -x "$build/korvane_bench" ] || { echo "no $build/korvane_bench: run make first" >&2; exit 2; }
 echo "== machine"
 echo "$(nproc) processors, $(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo)"
 echo "== scripted session through the headless backend"

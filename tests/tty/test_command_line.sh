@@ -14,6 +14,19 @@ case $out in *"Usage: korvane"*) ;; *) fail "--help printed '$out'" ;; esac
 out=$("$bin" --version </dev/null 2>err) || fail "--version ended $?"
 [ "$out" = "KORVANE Ver. 9.0" ] || fail "--version printed '$out'"
 
+# Output that cannot be written (a full disk, a closed descriptor) is an
+# error: status 1 and a line on stderr, as command-line tools do.
+if [ -w /dev/full ]; then
+    for opt in --help --version; do
+        "$bin" $opt </dev/null >/dev/full 2>err
+        status=$?
+        [ "$status" -eq 1 ] || fail "$opt > /dev/full: status $status, expected 1"
+        grep -q "^korvane: cannot write to standard output" err || fail "$opt > /dev/full: said '$(cat err)'"
+    done
+fi
+"$bin" --version </dev/null >&- 2>err
+[ $? -eq 1 ] || fail "--version with standard output closed did not end 1"
+
 "$bin" --bogus </dev/null >out 2>err
 [ $? -eq 2 ] || fail "an unknown option did not end 2"
 [ "$(wc -l < err)" -eq 1 ] || fail "an unknown option: not one line on stderr"
@@ -33,6 +46,15 @@ check_refused() {
 }
 check_refused "stdin not a terminal" "standard input" env TERM=xterm "$bin" </dev/null
 check_refused "stdin a pipe" "standard input" sh -c 'echo q | TERM=xterm "$0"' "$bin"
+
+# The terminal is checked before the settings file is looked at: a FIFO in
+# its place (no writer, so an open would wait) changes nothing.
+mkfifo korvane9.ini
+timeout 5 env TERM=xterm "$bin" </dev/null >out 2>err
+status=$?
+[ "$status" -eq 1 ] || fail "FIFO as settings file, no terminal: status $status, expected 1"
+grep -q "^korvane: standard input is not a terminal" err || fail "FIFO as settings file: said '$(cat err)'"
+rm korvane9.ini
 
 # With a terminal but a bad TERM: run under script(1) when it is there.
 if command -v script >/dev/null 2>&1; then

@@ -72,11 +72,37 @@ for damage in cut words directory; do
     still_running
     if [ $damage = directory ]; then
         [ -d "$dir/korvane9.ini" ] || tty_fail "the directory in the file's place was replaced"
-        [ ! -e "$dir/korvane9.ini.tmp" ] || tty_fail "temporary file left after a failed save"
+        [ "$(ls -A "$dir")" = korvane9.ini ] || tty_fail "temporary file left after a failed save: $(ls -A "$dir")"
     else
         printf '7,1,0,7,4,8,15,0,12\r\n' | cmp -s - "$dir/korvane9.ini" ||
             tty_fail "$damage settings file not rewritten whole"
     fi
     tty_quit
 done
+
+# 4. A FIFO under the settings name: the program starts at once in mono (the
+#    open never waits for a writer) and Color Display replaces it.
+dir=$TTY_DIR/fifo
+mkdir "$dir"
+mkfifo "$dir/korvane9.ini"
+TTY_CWD=$dir tty_start
+on_blue && tty_fail "FIFO settings file: started on blue"
+choose Color
+wait_blue
+still_running
+[ -f "$dir/korvane9.ini" ] || tty_fail "the FIFO was not replaced by a settings file"
+tty_quit
+
+# 5. No room for the file (ulimit -f 0): the save fails, the program runs on
+#    in the colours chosen and leaves no file behind.
+if command -v prlimit >/dev/null; then
+    dir=$TTY_DIR/nospace
+    mkdir "$dir"
+    TTY_CWD=$dir TTY_WRAP="prlimit --fsize=0" tty_start
+    choose Color
+    wait_blue
+    still_running
+    [ -z "$(ls -A "$dir")" ] || tty_fail "files left after a save over the size limit: $(ls -A "$dir")"
+    tty_quit
+fi
 echo "PASS"
