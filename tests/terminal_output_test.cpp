@@ -625,7 +625,8 @@ TEST(AnsiOutputMoves, EveryScreenOfTheSessionOnEveryKindOfTerminal) {
     for (const TerminalKind& kind : TerminalKinds()) {
         ResetScreenState(ColourSchemeColour);
         struct SessionRun : tui::Headless {
-            SessionRun(const bench::Script& s, const tui::TerminalCaps& caps) : out(caps), term(TerminalFor(caps)), caps(caps) {
+            SessionRun(const bench::Script& s, const tui::TerminalCaps& kindCaps)
+                : out(kindCaps), term(TerminalFor(kindCaps)), caps(kindCaps) {
                 for (int k : s.keys) Key(k);
             }
             void Flush(const tui::Screen& s) override {
