@@ -65,6 +65,7 @@ soak: all
 
 # Measurements (time per keystroke, terminal output, start-up, memory).
 bench: all
+	-cmake --build $(BUILD) -j $(JOBS) --target korvane_curses_peer 2>/dev/null
 	sh tests/bench/run.sh $(BUILD)
 
 # The libFuzzer harnesses, $(FUZZ_SECONDS) seconds each (default 60), in a

@@ -1,6 +1,6 @@
 // The same program drawn through ncurses instead of our own terminal layer:
 // the peer the measuring tool compares against. Its screens, keys and logic
-// are KORVANE's; only the backend differs. Built by tests/bench/run.sh
+// are KORVANE's; only the backend differs. Built for `make bench`
 // where the ncursesw development files are present.
 #include <clocale>
 #include <cstdio>

@@ -11,13 +11,8 @@ echo "== scripted session through the headless backend"
 "$build/korvane_bench" session
 echo "== real program in a pseudo-terminal"
 "$build/korvane_bench" pty "$build/korvane"
-# The ncurses peer: the same program drawn through ncurses, where its
-# development files are present.
+# The ncurses peer, where `make bench` could build it (ncursesw present).
 peer=
-if [ -f /usr/include/ncursesw/curses.h ] &&
-    g++ -std=c++17 -O2 -Wall -Wextra -I"$root" "$root/tests/bench/curses_peer.cpp" "$build/libkorvane_core.a" \
-        -lncursesw -o "$build/korvane_curses_peer"; then
-    peer=$build/korvane_curses_peer
-fi
+[ -x "$build/korvane_curses_peer" ] && peer=$build/korvane_curses_peer
 echo "== whole process as a user sees it${peer:+, beside the ncurses peer}"
 "$build/korvane_bench" process "$build/korvane" $peer
