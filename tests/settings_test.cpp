@@ -95,14 +95,30 @@ TEST(Settings, LoadAndSave) {
     EXPECT_EQ(d.Names(), std::vector<std::string>{"korvane9.ini"});
 }
 
+// A save that cannot replace the file says so, leaves what was there and no
+// temporary file. Renaming onto a directory that holds something fails for
+// every user, root included; a folder without write permission stops every
+// user but root, so that case is tried where it means something.
 TEST(Settings, UnwritableDirectoryReportsFailureAndKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root can write anywhere";
     TempDir d;
-    d.Write("7,0,0,7,15,8,7,0,15\r\n");
-    chmod(d.path.c_str(), 0500);
+    ASSERT_EQ(mkdir(d.File().c_str(), 0700), 0);
+    const std::string inside = d.File() + "/kept";
+    std::ofstream(inside) << "kept\n";
     EXPECT_FALSE(SaveSettings(ColourSchemeColour, d.File()));
-    chmod(d.path.c_str(), 0700);
-    EXPECT_EQ(d.Read(), "7,0,0,7,15,8,7,0,15\r\n");
+    EXPECT_EQ(d.Names(), std::vector<std::string>{"korvane9.ini"});
+    std::ifstream kept(inside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept\n");
+    std::remove(inside.c_str());
+    rmdir(d.File().c_str());
+
+    if (geteuid() != 0) {
+        d.Write("7,0,0,7,15,8,7,0,15\r\n");
+        chmod(d.path.c_str(), 0500);
+        EXPECT_FALSE(SaveSettings(ColourSchemeColour, d.File()));
+        chmod(d.path.c_str(), 0700);
+        EXPECT_EQ(d.Read(), "7,0,0,7,15,8,7,0,15\r\n");
+        EXPECT_EQ(d.Names(), std::vector<std::string>{"korvane9.ini"});
+    }
 }
 
 TEST(Settings, MissingDirectoryIsAFailureNotACrash) {
