@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tui/keydecode.h"
+#include "tui/key_decode.h"
 #include "tui/keys.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "shell/colours.h"
 #include "tui/ansi_output.h"
-#include "tui/keydecode.h"
+#include "tui/key_decode.h"
 #include "tui/screen.h"
 
 namespace {

@@ -9,7 +9,7 @@ out=$root/build/fuzz
 mkdir -p "$out"
 flags="-std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I$root"
 
-clang++ $flags "$root/tests/fuzz/keydecode_fuzz.cpp" "$root/tui/keydecode.cpp" "$root/tui/cp437.cpp" \
+clang++ $flags "$root/tests/fuzz/keydecode_fuzz.cpp" "$root/tui/key_decode.cpp" "$root/tui/cp437.cpp" \
     -o "$out/keydecode_fuzz"
 clang++ $flags "$root/tests/fuzz/settings_fuzz.cpp" "$root/shell/colours.cpp" "$root/tui/screen.cpp" \
     -o "$out/settings_fuzz"

@@ -1,4 +1,4 @@
-#include "tui/keydecode.h"
+#include "tui/key_decode.h"
 
 #include "tui/cp437.h"
 #include "tui/keys.h"
