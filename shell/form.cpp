@@ -72,11 +72,11 @@ void Build(FormWindow& w, const FormOptions& o, const std::vector<FormField>& fi
     form.boxes.clear();
     for (const FormField& f : fields) {
         tui::EditBox b;
-        b.row = w.Top + f.PromptRow - 1;
-        b.col = w.Left + f.PromptColumn - 1 + static_cast<int>(f.Prompt.size()) + 1;
-        b.visible = f.Width + 1;
-        b.maxLength = f.Width;
-        b.text = f.Text.substr(0, std::max<int>(f.Width, 0));
+        b.Row = w.Top + f.PromptRow - 1;
+        b.Col = w.Left + f.PromptColumn - 1 + static_cast<int>(f.Prompt.size()) + 1;
+        b.Visible = f.Width + 1;
+        b.MaxLength = f.Width;
+        b.Text = f.Text.substr(0, std::max<int>(f.Width, 0));
         b.Draw();
         form.boxes.push_back(b);
     }
@@ -125,7 +125,7 @@ void RunForm(FormWindow& window, const FormOptions& options, std::vector<FormFie
             ignored = true;
             continue;
         }
-        if (!PassesChoices(field.Choices, box.text)) {
+        if (!PassesChoices(field.Choices, box.Text)) {
             tui::Beep();
             continue;
         }
@@ -158,7 +158,7 @@ void RunForm(FormWindow& window, const FormOptions& options, std::vector<FormFie
         form.built = false;
     } else {
         FormField& f = fields[keyField - 1];
-        const std::string& typed = form.boxes[keyField - 1].text;
+        const std::string& typed = form.boxes[keyField - 1].Text;
         result.ChangedField = typed != f.Text ? static_cast<int16_t>(keyField) : 0;
         f.Text = typed;
         f.Value = LeadingValue(typed);
