@@ -65,9 +65,9 @@ TEST_F(BoxFillScreen, DrawsTitleLabelsHelpAndForm) {
     // Before the form first returns the result area holds only the labels.
     for (const std::string& r : Results(h)) EXPECT_EQ(r, std::string(11, ' '));
     // Form window: inner rows 6-12, columns 3-78, single line, no shadow.
-    EXPECT_EQ(h.At(5, 2).ch, 0xDA);
-    EXPECT_EQ(h.At(13, 79).ch, 0xD9);
-    EXPECT_EQ(h.At(14, 4).attr, tui::MakeAttr(Colours.ScreenFore, Colours.ScreenBack));
+    EXPECT_EQ(h.At(5, 2).Ch, 0xDA);
+    EXPECT_EQ(h.At(13, 79).Ch, 0xD9);
+    EXPECT_EQ(h.At(14, 4).Attr, tui::MakeAttr(Colours.ScreenFore, Colours.ScreenBack));
     const struct {
         int row, col;
         const char* prompt;
@@ -146,7 +146,7 @@ TEST_F(BoxFillScreen, ResultsAfterEveryField) {
         Headless h;
         c.keys(h);
         EXPECT_FALSE(h.Run(RunBoxFill)) << c.name;
-        for (int row : ResultRows) EXPECT_EQ(h.At(row, 74).attr, tui::MakeAttr(7, 1)) << c.name << ", row " << row;
+        for (int row : ResultRows) EXPECT_EQ(h.At(row, 74).Attr, tui::MakeAttr(7, 1)) << c.name << ", row " << row;
         std::vector<std::string> got = Results(h);
         for (size_t i = 0; i < got.size(); ++i) {
             std::string want = c.results[i];
@@ -173,12 +173,12 @@ TEST_F(BoxFillScreen, DeviceQuestionPopUp) {
     EXPECT_EQ(tui::Scr().CursorCol(), 64);
     // Inner rows 16-18, columns 10-68: a single line with a shadow, in
     // white on black whatever the screen's colours.
-    EXPECT_EQ(h.At(15, 9).ch, 0xDA);
-    EXPECT_EQ(h.At(19, 69).ch, 0xD9);
-    EXPECT_EQ(h.At(17, 11).attr, 0x07);
-    EXPECT_EQ(h.At(16, 68).attr, 0x07);
-    EXPECT_EQ(h.At(20, 71).attr, 0x08);
-    EXPECT_EQ(h.At(20, 72).attr, tui::MakeAttr(7, 1));
+    EXPECT_EQ(h.At(15, 9).Ch, 0xDA);
+    EXPECT_EQ(h.At(19, 69).Ch, 0xD9);
+    EXPECT_EQ(h.At(17, 11).Attr, 0x07);
+    EXPECT_EQ(h.At(16, 68).Attr, 0x07);
+    EXPECT_EQ(h.At(20, 71).Attr, 0x08);
+    EXPECT_EQ(h.At(20, 72).Attr, tui::MakeAttr(7, 1));
 }
 
 TEST_F(BoxFillScreen, GroundQuestionPopUps) {

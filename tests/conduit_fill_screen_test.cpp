@@ -38,7 +38,7 @@ TEST_F(ConduitFillScreen, GridLayout) {
     EXPECT_FALSE(h.Run(RunConduitFill));
     EXPECT_EQ(h.Text(1, 28, 24), "CONDUIT FILL CALCULATION");
     EXPECT_EQ(h.Fore(1, 28), 15);
-    EXPECT_EQ(h.At(1, 1).ch, 0xC9);
+    EXPECT_EQ(h.At(1, 1).Ch, 0xC9);
     EXPECT_EQ(h.Text(2, 2, 76), " WIRE |      |       |  RHW  |       \xB3       |       |  RHW  |       |  WIRE");
     EXPECT_EQ(h.Text(4, 2, 76), " Awg  | THW  |  THHN |  USE  |  XHHW \xB3  THW  | THHN  |  USE  | XHHW  | Kcmil");
     EXPECT_EQ(h.Text(5, 2, 78), std::string(78, '-'));
@@ -166,7 +166,7 @@ TEST_F(ConduitFillScreen, ExampleResults) {
     h.Key(key::F(2));
     EXPECT_FALSE(h.Run(RunConduitFill));  // waiting on the results screen
     EXPECT_EQ(h.Text(2, 28, 24), "CONDUIT FILL CALCULATION");
-    EXPECT_EQ(h.At(3, 1).ch, 0xCC);
+    EXPECT_EQ(h.At(3, 1).Ch, 0xCC);
     EXPECT_EQ(h.Text(5, 8, 67), "QTY        SIZE           TYPE              AREA        TOTAL AREA ");
     EXPECT_EQ(h.Text(7, 2, 70), "       1           12         TW, THW            0.0252         0.0252");
     EXPECT_EQ(h.Text(8, 2, 70), "       3           12         THWN, THHN         0.0117         0.0351");
@@ -233,7 +233,7 @@ TEST_F(ConduitFillScreen, ResultsLeaveNoTraceOnTheGrid) {
         EXPECT_FALSE(after.Run(RunConduitFill));
         for (int row = 1; row <= 25; ++row)
             for (int col = 1; col <= 80; ++col)
-                ASSERT_EQ(after.At(row, col), grid.cells[(row - 1) * 80 + (col - 1)])
+                ASSERT_EQ(after.At(row, col), grid.Cells[(row - 1) * 80 + (col - 1)])
                     << c.name << ": row " << row << " column " << col << "\n" << after.Dump();
         EXPECT_EQ(tui::Scr().CursorRow(), cursorRow) << c.name;
         EXPECT_EQ(tui::Scr().CursorCol(), cursorCol) << c.name;

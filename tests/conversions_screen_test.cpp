@@ -69,8 +69,8 @@ TEST_F(ConversionScreen, TitlesLabelsAndFormsOfTheFourVariants) {
             ExpectField(h, 14, 16, "Percent Power Factor of Motor ......... :", 2, c.choice);
             ExpectField(h, 16, 16, "Percent Efficiency of Motor ........... :", 2, c.choice);
         }
-        EXPECT_EQ(h.At(7, 14).ch, 0xC9) << c.choice;
-        EXPECT_EQ(h.At(c.formBottom + 1, 14).ch, 0xC8) << c.choice;
+        EXPECT_EQ(h.At(7, 14).Ch, 0xC9) << c.choice;
+        EXPECT_EQ(h.At(c.formBottom + 1, 14).Ch, 0xC8) << c.choice;
     }
 }
 
@@ -100,8 +100,8 @@ TEST_F(ConversionScreen, Results) {
         std::string expected = c.result;
         int row = ResultRow(c.choice);
         // Label and result in the screen's colours.
-        EXPECT_EQ(h.At(row, 25).attr, tui::MakeAttr(7, 1)) << c.choice;
-        EXPECT_EQ(h.At(row, 42 + static_cast<int>(expected.size())).attr, tui::MakeAttr(7, 1)) << c.choice;
+        EXPECT_EQ(h.At(row, 25).Attr, tui::MakeAttr(7, 1)) << c.choice;
+        EXPECT_EQ(h.At(row, 42 + static_cast<int>(expected.size())).Attr, tui::MakeAttr(7, 1)) << c.choice;
         EXPECT_EQ(h.Text(row, 43, static_cast<int>(expected.size()) + 1), expected + " ") << c.choice << " " << expected;
         EXPECT_EQ(h.beeps, 0) << c.choice;
     }

@@ -58,16 +58,16 @@ TEST_F(CostScreen, LabelsAndPresetPriceBeforeAnyInput) {
     EXPECT_EQ(h.Fore(2, 33), 15);
     EXPECT_EQ(h.Text(24, 36, 10), "ESC = Quit");
     // The result box and its labels; no result yet.
-    EXPECT_EQ(h.At(16, 21).ch, 0xC9);
-    EXPECT_EQ(h.At(21, 60).ch, 0xBC);
+    EXPECT_EQ(h.At(16, 21).Ch, 0xC9);
+    EXPECT_EQ(h.At(21, 60).Ch, 0xBC);
     EXPECT_EQ(h.Text(17, 23, 25), "KiloWatt Hours ........ :");
     EXPECT_EQ(h.Text(18, 23, 25), "Cost Per Kwh .......... :");
     EXPECT_EQ(h.Text(19, 23, 36), Rule());
     EXPECT_EQ(h.Text(20, 23, 25), "Cost To Operate ....... :");
     EXPECT_EQ(h.Text(17, 48, 12), std::string(12, ' '));
     // The form: double frame around rows 7-13, columns 20-61, price preset.
-    EXPECT_EQ(h.At(6, 19).ch, 0xC9);
-    EXPECT_EQ(h.At(14, 62).ch, 0xBC);
+    EXPECT_EQ(h.At(6, 19).Ch, 0xC9);
+    EXPECT_EQ(h.At(14, 62).Ch, 0xBC);
     ExpectField(h, 7, 21, "Enter Power Of Load in Watts .. :", 5);
     ExpectField(h, 9, 21, "Enter Daily Use in Hours ...... :", 2);
     ExpectField(h, 11, 21, "Enter Number of Days .......... :", 3);
@@ -98,13 +98,13 @@ TEST_F(CostScreen, ResultsAfterEveryField) {
         // Labels, rule and results in the screen's colours, not the form's.
         for (int row : {17, 18, 19, 20})
             for (int col : {23, 49, 58})
-                EXPECT_EQ(h.At(row, col).attr, tui::MakeAttr(7, 1)) << c.what << " " << row << "," << col;
+                EXPECT_EQ(h.At(row, col).Attr, tui::MakeAttr(7, 1)) << c.what << " " << row << "," << col;
         EXPECT_EQ(h.Text(17, 49, 10), c.kwh) << c.what;
         EXPECT_EQ(h.Text(18, 49, 10), c.price) << c.what;
         EXPECT_EQ(h.Text(20, 49, 10), c.cost) << c.what;
         EXPECT_EQ(h.Text(19, 23, 36), Rule()) << c.what;
-        EXPECT_EQ(h.At(19, 59).ch, ' ') << c.what;
-        EXPECT_EQ(h.At(19, 60).ch, 0xBA) << c.what;
+        EXPECT_EQ(h.At(19, 59).Ch, ' ') << c.what;
+        EXPECT_EQ(h.At(19, 60).Ch, 0xBA) << c.what;
     }
 }
 
@@ -149,8 +149,8 @@ TEST_F(CostScreen, TooWideACostOverflowsAndLeavesNothingBehind) {
     // 9890001 kWh x .1 is 989000.125 in single precision, past the digits a
     // single holds: its own half goes up.
     EXPECT_EQ(h.Text(20, 49, 10), "$989000.13");
-    EXPECT_EQ(h.At(20, 59).ch, ' ');
-    EXPECT_EQ(h.At(20, 60).ch, 0xBA);
+    EXPECT_EQ(h.At(20, 59).Ch, ' ');
+    EXPECT_EQ(h.At(20, 60).Ch, 0xBA);
     EXPECT_EQ(h.Text(20, 61, 8), std::string(8, ' '));
 }
 
@@ -182,7 +182,7 @@ TEST_F(CostScreen, ReachedThroughTheGeneralEntry) {
     EXPECT_FALSE(h.Run([&] { RunGeneralCalculator(choice); }));
     EXPECT_EQ(h.Text(2, 33, 15), "COST TO OPERATE");
     EXPECT_EQ(h.Text(20, 49, 10), "     $2.40");
-    EXPECT_EQ(h.At(1, 1).ch, 0xC9);
+    EXPECT_EQ(h.At(1, 1).Ch, 0xC9);
 
     SetUp();
     tui::Headless esc;

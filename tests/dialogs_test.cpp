@@ -36,12 +36,12 @@ TEST_F(Dialogs, CentredListGeometry) {
     Headless h;
     RunList(h, {"abcde", "abcdefghijkl", "abcdefg"}, 3);
     // Inner rows 12-14, columns 33-46; the frame one cell outside.
-    EXPECT_EQ(h.At(11, 32).ch, 0xDA);
-    EXPECT_EQ(h.At(15, 47).ch, 0xD9);
+    EXPECT_EQ(h.At(11, 32).Ch, 0xDA);
+    EXPECT_EQ(h.At(15, 47).Ch, 0xD9);
     EXPECT_EQ(h.Text(12, 33, 14), " abcde        ");
-    EXPECT_EQ(h.At(12, 33).attr, 0x70);  // highlighted row black on white
-    EXPECT_EQ(h.At(12, 46).attr, 0x70);
-    EXPECT_EQ(h.At(13, 34).attr, 0x07);
+    EXPECT_EQ(h.At(12, 33).Attr, 0x70);  // highlighted row black on white
+    EXPECT_EQ(h.At(12, 46).Attr, 0x70);
+    EXPECT_EQ(h.At(13, 34).Attr, 0x07);
     EXPECT_EQ(h.Text(13, 33, 14), " abcdefghijkl ");
 }
 
@@ -145,10 +145,10 @@ TEST_F(Dialogs, MessageBoxLayout) {
     EXPECT_EQ(h.Text(10, 11, 57), message);
     EXPECT_EQ(h.Text(11, 11, 10), std::string(10, ' '));
     EXPECT_EQ(h.Text(13, 15, 15), " Press Any Key ");
-    EXPECT_EQ(h.At(9, 10).ch, 0xC9);  // double frame
+    EXPECT_EQ(h.At(9, 10).Ch, 0xC9);  // double frame
     const size_t title = h.Row(9).find(" ERROR ");
     ASSERT_NE(title, std::string::npos);
-    EXPECT_EQ(h.At(9, static_cast<int>(title) + 2).attr, tui::MakeAttr(1, 7));
+    EXPECT_EQ(h.At(9, static_cast<int>(title) + 2).Attr, tui::MakeAttr(1, 7));
     // Screen colours swapped: blue text on light grey.
     EXPECT_EQ(h.Fore(10, 11), 1);
     EXPECT_EQ(h.Back(10, 11), 7);

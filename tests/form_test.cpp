@@ -35,14 +35,14 @@ TEST_F(FormFixture, BuildsWindowPromptsAndBoxes) {
     Headless h;
     Call(h);
     // Border style 4: double frame one cell outside the inner area.
-    EXPECT_EQ(h.At(6, 15).ch, 0xC9);
-    EXPECT_EQ(h.At(16, 66).ch, 0xBC);
+    EXPECT_EQ(h.At(6, 15).Ch, 0xC9);
+    EXPECT_EQ(h.At(16, 66).Ch, 0xBC);
     EXPECT_EQ(h.Text(7, 17, 8), "Length :");
     // Box after one blank column: width 5 shows 6 cells, black on white.
-    EXPECT_EQ(h.At(7, 26).attr, 0x70);
-    EXPECT_EQ(h.At(7, 31).attr, 0x70);
-    EXPECT_EQ(h.At(7, 32).attr, 0x07);
-    EXPECT_EQ(h.At(7, 25).attr, 0x07);
+    EXPECT_EQ(h.At(7, 26).Attr, 0x70);
+    EXPECT_EQ(h.At(7, 31).Attr, 0x70);
+    EXPECT_EQ(h.At(7, 32).Attr, 0x07);
+    EXPECT_EQ(h.At(7, 25).Attr, 0x07);
     // The cursor waits in field 1, underline (insert mode).
     EXPECT_EQ(tui::Scr().CursorRow(), 7);
     EXPECT_EQ(tui::Scr().CursorCol(), 26);
@@ -60,12 +60,12 @@ TEST_F(FormFixture, PromptsCutAtTheFrameAndEmptyPromptsKeepTheirBox) {
     ASSERT_TRUE(Call(h));
     EXPECT_EQ(h.Text(7, 55, 12), "Twelve char\xBA");
     // No prompt: the box starts one column after the prompt column.
-    EXPECT_EQ(h.At(9, 20).attr, 0x07);
-    for (int col = 21; col <= 23; ++col) EXPECT_EQ(h.At(9, col).attr, 0x70) << col;
-    EXPECT_EQ(h.At(9, 24).attr, 0x07);
+    EXPECT_EQ(h.At(9, 20).Attr, 0x07);
+    for (int col = 21; col <= 23; ++col) EXPECT_EQ(h.At(9, col).Attr, 0x70) << col;
+    EXPECT_EQ(h.At(9, 24).Attr, 0x07);
     // Window and boxes keep their own colours; the screen colours are set
     // again on return.
-    EXPECT_EQ(h.At(8, 30).attr, 0x07);
+    EXPECT_EQ(h.At(8, 30).Attr, 0x07);
     EXPECT_EQ(tui::Scr().Attr(), tui::MakeAttr(7, 1));
 }
 

@@ -24,15 +24,15 @@ struct GeneralEntry : ::testing::Test {
 
 void ExpectCalculatorFrame(const Headless& h, const std::string& what) {
     const uint8_t screen = tui::MakeAttr(Colours.ScreenFore, Colours.ScreenBack);
-    EXPECT_EQ(h.At(1, 1).ch, 0xC9) << what;
-    EXPECT_EQ(h.At(1, 80).ch, 0xBB) << what;
-    EXPECT_EQ(h.At(3, 1).ch, 0xCC) << what;
-    EXPECT_EQ(h.At(3, 40).ch, 0xCD) << what;
-    EXPECT_EQ(h.At(23, 80).ch, 0xB9) << what;
-    EXPECT_EQ(h.At(25, 1).ch, 0xC8) << what;
-    EXPECT_EQ(h.At(12, 80).ch, 0xBA) << what;
-    EXPECT_EQ(h.At(1, 1).attr, screen) << what;
-    EXPECT_EQ(h.At(25, 80).attr, screen) << what;
+    EXPECT_EQ(h.At(1, 1).Ch, 0xC9) << what;
+    EXPECT_EQ(h.At(1, 80).Ch, 0xBB) << what;
+    EXPECT_EQ(h.At(3, 1).Ch, 0xCC) << what;
+    EXPECT_EQ(h.At(3, 40).Ch, 0xCD) << what;
+    EXPECT_EQ(h.At(23, 80).Ch, 0xB9) << what;
+    EXPECT_EQ(h.At(25, 1).Ch, 0xC8) << what;
+    EXPECT_EQ(h.At(12, 80).Ch, 0xBA) << what;
+    EXPECT_EQ(h.At(1, 1).Attr, screen) << what;
+    EXPECT_EQ(h.At(25, 80).Attr, screen) << what;
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ TEST_F(GeneralEntry, EachCodeRunsItsCalculatorAndEmptiesTheChoice) {
             title = tui::Scr().RowText(2);
             const size_t at = title.find(c.title);
             for (size_t i = 0; at != std::string::npos && i < std::string(c.title).size(); ++i)
-                titleAttrs.push_back(tui::Scr().At(2, static_cast<int>(at + i) + 1).attr);
+                titleAttrs.push_back(tui::Scr().At(2, static_cast<int>(at + i) + 1).Attr);
         })) << c.code;
         EXPECT_EQ(choice, "") << c.code;
         ExpectCalculatorFrame(h, c.code);

@@ -63,18 +63,18 @@ TEST_F(MotorScreen, FrameLabelsAndForm) {
     EXPECT_NE(h.Row(2).find("MOTOR CIRCUIT SPECIFICATION"), std::string::npos);
     EXPECT_EQ(h.Fore(2, 40), 15);
     for (int row : {3, 22}) {
-        EXPECT_EQ(h.At(row, 1).ch, 0xCC);
+        EXPECT_EQ(h.At(row, 1).Ch, 0xCC);
         EXPECT_EQ(h.Text(row, 2, 78), std::string(78, '\xCD'));
-        EXPECT_EQ(h.At(row, 80).ch, 0xB9);
+        EXPECT_EQ(h.At(row, 80).Ch, 0xB9);
     }
     EXPECT_NE(h.Row(23).find("ESC=Quit  F1=Help   F2=Motor Type  F3=Start Method  F4=Voltage  F5=HP"),
               std::string::npos);
     EXPECT_NE(h.Row(24).find("F6=Code Ltr.  F7=Wire Type  F8=Ambient Temp  F9=Overcurrent Type"), std::string::npos);
-    EXPECT_EQ(h.At(8, 2).ch, 0xDA);
-    EXPECT_EQ(h.At(8, 79).ch, 0xBF);
-    EXPECT_EQ(h.At(13, 2).ch, 0xC0);
-    EXPECT_EQ(h.At(13, 79).ch, 0xD9);
-    EXPECT_EQ(h.At(10, 2).ch, 0xB3);
+    EXPECT_EQ(h.At(8, 2).Ch, 0xDA);
+    EXPECT_EQ(h.At(8, 79).Ch, 0xBF);
+    EXPECT_EQ(h.At(13, 2).Ch, 0xC0);
+    EXPECT_EQ(h.At(13, 79).Ch, 0xD9);
+    EXPECT_EQ(h.At(10, 2).Ch, 0xB3);
     struct Label {
         int row, col;
         const char* text;
@@ -94,8 +94,8 @@ TEST_F(MotorScreen, FrameLabelsAndForm) {
     };
     for (const Label& l : labels) EXPECT_EQ(h.Text(l.row, l.col, std::string(l.text).size()), l.text);
     // The form: single frame round rows 5-6, columns 3-78.
-    EXPECT_EQ(h.At(4, 2).ch, 0xDA);
-    EXPECT_EQ(h.At(7, 79).ch, 0xD9);
+    EXPECT_EQ(h.At(4, 2).Ch, 0xDA);
+    EXPECT_EQ(h.At(7, 79).Ch, 0xD9);
     EXPECT_EQ(h.Text(5, 4, 31), "Nameplate Full Load Amperage. :");
     EXPECT_EQ(h.Text(5, 43, 31), "Nameplate Temperature Rise(" + Deg + "C):");
     EXPECT_EQ(h.Text(6, 43, 31), "Percent Motor Power Factor .. :");

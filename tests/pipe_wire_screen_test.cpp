@@ -72,11 +72,11 @@ TEST_F(PipeWireScreen, FrameLabelsAndForm) {
     EXPECT_FALSE(h.Run(RunPipeAndWire));
     EXPECT_EQ(h.Text(2, 30, 20), "PIPE & WIRE SELECTOR");
     EXPECT_EQ(h.Fore(2, 30), 15);
-    EXPECT_EQ(h.At(3, 1).ch, 0xCC);
-    EXPECT_EQ(h.At(10, 2).ch, 0xC9);
-    EXPECT_EQ(h.At(23, 79).ch, 0xBC);
-    EXPECT_EQ(h.At(23, 1).ch, 0xBA);
-    EXPECT_EQ(h.At(23, 80).ch, 0xBA);
+    EXPECT_EQ(h.At(3, 1).Ch, 0xCC);
+    EXPECT_EQ(h.At(10, 2).Ch, 0xC9);
+    EXPECT_EQ(h.At(23, 79).Ch, 0xBC);
+    EXPECT_EQ(h.At(23, 1).Ch, 0xBA);
+    EXPECT_EQ(h.At(23, 80).Ch, 0xBA);
     EXPECT_EQ(h.Text(11, 4, 13), "CIRCUIT TYPE:");
     EXPECT_EQ(h.Text(12, 4, 13), "AMBIENT TEMP:");
     EXPECT_EQ(h.Text(12, 48, 10), "WIRE TYPE:");
@@ -95,8 +95,8 @@ TEST_F(PipeWireScreen, FrameLabelsAndForm) {
     EXPECT_EQ(h.Text(17, 48, 20), "Percent Drop ..... :");
     EXPECT_EQ(h.Text(24, 8, 66), " ESC=Quit  F1=Help  F2=Circuit Type  F3=Wire Type  F4=Ambient Temp");
     // The form: single frame round rows 5-8, columns 3-78; boxes after the prompts.
-    EXPECT_EQ(h.At(4, 2).ch, 0xDA);
-    EXPECT_EQ(h.At(9, 79).ch, 0xD9);
+    EXPECT_EQ(h.At(4, 2).Ch, 0xDA);
+    EXPECT_EQ(h.At(9, 79).Ch, 0xD9);
     EXPECT_EQ(h.Text(5, 3, 63), "Maximum PERCENT Of Voltage Drop (0 = don't use voltdrop calc) :");
     EXPECT_EQ(h.Text(8, 3, 63), "Enter Length Of Wire Run in Feet ............................ :");
     EXPECT_EQ(h.Back(6, 67), 7);
@@ -345,7 +345,7 @@ TEST_F(PipeWireScreen, SizeNotMadeInTheInsulationSaysSoOnThePipeLine) {
     const Results r = Read(h);
     EXPECT_EQ(r.size, Pad("1500 kcmil", 13));
     EXPECT_EQ(r.pipe, Pad("Not in THWN", 13));
-    EXPECT_EQ(h.At(21, 79).ch, 0xBA);  // the box side stays whole
+    EXPECT_EQ(h.At(21, 79).Ch, 0xBA);  // the box side stays whole
 }
 
 TEST_F(PipeWireScreen, MissingInputsClearTheResultsSilently) {

@@ -25,7 +25,7 @@ bool BoxShows(const tui::Headless& h, const std::string& text) {
 }
 
 bool ErrorBoxOpen(const tui::Headless& h) {
-    return h.Text(18, 9, 62).find(" ERROR ") != std::string::npos && h.At(18, 9).ch == 0xC9;
+    return h.Text(18, 9, 62).find(" ERROR ") != std::string::npos && h.At(18, 9).Ch == 0xC9;
 }
 
 // The result area is blank.
@@ -41,9 +41,9 @@ void ExpectNoResults(const tui::Headless& h, const char* what) {
 TEST_F(PowerFactorScreen, FrameLabelsAndForm) {
     tui::Headless h;
     EXPECT_FALSE(Run(h));
-    EXPECT_EQ(h.At(1, 1).ch, 0xC9);
-    EXPECT_EQ(h.At(3, 1).ch, 0xCC);
-    EXPECT_EQ(h.At(23, 80).ch, 0xB9);
+    EXPECT_EQ(h.At(1, 1).Ch, 0xC9);
+    EXPECT_EQ(h.At(3, 1).Ch, 0xCC);
+    EXPECT_EQ(h.At(23, 80).Ch, 0xB9);
     EXPECT_EQ(h.Text(2, 22, 38), "POWER FACTOR CORRECTION - SINGLE PHASE");
     EXPECT_EQ(h.Fore(2, 22), 15);
     EXPECT_EQ(h.Text(24, 36, 10), "ESC = Quit");
@@ -64,10 +64,10 @@ TEST_F(PowerFactorScreen, FrameLabelsAndForm) {
         {22, 42, "CAPACITIVE KVARS REQUIRED:"},
     };
     for (const auto& l : labels) EXPECT_EQ(h.Text(l.row, l.col, static_cast<int>(strlen(l.text))), l.text);
-    EXPECT_EQ(h.At(21, 79).ch, ' ');
+    EXPECT_EQ(h.At(21, 79).Ch, ' ');
     // Single-line form frame around rows 6-9, columns 16-63.
-    EXPECT_EQ(h.At(5, 15).ch, 0xDA);
-    EXPECT_EQ(h.At(10, 64).ch, 0xD9);
+    EXPECT_EQ(h.At(5, 15).Ch, 0xDA);
+    EXPECT_EQ(h.At(10, 64).Ch, 0xD9);
     ExpectField(h, 6, 17, "Measured Line Voltage (Volts) ....... :", 3);
     ExpectField(h, 7, 17, "Measured Line Current (Amps) ........ :", 4);
     ExpectField(h, 8, 17, "Measured True Power (KW) ............ :", 5);
@@ -84,7 +84,7 @@ TEST_F(PowerFactorScreen, ExistingAndProposedColumns) {
     // Labels and results in the screen's colours.
     for (const auto& [row, col] : std::initializer_list<std::pair<int, int>>{
              {12, 43}, {13, 9}, {13, 46}, {13, 64}, {17, 50}, {19, 72}, {20, 72}, {21, 42}, {22, 42}, {22, 75}})
-        EXPECT_EQ(h.At(row, col).attr, tui::MakeAttr(7, 1)) << row << "," << col;
+        EXPECT_EQ(h.At(row, col).Attr, tui::MakeAttr(7, 1)) << row << "," << col;
     EXPECT_EQ(h.Text(13, 42, 6), " 80.00");
     EXPECT_EQ(h.Text(13, 60, 6), " 95.00");
     EXPECT_EQ(h.Text(14, 42, 6), " 36.85");
@@ -253,8 +253,8 @@ TEST_F(PowerFactorScreen, KvarRequiredStaysInsideTheFrame) {
         FillFields(h, c.typed);
         EXPECT_FALSE(Run(h));
         EXPECT_EQ(h.Text(22, 68, 12), c.shown) << c.what;
-        EXPECT_EQ(h.At(22, 80).ch, 0xBA) << c.what;
-        EXPECT_EQ(h.At(23, 1).ch, 0xCC) << c.what;
+        EXPECT_EQ(h.At(22, 80).Ch, 0xBA) << c.what;
+        EXPECT_EQ(h.At(23, 1).Ch, 0xCC) << c.what;
 
         // A shorter figure afterwards leaves nothing of the longer one.
         SetUp();
@@ -263,7 +263,7 @@ TEST_F(PowerFactorScreen, KvarRequiredStaysInsideTheFrame) {
         FillFields(shorter, {"\b\b\b240", "\b\b\b\b50", "\b\b\b\b\b9.6", "\b\b\b95"});
         EXPECT_FALSE(Run(shorter));
         EXPECT_EQ(shorter.Text(22, 68, 12), " 4.048769   ") << c.what;
-        EXPECT_EQ(shorter.At(22, 80).ch, 0xBA) << c.what;
+        EXPECT_EQ(shorter.At(22, 80).Ch, 0xBA) << c.what;
     }
 }
 

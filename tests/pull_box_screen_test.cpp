@@ -61,16 +61,16 @@ TEST_F(PullBoxScreen, StraightPullList) {
     EXPECT_EQ(h.Text(20, 18, 45), "Select Largest Conduit in one end of the box.");
     EXPECT_EQ(Inside(h, 24).text, "Press ARROW keys To Move Selection Bar     ENTER To Select     ESC To Quit");
     // Double frame from row 6, column 33; the ten sizes in rows 7-16 from column 34.
-    EXPECT_EQ(h.At(6, 33).ch, 0xC9);
-    EXPECT_EQ(h.At(17, 41).ch, 0xBC);
+    EXPECT_EQ(h.At(6, 33).Ch, 0xC9);
+    EXPECT_EQ(h.At(17, 41).Ch, 0xBC);
     const char* const sizes[] = {"1/2", "3/4", "1", "1 1/4", "1 1/2", "2", "2 1/2", "3", "3 1/2", "4"};
     for (int i = 0; i < 10; ++i) {
         std::string item = std::string(" ") + sizes[i];
         item.resize(7, ' ');
         EXPECT_EQ(h.Text(7 + i, 34, 7), item) << "item " << i + 1;
     }
-    EXPECT_EQ(h.At(7, 34).attr, 0x70);
-    EXPECT_EQ(h.At(16, 34).attr, 0x07);
+    EXPECT_EQ(h.At(7, 34).Attr, 0x70);
+    EXPECT_EQ(h.At(16, 34).Attr, 0x07);
 }
 
 TEST_F(PullBoxScreen, StraightPullResults) {
@@ -143,8 +143,8 @@ TEST_F(PullBoxScreen, StraightPullAnotherCalculation) {
     EXPECT_FALSE(h.Run(RunStraightPull));
     // The list anew with the cursor on the first item, the result gone.
     EXPECT_EQ(tui::OpenWindowCount(), 1);
-    EXPECT_EQ(h.At(7, 34).attr, 0x70);
-    EXPECT_EQ(h.At(10, 34).attr, 0x07);
+    EXPECT_EQ(h.At(7, 34).Attr, 0x70);
+    EXPECT_EQ(h.At(10, 34).Attr, 0x07);
     EXPECT_EQ(Inside(h, 19).text, "");
     EXPECT_EQ(Inside(h, 22).text, "");
     EXPECT_EQ(Inside(h, 20).text, "Select Largest Conduit in one end of the box.");
@@ -177,16 +177,16 @@ TEST_F(PullBoxScreen, AnglePullScreen) {
     EXPECT_EQ(Inside(h, 22).text, "Enter The Quantity Of Each Size Conduit On One Side Of Box.");
     EXPECT_EQ(Inside(h, 24).text, "ESC = Quit     F2 = View Standard Pull & Junction Boxes");
     // Form: inner rows 7-16, columns 32-46, double line.
-    EXPECT_EQ(h.At(6, 31).ch, 0xC9);
-    EXPECT_EQ(h.At(17, 47).ch, 0xBC);
+    EXPECT_EQ(h.At(6, 31).Ch, 0xC9);
+    EXPECT_EQ(h.At(17, 47).Ch, 0xBC);
     const char* const prompts[] = {"1/2 --- :", "3/4 --- :", "1 ----- :", "1 1/4 - :", "1 1/2 - :",
                                    "2 ----- :", "2 1/2 - :", "3 ----- :", "3 1/2 - :", "4 ----- :"};
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(h.Text(7 + i, 33, 9), prompts[i]);
-        EXPECT_NE(h.At(7 + i, 42).attr, 0x70);
-        EXPECT_EQ(h.At(7 + i, 43).attr, 0x70);
-        EXPECT_EQ(h.At(7 + i, 45).attr, 0x70);
-        EXPECT_NE(h.At(7 + i, 46).attr, 0x70);
+        EXPECT_NE(h.At(7 + i, 42).Attr, 0x70);
+        EXPECT_EQ(h.At(7 + i, 43).Attr, 0x70);
+        EXPECT_EQ(h.At(7 + i, 45).Attr, 0x70);
+        EXPECT_NE(h.At(7 + i, 46).Attr, 0x70);
     }
     EXPECT_EQ(h.Text(20, 51, 25), std::string(25, ' '));
 }
@@ -219,7 +219,7 @@ TEST_F(PullBoxScreen, AnglePullResults) {
         std::string want = c.shown;
         want.resize(25, ' ');
         EXPECT_EQ(h.Text(20, 51, 25), want) << c.name;
-        EXPECT_EQ(h.At(20, 52).attr, tui::MakeAttr(7, 1)) << c.name;
+        EXPECT_EQ(h.At(20, 52).Attr, tui::MakeAttr(7, 1)) << c.name;
     }
 }
 

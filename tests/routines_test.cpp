@@ -12,8 +12,8 @@ TEST(Routines, CentreTextRoundsHalvesToEven) {
     for (auto& c : cases) {
         Headless h;
         CentreText(24, 2, 79, 15, 1, std::string(c.first, 'x'));
-        EXPECT_EQ(h.At(24, c.second).ch, 'x') << c.first;
-        EXPECT_EQ(h.At(24, c.second - 1).ch, ' ') << c.first;
+        EXPECT_EQ(h.At(24, c.second).Ch, 'x') << c.first;
+        EXPECT_EQ(h.At(24, c.second - 1).Ch, ' ') << c.first;
         EXPECT_EQ(h.Fore(24, c.second), 15);
         EXPECT_EQ(h.Back(24, c.second), 1);
         EXPECT_FALSE(tui::Scr().CursorVisible());
@@ -39,7 +39,7 @@ TEST(Routines, ClearLinesAndBlock) {
     for (int r = 19; r <= 21; ++r) EXPECT_EQ(h.Row(r), std::string(41, 'x') + std::string(18, ' ') + std::string(21, 'x')) << r;
     EXPECT_EQ(h.Row(18), std::string(80, 'x'));
     EXPECT_EQ(h.Row(22), std::string(80, 'x'));
-    EXPECT_EQ(h.At(20, 50).attr, tui::MakeAttr(7, 1));
+    EXPECT_EQ(h.At(20, 50).Attr, tui::MakeAttr(7, 1));
     Colours = ColourSchemeMono;
 }
 
@@ -52,8 +52,8 @@ TEST(Routines, DrawFrameWithoutDividersLeavesTheInsideAlone) {
     EXPECT_EQ(h.Text(9, 9, 13), "x\xC8" + std::string(9, '\xCD') + "\xBCx");
     EXPECT_EQ(h.Row(4), std::string(80, 'x'));
     EXPECT_EQ(h.Row(10), std::string(80, 'x'));
-    EXPECT_EQ(h.At(7, 20).attr, tui::MakeAttr(15, 4));
-    EXPECT_EQ(h.At(7, 15).attr, 0x07);
+    EXPECT_EQ(h.At(7, 20).Attr, tui::MakeAttr(15, 4));
+    EXPECT_EQ(h.At(7, 15).Attr, 0x07);
 }
 
 TEST(Routines, DrawFrameWithDividers) {
@@ -129,7 +129,7 @@ TEST(Routines, PromptNumberBoxColours) {
     full.Type("1234");
     EXPECT_FALSE(full.Run([&] { PromptNumber(21, 2, 7, 1, "Number:", 3, v); }));
     EXPECT_EQ(full.Text(21, 10, 5), "[123]");
-    EXPECT_EQ(full.At(21, 12).attr, tui::MakeAttr(1, 7));
+    EXPECT_EQ(full.At(21, 12).Attr, tui::MakeAttr(1, 7));
     EXPECT_EQ(tui::Scr().CursorCol(), 14);
     // Esc and Enter set the given colours back; the value is shown in them.
     Headless esc;
@@ -140,8 +140,8 @@ TEST(Routines, PromptNumberBoxColours) {
     enter.Type("9").Key(key::Enter);
     ASSERT_TRUE(enter.Run([&] { PromptNumber(21, 2, 7, 1, "Number:", 3, v); }));
     EXPECT_EQ(enter.Text(21, 10, 3), " 9 ");
-    EXPECT_EQ(enter.At(21, 11).attr, tui::MakeAttr(7, 1));
-    EXPECT_EQ(enter.At(21, 2).attr, tui::MakeAttr(7, 1));
+    EXPECT_EQ(enter.At(21, 11).Attr, tui::MakeAttr(7, 1));
+    EXPECT_EQ(enter.At(21, 2).Attr, tui::MakeAttr(7, 1));
     EXPECT_FALSE(tui::Scr().CursorVisible());
 }
 

@@ -66,9 +66,9 @@ inline void ExpectField(const tui::Headless& h, int row, int col, const std::str
     const std::string name = what.empty() ? prompt : what + ": " + prompt;
     EXPECT_EQ(h.Text(row, col, static_cast<int>(prompt.size())), prompt) << what;
     const int box = col + static_cast<int>(prompt.size()) + 1;
-    EXPECT_NE(h.At(row, box - 1).attr, 0x70) << name;
-    for (int c = box; c <= box + width; ++c) EXPECT_EQ(h.At(row, c).attr, 0x70) << name << ", column " << c;
-    EXPECT_NE(h.At(row, box + width + 1).attr, 0x70) << name;
+    EXPECT_NE(h.At(row, box - 1).Attr, 0x70) << name;
+    for (int c = box; c <= box + width; ++c) EXPECT_EQ(h.At(row, c).Attr, 0x70) << name << ", column " << c;
+    EXPECT_NE(h.At(row, box + width + 1).Attr, 0x70) << name;
 }
 
 // The text in rows firstRow to lastRow from column col, width cells wide,
@@ -124,7 +124,7 @@ inline std::vector<tui::Cell> ScreenCells(const tui::Headless& h) {
 inline std::vector<uint8_t> ScreenAttrs(const tui::Headless& h) {
     std::vector<uint8_t> attrs;
     for (int r = 1; r <= 25; ++r)
-        for (int c = 1; c <= 80; ++c) attrs.push_back(h.At(r, c).attr);
+        for (int c = 1; c <= 80; ++c) attrs.push_back(h.At(r, c).Attr);
     return attrs;
 }
 

@@ -95,8 +95,8 @@ TEST_F(Selections, AmbientListIsCentredAcrossBelowRowEleven) {
     EXPECT_FALSE(h.Run([&] { SelectAmbientTemperature(11, 0, code, text, range); }));
     // Ten rows under the frame on row 11; 26 characters centred: inner
     // columns 26 to 53.
-    EXPECT_EQ(h.At(11, 25).ch, 0xDA);
-    EXPECT_EQ(h.At(22, 54).ch, 0xD9);
+    EXPECT_EQ(h.At(11, 25).Ch, 0xDA);
+    EXPECT_EQ(h.At(22, 54).Ch, 0xD9);
     EXPECT_NE(h.Text(11, 26, 28).find("Select Ambient Temperature"), std::string::npos);
     EXPECT_EQ(h.Text(12, 26, 28), " 21-25" + Deg + "C     =      70-77" + Deg + "F ");
     EXPECT_EQ(h.Text(21, 26, 28), " 71-80" + Deg + "C     =    159-176" + Deg + "F ");
@@ -145,8 +145,8 @@ TEST_F(Selections, CircuitListSitsAtTheCallersCornerAndEscKeepsTheNumbers) {
     CircuitType type = 3;
     std::string text = "old";
     EXPECT_FALSE(h.Run([&] { SelectCircuitType(13, 8, multiplier, text, type, conductors); }));
-    EXPECT_EQ(h.At(13, 8).ch, 0xDA);
-    EXPECT_EQ(h.At(17, 71).ch, 0xD9);  // 60 characters + 2: inner columns 9 to 70
+    EXPECT_EQ(h.At(13, 8).Ch, 0xDA);
+    EXPECT_EQ(h.At(17, 71).Ch, 0xD9);  // 60 characters + 2: inner columns 9 to 70
     EXPECT_EQ(h.Text(14, 9, 3), " Si");
     EXPECT_EQ(h.Back(14, 9), 7);
     EXPECT_EQ(h.Text(16, 9, 62), " Single Phase 3 Wire (2 phase & neutral from 4 wire Y system) ");
@@ -196,8 +196,8 @@ TEST_F(Selections, WireListIsAsWideAsItsLastLineAndEscKeepsTheRating) {
     std::string text = "THWN Copper  ", ratingText = " 75" + Deg + "C";
     EXPECT_FALSE(h.Run([&] { SelectWireType(3, 0, rating, type, text, ratingText); }));
     // 58 characters + 2, centred: inner columns 10 to 69, rows 4 to 24.
-    EXPECT_EQ(h.At(3, 9).ch, 0xDA);
-    EXPECT_EQ(h.At(25, 70).ch, 0xD9);
+    EXPECT_EQ(h.At(3, 9).Ch, 0xDA);
+    EXPECT_EQ(h.At(25, 70).Ch, 0xD9);
     EXPECT_NE(h.Row(3).find("[     Wire Type        /    Location        /   Use @ " + Deg + "C ]"),
               std::string::npos);
     EXPECT_EQ(h.Text(4, 10, 60), " " + WireTypeLines()[0] + std::string(7, ' '));

@@ -117,7 +117,7 @@ TEST(TableViewer, RedrawsOnlyWhenTheViewMoves) {
         for (int k : c.keys) h.Key(k);
         if (c.keys.back() != key::Esc) h.Key(key::Esc);
         EXPECT_TRUE(h.Run([&] { RunViewer(lines); }));
-        EXPECT_EQ(h.At(Top + 3, Left + 15).ch == '#', !c.redraws) << h.Dump();
+        EXPECT_EQ(h.At(Top + 3, Left + 15).Ch == '#', !c.redraws) << h.Dump();
     }
 }
 
@@ -138,7 +138,7 @@ TEST(TableViewer, CutsLongLinesAndPadsShortOnesOnRedraw) {
     ASSERT_TRUE(h.Run([&] { RunViewer(lines); }));
     EXPECT_EQ(h.Text(Top, Left, Width + 1), "short" + std::string(Width - 5, ' ') + "|");
     EXPECT_EQ(h.Text(Top + 1, Left, Width + 1), "a line far longer th|");
-    for (int r = Top; r < Top + Rows; ++r) EXPECT_EQ(h.At(r, Left + Width).ch, '|') << "row " << r;
+    for (int r = Top; r < Top + Rows; ++r) EXPECT_EQ(h.At(r, Left + Width).Ch, '|') << "row " << r;
 }
 
 TEST(TableViewer, FirstDrawingLeavesWhatLiesBeyondEachLine) {
@@ -160,7 +160,7 @@ TEST(TableViewer, PageKeysOffAreIgnored) {
         };
         h.Keys({key::PgDn, key::PgUp, 'Q', 'I', key::Esc});
         ASSERT_TRUE(h.Run([&] { RunViewer(lines, 0); }));
-        EXPECT_EQ(h.At(Top + 8, Left + 12).ch, '#') << "a page key redrew";
+        EXPECT_EQ(h.At(Top + 8, Left + 12).Ch, '#') << "a page key redrew";
         EXPECT_EQ(h.Text(Top, Left, 6), "line 1");
     }
     {

@@ -233,11 +233,11 @@ struct FakeTerminal {
                 tui::Cell want = s.At(r, c);
                 Shown got = cells[(r - 1) * tui::Cols + c - 1];
                 bool underCursor = s.CursorVisible() && r == s.CursorRow() && c == s.CursorCol();
-                bool blank = want.ch == ' ' || want.ch == 0;
-                if (blank && got.glyph == U' ' && !underCursor && (got.attr & 0xF0) == (want.attr & 0xF0))
-                    got.attr = want.attr;  // a blank's foreground does not show
+                bool blank = want.Ch == ' ' || want.Ch == 0;
+                if (blank && got.glyph == U' ' && !underCursor && (got.attr & 0xF0) == (want.Attr & 0xF0))
+                    got.attr = want.Attr;  // a blank's foreground does not show
                 if (underCursor && erased[(r - 1) * tui::Cols + c - 1]) d += "cursor on an erased cell;";
-                if (got.glyph != Expected(want.ch) || got.attr != want.attr) {
+                if (got.glyph != Expected(want.Ch) || got.attr != want.Attr) {
                     d += "cell " + std::to_string(r) + "," + std::to_string(c) + ";";
                     if (d.size() > 300) return d;
                 }

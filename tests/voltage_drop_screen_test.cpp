@@ -24,17 +24,17 @@ TEST_F(VoltageDropScreen, FrameTitleLabelsAndForm) {
     EXPECT_FALSE(h.Run(RunVoltageDrop));
     EXPECT_EQ(h.Text(2, 21, 39), "VOLTAGE DROP CALCULATION - SINGLE PHASE");
     EXPECT_EQ(h.Fore(2, 21), 15);
-    EXPECT_EQ(h.At(3, 1).ch, 0xCC);
-    EXPECT_EQ(h.At(23, 80).ch, 0xB9);
-    EXPECT_EQ(h.At(18, 20).ch, 0xC9);
-    EXPECT_EQ(h.At(22, 60).ch, 0xBC);
+    EXPECT_EQ(h.At(3, 1).Ch, 0xCC);
+    EXPECT_EQ(h.At(23, 80).Ch, 0xB9);
+    EXPECT_EQ(h.At(18, 20).Ch, 0xC9);
+    EXPECT_EQ(h.At(22, 60).Ch, 0xBC);
     EXPECT_EQ(h.Text(19, 22, 20), "Voltage Drop ..... :");
     EXPECT_EQ(h.Text(20, 22, 20), "Volts at Load .... :");
     EXPECT_EQ(h.Text(21, 22, 20), "Percent Drop ..... :");
     EXPECT_EQ(h.Text(24, 36, 10), "ESC = Quit");
     // The form: double frame round rows 7-15, columns 16-65, prompts from column 17.
-    EXPECT_EQ(h.At(6, 15).ch, 0xC9);
-    EXPECT_EQ(h.At(16, 66).ch, 0xBC);
+    EXPECT_EQ(h.At(6, 15).Ch, 0xC9);
+    EXPECT_EQ(h.At(16, 66).Ch, 0xBC);
     EXPECT_EQ(h.Text(7, 17, 41), "Enter Length Of Run in FEET ........... :");
     EXPECT_EQ(h.Text(13, 17, 41), "Enter Wire Size [18 - 4/0, 250 to 2000] :");
     EXPECT_EQ(h.Text(15, 17, 41), "Enter [C] Copper or [A] Aluminum ...... :");
@@ -150,7 +150,7 @@ TEST_F(VoltageDropScreen, ShorterResultAfterAnOverflowLeavesNoTail) {
         .Key(key::Enter);
     EXPECT_FALSE(h.Run(RunVoltageDrop));
     for (int row = 19; row <= 21; ++row) {
-        EXPECT_EQ(h.At(row, 60).ch, 0xBA) << "row " << row << "\n" << h.Dump();
+        EXPECT_EQ(h.At(row, 60).Ch, 0xBA) << "row " << row << "\n" << h.Dump();
         EXPECT_EQ(h.Text(row, 61, 19), std::string(19, ' ')) << "row " << row << "\n" << h.Dump();
     }
 }

@@ -52,21 +52,21 @@ TEST_F(Windows, BorderStylesAndShadows) {
         ASSERT_TRUE(tui::OpenWindow(1, layout)) << c.border;
         // The inner area is cleared in the text colours.
         EXPECT_EQ(h.Text(5, 10, 11), std::string(11, ' ')) << c.border;
-        EXPECT_EQ(h.At(7, 20).attr, 0x07) << c.border;
-        EXPECT_EQ(h.At(4, 9).ch, c.corner) << c.border;
-        EXPECT_EQ(h.At(6, 21).ch, c.side) << c.border;
+        EXPECT_EQ(h.At(7, 20).Attr, 0x07) << c.border;
+        EXPECT_EQ(h.At(4, 9).Ch, c.corner) << c.border;
+        EXPECT_EQ(h.At(6, 21).Ch, c.side) << c.border;
         if (c.border) {
-            EXPECT_EQ(h.At(8, 21).attr, tui::MakeAttr(15, 4)) << c.border;
+            EXPECT_EQ(h.At(8, 21).Attr, tui::MakeAttr(15, 4)) << c.border;
         }
         // The shadow darkens two columns right of the frame and the row
         // under it, one cell in from the left, and keeps the characters.
-        const uint8_t frameRow4 = h.At(4, 22).attr, right = h.At(6, 22).attr, under = h.At(9, 11).attr;
-        EXPECT_EQ(right == 0x08 && h.At(6, 23).attr == 0x08 && under == 0x08 && h.At(9, 23).attr == 0x08,
+        const uint8_t frameRow4 = h.At(4, 22).Attr, right = h.At(6, 22).Attr, under = h.At(9, 11).Attr;
+        EXPECT_EQ(right == 0x08 && h.At(6, 23).Attr == 0x08 && under == 0x08 && h.At(9, 23).Attr == 0x08,
                   c.shadow)
             << c.border;
-        EXPECT_EQ(h.At(9, 11).ch, 'x') << c.border;
+        EXPECT_EQ(h.At(9, 11).Ch, 'x') << c.border;
         EXPECT_NE(frameRow4, 0x08) << c.border;
-        EXPECT_NE(h.At(9, 10).attr, 0x08) << c.border;
+        EXPECT_NE(h.At(9, 10).Attr, 0x08) << c.border;
         tui::CloseWindow(1);
         EXPECT_TRUE(Cells() == before) << "screen not restored, border " << c.border;
     }

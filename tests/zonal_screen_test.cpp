@@ -86,9 +86,9 @@ const std::string CountOf11 = "Calculated Number Of Fixtures Required:  11";
 TEST_F(ZonalScreen, LayoutOnEntry) {
     Headless h;
     EXPECT_FALSE(h.Run(ZonalCavityScreen));
-    EXPECT_EQ(h.At(1, 1).ch, 0xC9);
-    EXPECT_EQ(h.At(3, 1).ch, 0xCC);
-    EXPECT_EQ(h.At(23, 80).ch, 0xB9);
+    EXPECT_EQ(h.At(1, 1).Ch, 0xC9);
+    EXPECT_EQ(h.At(3, 1).Ch, 0xCC);
+    EXPECT_EQ(h.At(23, 80).Ch, 0xB9);
     EXPECT_EQ(h.Text(2, 22, 36), "LIGHTING CALCS - ZONAL CAVITY METHOD");
     EXPECT_EQ(h.Fore(2, 22), 15);
     EXPECT_EQ(h.Text(24, 20, 41), "ESC = Quit       F2 = Select Fixture Type");
@@ -99,13 +99,13 @@ TEST_F(ZonalScreen, LayoutOnEntry) {
     EXPECT_EQ(h.Text(17, 55, 16), "Lumens/Fixture :");
     EXPECT_EQ(h.Text(18, 32, 13), "Lamp Type   :");
     // The form: single line frame round rows 5-17, columns 3-29.
-    EXPECT_EQ(h.At(4, 2).ch, 0xDA);
-    EXPECT_EQ(h.At(18, 30).ch, 0xD9);
+    EXPECT_EQ(h.At(4, 2).Ch, 0xDA);
+    EXPECT_EQ(h.At(18, 30).Ch, 0xD9);
     EXPECT_EQ(h.Text(5, 4, 19), "Room Length   (ft):");
     EXPECT_EQ(h.Text(14, 4, 19), "% Floor Reflectnce:");
     EXPECT_EQ(h.Text(16, 4, 19), "Maintenance Factor:");
     EXPECT_EQ(h.Text(16, 24, 3), ".8 ");  // preset maintenance factor in its box
-    EXPECT_EQ(h.At(16, 24).attr, 0x70);
+    EXPECT_EQ(h.At(16, 24).Attr, 0x70);
     EXPECT_EQ(Trim(h.Text(15, 45, 34)), "");
 }
 
@@ -424,8 +424,8 @@ TEST_F(ZonalScreen, RoomCavityRatioStaysInItsColumns) {
         FillFields(h, {c.side, c.side, "10", "10", "0", "50", "80", "50", "20"});
         h.Run(ZonalCavityScreen);
         EXPECT_EQ(h.Text(10, 72, 7), c.shown);
-        EXPECT_EQ(h.At(10, 80).ch, 0xBA);
-        EXPECT_EQ(h.At(11, 1).ch, 0xBA);
+        EXPECT_EQ(h.At(10, 80).Ch, 0xBA);
+        EXPECT_EQ(h.At(11, 1).Ch, 0xBA);
         EXPECT_EQ(Trim(h.Text(11, 31, 49)), "");
         EXPECT_EQ(Read(h).message, "Room Cavity Ratio Above 10 - No CU Listed For This Fixture");
     }
@@ -465,7 +465,7 @@ TEST_F(ZonalScreen, ResultsStayInTheScreenColoursAfterAFixtureIsChosen) {
         ASSERT_EQ(Read(h).name, "Specified Fixtures");
         for (int row = 5; row <= 21; ++row)
             for (int col = 32; col <= 79; ++col)
-                ASSERT_EQ(h.At(row, col).attr, tui::MakeAttr(7, 1)) << "room " << room << ", " << row << ", " << col;
+                ASSERT_EQ(h.At(row, col).Attr, tui::MakeAttr(7, 1)) << "room " << room << ", " << row << ", " << col;
         CloseWindowsAndForm();
     }
 }
@@ -475,8 +475,8 @@ TEST_F(ZonalScreen, SpecifiedFixtureWindow) {
     h.Keys({key::F(2), key::Down, key::Enter});
     h.Run(ZonalCavityScreen);
     EXPECT_TRUE(tui::WindowIsOpen(2));
-    EXPECT_EQ(h.At(6, 37).ch, 0xDA);  // single line frame round rows 7-11, columns 38-75
-    EXPECT_EQ(h.At(12, 76).ch, 0xD9);
+    EXPECT_EQ(h.At(6, 37).Ch, 0xDA);  // single line frame round rows 7-11, columns 38-75
+    EXPECT_EQ(h.At(12, 76).Ch, 0xD9);
     EXPECT_EQ(h.Text(7, 39, 29), "Number Of Lamps Per Fixture :");
     EXPECT_EQ(h.Text(9, 39, 29), "Quantity Of Lumens Per Lamp :");
     EXPECT_EQ(h.Text(11, 39, 29), "CU Of Specified Fixture     :");
@@ -614,9 +614,9 @@ TEST_F(ZonalScreen, SelectionLists) {
         h.Key(key::F(2));
         for (int k : c.keys) h.Key(k);
         h.Run(ZonalCavityScreen);
-        EXPECT_EQ(h.At(8, 40).ch, 0xDA) << h.Dump();
+        EXPECT_EQ(h.At(8, 40).Ch, 0xDA) << h.Dump();
         const int rows = static_cast<int>(c.items.size());
-        EXPECT_EQ(h.At(9 + rows, 40).ch, 0xC0);
+        EXPECT_EQ(h.At(9 + rows, 40).Ch, 0xC0);
         for (int i = 0; i < rows; ++i)
             EXPECT_EQ(h.Text(9 + i, 42, static_cast<int>(c.items[i].size())), c.items[i]);
         const std::string top = h.Text(8, 41, 20);

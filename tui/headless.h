@@ -41,8 +41,8 @@ public:
     std::string Row(int row) const;
     std::string Text(int row, int col, int length) const;
     const Cell& At(int row, int col) const;
-    int Fore(int row, int col) const { return At(row, col).attr & 0x0F; }
-    int Back(int row, int col) const { return (At(row, col).attr >> 4) & 0x07; }
+    int Fore(int row, int col) const { return At(row, col).Attr & 0x0F; }
+    int Back(int row, int col) const { return (At(row, col).Attr >> 4) & 0x07; }
     std::string Dump() const;  // the whole screen, for failure messages
 
     int beeps = 0;

@@ -100,13 +100,13 @@ public:
                     const tui::Cell& now = s.At(r, c);
                     const tui::Cell& was = last_[(r - 1) * tui::Cols + c - 1];
                     if (now == was) continue;
-                    if (Blank(now.ch) && Blank(was.ch) && (now.attr & 0xF0) == (was.attr & 0xF0)) {
+                    if (Blank(now.Ch) && Blank(was.Ch) && (now.Attr & 0xF0) == (was.Attr & 0xF0)) {
                         ++unseenChanges;  // a blank's foreground does not show
                         continue;
                     }
                     ++changedCells;
                     std::string glyph;
-                    tui::AppendCp437AsUtf8(glyph, now.ch);
+                    tui::AppendCp437AsUtf8(glyph, now.Ch);
                     least += static_cast<long>(glyph.size());
                 }
             written += static_cast<long>(bytes.size());
