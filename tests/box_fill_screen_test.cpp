@@ -228,7 +228,7 @@ TEST_F(BoxFillScreen, SizeAnswersOutsideTheSevenBeep) {
             else h.Type(a).Key(key::Enter);
         }
         EXPECT_FALSE(h.Run(RunBoxFill)) << c.name;
-        EXPECT_EQ(h.beeps, c.beeps) << c.name;
+        EXPECT_EQ(h.Beeps, c.beeps) << c.name;
         EXPECT_EQ(tui::WindowIsOpen(2), c.stillAsking) << c.name;
         if (c.stillAsking) {
             EXPECT_EQ(h.Text(17, 63, 4), "[  ]") << c.name;  // drawn empty again
@@ -304,7 +304,7 @@ TEST_F(BoxFillScreen, FieldsRefuseWhatTheirTypeRefuses) {
         h.Type(c.typed);
         EXPECT_FALSE(h.Run(RunBoxFill)) << c.name;
         EXPECT_EQ(h.Text(c.row, c.col, std::string(c.shown).size()), c.shown) << c.name;
-        EXPECT_EQ(h.beeps, c.beeps) << c.name;
+        EXPECT_EQ(h.Beeps, c.beeps) << c.name;
     }
 
     // A letter other than y or n is refused on leaving: beep, no move.
@@ -313,7 +313,7 @@ TEST_F(BoxFillScreen, FieldsRefuseWhatTheirTypeRefuses) {
     SkipTo(h, 10);
     h.Type("x").Key(key::Enter);
     EXPECT_FALSE(h.Run(RunBoxFill));
-    EXPECT_EQ(h.beeps, 1);
+    EXPECT_EQ(h.Beeps, 1);
     EXPECT_EQ(tui::Scr().CursorRow(), 9);  // still in field 10
     EXPECT_EQ(h.Text(18, 69, 6), "  0.00");
 }

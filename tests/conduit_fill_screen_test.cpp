@@ -177,7 +177,7 @@ TEST_F(ConduitFillScreen, ExampleResults) {
     EXPECT_EQ(h.Text(19, 10, 52), "Percent Conduit Fill For This Calculation  = 20.10 %");
     EXPECT_EQ(h.Text(21, 20, 38), "REQUIRED TRADE SIZE CONDUIT = 1/2 Inch");
     EXPECT_NE(h.Row(24).find("Press Any Key To Return"), std::string::npos);
-    EXPECT_EQ(h.beeps, 0);
+    EXPECT_EQ(h.Beeps, 0);
 }
 
 // Any key takes the results away; the grid is back as it was and the form
@@ -266,7 +266,7 @@ TEST_F(ConduitFillScreen, TooLargeForOneConduit) {
     GoTo(h, 5, 5);  // 500 kcmil TW
     h.Type("120").Key(key::F(2));
     EXPECT_FALSE(h.Run(RunConduitFill));
-    EXPECT_EQ(h.beeps, 1);
+    EXPECT_EQ(h.Beeps, 1);
     EXPECT_EQ(h.Text(7, 2, 70), "     120          500         TW, THW            0.8316        99.7920");
     EXPECT_EQ(h.Text(17, 10, 60), "Total Conductor Cross Sectional Area       = 99.7920 (Sq.in)");
     EXPECT_EQ(h.Text(18, 10, 40), std::string(40, ' '));
@@ -282,7 +282,7 @@ TEST_F(ConduitFillScreen, F2WithNothingEnteredDoesNothing) {
     h.Key(key::F(2));
     EXPECT_FALSE(h.Run(RunConduitFill));
     EXPECT_EQ(h.Text(2, 2, 6), " WIRE ");
-    EXPECT_EQ(h.beeps, 0);
+    EXPECT_EQ(h.Beeps, 0);
 
     Headless h2;
     CloseWindowsAndForm();
@@ -297,7 +297,7 @@ TEST_F(ConduitFillScreen, LockedCellRefusesAQuantity) {
     GoTo(h, 4, 1);  // XHHW 18
     h.Type("5").Key(key::Enter);
     EXPECT_FALSE(h.Run(RunConduitFill));
-    EXPECT_GE(h.beeps, 1);
+    EXPECT_GE(h.Beeps, 1);
     EXPECT_EQ(h.Text(6, 34, 3), " *5");
     EXPECT_EQ(tui::Scr().CursorRow(), 6);  // still in the locked box
 

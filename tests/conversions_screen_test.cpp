@@ -103,7 +103,7 @@ TEST_F(ConversionScreen, Results) {
         EXPECT_EQ(h.At(row, 25).Attr, tui::MakeAttr(7, 1)) << c.choice;
         EXPECT_EQ(h.At(row, 42 + static_cast<int>(expected.size())).Attr, tui::MakeAttr(7, 1)) << c.choice;
         EXPECT_EQ(h.Text(row, 43, static_cast<int>(expected.size()) + 1), expected + " ") << c.choice << " " << expected;
-        EXPECT_EQ(h.beeps, 0) << c.choice;
+        EXPECT_EQ(h.Beeps, 0) << c.choice;
     }
 }
 
@@ -156,7 +156,7 @@ TEST_F(ConversionScreen, FieldsRefuseAnswersAndCharactersOutsideTheirRules) {
         tui::Headless h;
         FillFields(h, c.typed);
         EXPECT_FALSE(Run(h, c.choice));
-        EXPECT_EQ(h.beeps, c.beeps) << c.what;
+        EXPECT_EQ(h.Beeps, c.beeps) << c.what;
         EXPECT_EQ(tui::Scr().CursorRow(), c.cursorRow) << c.what;
         std::string box = c.box;
         if (!box.empty()) {
@@ -188,7 +188,7 @@ TEST_F(ConversionScreen, VoltageFieldsTakeTheTenStandardVoltagesOnly) {
             tui::Headless h;
             FillFields(h, {"1", c.volts});
             EXPECT_FALSE(Run(h, choice));
-            EXPECT_EQ(h.beeps, c.taken ? 0 : 1) << choice << " " << c.volts;
+            EXPECT_EQ(h.Beeps, c.taken ? 0 : 1) << choice << " " << c.volts;
             EXPECT_EQ(tui::Scr().CursorRow(), c.taken ? 12 : 10) << choice << " " << c.volts;
         }
     }

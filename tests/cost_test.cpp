@@ -113,7 +113,7 @@ TEST_F(CostScreen, FieldsRefuseWhatTheirTypeRefuses) {
     // Days take digits only; hours take two characters.
     h.Type("100").Key(key::Enter).Type("123").Key(key::Enter).Type("3.0").Key(key::Enter);
     EXPECT_FALSE(Run(h));
-    EXPECT_EQ(h.beeps, 1);  // the third hour digit
+    EXPECT_EQ(h.Beeps, 1);  // the third hour digit
     EXPECT_EQ(h.Text(9, 55, 3), "12 ");
     EXPECT_EQ(h.Text(11, 55, 3), "30 ");
     EXPECT_EQ(h.Text(17, 49, 10), "     36.00");
@@ -123,7 +123,7 @@ TEST_F(CostScreen, FieldsRefuseWhatTheirTypeRefuses) {
     tui::Headless point;
     point.Type("2.5").Key(key::Enter).Type("8").Key(key::Enter).Type("30").Key(key::Enter);
     EXPECT_FALSE(Run(point));
-    EXPECT_EQ(point.beeps, 0);
+    EXPECT_EQ(point.Beeps, 0);
     EXPECT_EQ(point.Text(17, 49, 10), "      0.60");
 }
 

@@ -104,7 +104,7 @@ TEST_F(FormFixture, ChoiceCheck) {
     // 2 is not among "1\3\": beep, stay, no return.
     h.Type("2").Key(key::Enter);
     EXPECT_FALSE(Call(h));
-    EXPECT_EQ(h.beeps, 1);
+    EXPECT_EQ(h.Beeps, 1);
     h.Keys({key::Backspace, '3', key::Enter});
     ASSERT_TRUE(Call(h));
     EXPECT_EQ(result.ChangedField, 2);
@@ -119,7 +119,7 @@ TEST_F(FormFixture, ChoiceCheck) {
         if (returned) {
             EXPECT_EQ(result.EndKey, 60) << m.first;
         } else {
-            EXPECT_EQ(k.beeps, 1) << m.first;
+            EXPECT_EQ(k.Beeps, 1) << m.first;
         }
     }
 }
@@ -134,7 +134,7 @@ TEST_F(FormFixture, EveryLeavingKeyButEscIsChecked) {
         ASSERT_TRUE(Call(h));  // to field 2, choices "1\3\"
         h.Type("2").Key(k);
         EXPECT_FALSE(Call(h)) << k;
-        EXPECT_EQ(h.beeps, 1) << k;
+        EXPECT_EQ(h.Beeps, 1) << k;
     }
     ResetScreenState();
     Headless h;
@@ -143,7 +143,7 @@ TEST_F(FormFixture, EveryLeavingKeyButEscIsChecked) {
     h.Type("2").Key(key::Esc);
     ASSERT_TRUE(Call(h));
     EXPECT_EQ(result.EscapeFlag, -1);
-    EXPECT_EQ(h.beeps, 0);
+    EXPECT_EQ(h.Beeps, 0);
 }
 
 TEST_F(FormFixture, AnswerAfterTheLastBackslashIsNeverCompared) {
@@ -290,7 +290,7 @@ TEST_F(FormFixture, EditingKeys) {
         h.Key(key::Enter);
         ASSERT_TRUE(Call(h)) << c.name;
         EXPECT_EQ(fields[0].Text, c.text) << c.name;
-        EXPECT_EQ(h.beeps, c.beeps) << c.name;
+        EXPECT_EQ(h.Beeps, c.beeps) << c.name;
     }
 }
 

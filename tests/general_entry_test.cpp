@@ -48,7 +48,7 @@ TEST_F(GeneralEntry, SeparatorCodesDrawTheFrameAlone) {
         EXPECT_EQ(h.Text(2, 2, 78), std::string(78, ' ')) << code;
         EXPECT_EQ(h.Text(24, 2, 78), std::string(78, ' ')) << code;
         EXPECT_EQ(tui::OpenWindowCount(), 0) << code;
-        EXPECT_EQ(h.keysRead, 0) << code;
+        EXPECT_EQ(h.KeysRead, 0) << code;
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(GeneralEntry, EachCodeRunsItsCalculatorAndEmptiesTheChoice) {
         EXPECT_NE(title.find(c.title), std::string::npos) << c.code << ": " << title;
         // Bright white on the screen's background.
         for (uint8_t a : titleAttrs) EXPECT_EQ(a, tui::MakeAttr(15, Colours.ScreenBack)) << c.code;
-        EXPECT_EQ(h.keysRead, 1) << c.code;
+        EXPECT_EQ(h.KeysRead, 1) << c.code;
         EXPECT_EQ(tui::OpenWindowCount(), 0) << c.code;
         EXPECT_FALSE(FormIsBuilt()) << c.code;
     }

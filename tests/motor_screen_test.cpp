@@ -108,7 +108,7 @@ TEST_F(MotorScreen, WorkedExampleShowsEveryFactorAndEscLeavesCleanly) {
     Headless h;
     Example(h);
     EXPECT_FALSE(h.Run(RunMotorCircuit)) << h.Dump();
-    EXPECT_EQ(h.beeps, 0);
+    EXPECT_EQ(h.Beeps, 0);
     struct Slot {
         int row, col;
         std::string text;
@@ -134,7 +134,7 @@ TEST_F(MotorScreen, WorkedExampleShowsEveryFactorAndEscLeavesCleanly) {
     esc.Key(key::Esc);
     EXPECT_TRUE(esc.Run(RunMotorCircuit));
     EXPECT_EQ(tui::OpenWindowCount(), 0);
-    EXPECT_EQ(esc.beeps, 0);
+    EXPECT_EQ(esc.Beeps, 0);
 }
 
 // 7.5 HP at 115 V (80 A) with power factor 75 on aluminum THHN at 51-55 C
@@ -149,7 +149,7 @@ TEST_F(MotorScreen, RequiredAmpacityEqualToTheListedOneTakesThatSize) {
     EXPECT_EQ(h.Text(18, 32, 7), " 175.00");
     EXPECT_EQ(h.Text(14, 72, 7), " 175.00");
     EXPECT_EQ(h.Text(19, 27, 10), " 3/0  Awg.");
-    EXPECT_EQ(h.beeps, 0);
+    EXPECT_EQ(h.Beeps, 0);
 }
 
 // The same 2.9 A x 1.25 = 3.625 reaches row 14 (table current), row 18
@@ -295,7 +295,7 @@ TEST_F(MotorScreen, EscInAListClearsThatSelectionAndTheResults) {
     Example(h);
     h.Keys({key::F(4), key::Esc});
     EXPECT_FALSE(h.Run(RunMotorCircuit));
-    EXPECT_EQ(h.beeps, 0);
+    EXPECT_EQ(h.Beeps, 0);
     EXPECT_EQ(h.Text(10, 26, 3), "   ");
     EXPECT_TRUE(ResultsBlank(h));
     EXPECT_EQ(h.Text(9, 16, 13), Pad("Squirrel Cage", 13));  // the others stay
@@ -315,7 +315,7 @@ TEST_F(MotorScreen, MissingFieldClearsTheResultsSilently) {
     Example(h);
     h.Keys({key::Down, key::Backspace, key::Backspace, key::Backspace, key::Backspace, key::Enter});
     EXPECT_FALSE(h.Run(RunMotorCircuit));
-    EXPECT_EQ(h.beeps, 0);
+    EXPECT_EQ(h.Beeps, 0);
     EXPECT_TRUE(ResultsBlank(h));
 }
 
@@ -330,7 +330,7 @@ TEST_F(MotorScreen, WireTooCoolForTheAmbientIsRefused) {
         Headless h;
         tooHot(h);
         EXPECT_FALSE(h.Run(RunMotorCircuit));
-        EXPECT_EQ(h.beeps, 1);
+        EXPECT_EQ(h.Beeps, 1);
         EXPECT_NE(MessageText(h).find("ERROR"), std::string::npos);
         EXPECT_NE(MessageText(h).find("exceeds the selected conductor's maximum temperature rating. You must"),
                   std::string::npos) << MessageText(h);
@@ -352,7 +352,7 @@ TEST_F(MotorScreen, WireTooCoolForTheAmbientIsRefused) {
         h.Key(' ').Key(key::Enter).Key(' ');
         Pick(h, 7, 6);  // THHN copper 90 C: .58 at 61-70 C
         EXPECT_FALSE(h.Run(RunMotorCircuit));
-        EXPECT_EQ(h.beeps, 2);
+        EXPECT_EQ(h.Beeps, 2);
         EXPECT_EQ(h.Text(16, 72, 7), "   0.58");
         EXPECT_EQ(h.Text(16, 32, 7), "   1.72");
     }
@@ -364,7 +364,7 @@ TEST_F(MotorScreen, WireTooCoolForTheAmbientIsRefused) {
         tooHot(h);
         h.Key(' ').Key(key::Esc);
         EXPECT_FALSE(h.Run(RunMotorCircuit));
-        EXPECT_EQ(h.beeps, 2);
+        EXPECT_EQ(h.Beeps, 2);
         EXPECT_NE(MessageText(h).find("maximum temperature rating."), std::string::npos);
         ResetScreenState();
 
@@ -372,7 +372,7 @@ TEST_F(MotorScreen, WireTooCoolForTheAmbientIsRefused) {
         tooHot(out);
         out.Key(' ').Key(key::Esc).Key(' ');
         EXPECT_TRUE(out.Run(RunMotorCircuit));
-        EXPECT_EQ(out.beeps, 2);
+        EXPECT_EQ(out.Beeps, 2);
         EXPECT_EQ(tui::OpenWindowCount(), 0);
     }
 }

@@ -122,7 +122,7 @@ TEST_F(PipeWireScreen, WorkedExampleShowsTheDerivationAndEscLeavesCleanly) {
     EXPECT_EQ(h.Text(12, 18, 20), "31-35" + Deg + "C  =   88-95" + Deg + "F");
     EXPECT_EQ(h.Text(12, 59, 20), Pad("THWN Copper", 20));
     EXPECT_EQ(h.Text(13, 71, 8), Pad(" 75" + Deg + "C", 8));
-    EXPECT_EQ(h.beeps, 0);
+    EXPECT_EQ(h.Beeps, 0);
     EXPECT_EQ(h.Fore(14, 40), Colours.ScreenFore);
     EXPECT_EQ(h.Back(14, 40), Colours.ScreenBack);
     CloseWindowsAndForm();
@@ -132,7 +132,7 @@ TEST_F(PipeWireScreen, WorkedExampleShowsTheDerivationAndEscLeavesCleanly) {
     again.Key(key::Esc);
     EXPECT_TRUE(again.Run(RunPipeAndWire));
     EXPECT_EQ(tui::OpenWindowCount(), 0);
-    EXPECT_EQ(again.beeps, 0);
+    EXPECT_EQ(again.Beeps, 0);
     CloseWindowsAndForm();
 
     // The next run starts with everything empty.
@@ -166,7 +166,7 @@ TEST_F(PipeWireScreen, EqualityPassesBothTests) {
     EXPECT_EQ(r.size, Pad("1/0 awg", 13));
     EXPECT_EQ(r.dropped, Pad("  2.44", 10));
     EXPECT_EQ(r.percent, Pad("  1.00", 10));
-    EXPECT_EQ(drop.beeps, 0);
+    EXPECT_EQ(drop.Beeps, 0);
 }
 
 TEST_F(PipeWireScreen, DrawsInTheScreenColoursAndTheFormInWhiteOnBlack) {
@@ -197,7 +197,7 @@ TEST_F(PipeWireScreen, LoadAboveSevenHundredFiftyAmperesIsRefused) {
         Wire(h, 13);
         Ambient(h, 2);
         EXPECT_FALSE(h.Run(RunPipeAndWire));
-        EXPECT_EQ(h.beeps, 0);
+        EXPECT_EQ(h.Beeps, 0);
         EXPECT_EQ(Read(h).size, Pad("2000 kcmil", 13));
     }
     CloseWindowsAndForm();
@@ -206,7 +206,7 @@ TEST_F(PipeWireScreen, LoadAboveSevenHundredFiftyAmperesIsRefused) {
         FillFields(h, {"0", "", "", ""});
         h.Key(key::Down).Type("750.5").Key(key::Enter);
         EXPECT_FALSE(h.Run(RunPipeAndWire));
-        EXPECT_EQ(h.beeps, 1);
+        EXPECT_EQ(h.Beeps, 1);
         EXPECT_TRUE(Shows(h, "ERROR"));
         EXPECT_TRUE(AmpsMessage(h, "ERROR"));
         EXPECT_TRUE(AmpsMessage(h, "exceeds the maximum allowed by the program (750 Amperes). Press Any Key"));
@@ -225,7 +225,7 @@ TEST_F(PipeWireScreen, LoadAboveSevenHundredFiftyAmperesIsRefused) {
         h.Type("240").Key(key::Enter);
         h.Type("100").Key(key::Enter);
         EXPECT_FALSE(h.Run(RunPipeAndWire));
-        EXPECT_EQ(h.beeps, 1);
+        EXPECT_EQ(h.Beeps, 1);
         EXPECT_EQ(h.Text(6, 67, 6), "750.5 ");
         EXPECT_TRUE(ResultsBlank(h));
         EXPECT_FALSE(Shows(h, "ERROR"));
@@ -241,7 +241,7 @@ TEST_F(PipeWireScreen, LoadAboveSevenHundredFiftyAmperesIsRefused) {
         h.Type("750.5").Key(key::Enter).Key(' ');
         h.Key(key::Up).Key(key::Enter);
         EXPECT_FALSE(h.Run(RunPipeAndWire));
-        EXPECT_EQ(h.beeps, 2);
+        EXPECT_EQ(h.Beeps, 2);
         EXPECT_TRUE(AmpsMessage(h, "(750 Amperes)."));
     }
 }
@@ -257,7 +257,7 @@ TEST_F(PipeWireScreen, WireTooCoolForTheAmbientIsRefused) {
         Headless h;
         tooHot(h);
         EXPECT_FALSE(h.Run(RunPipeAndWire));
-        EXPECT_EQ(h.beeps, 1);
+        EXPECT_EQ(h.Beeps, 1);
         EXPECT_TRUE(Shows(h, "ERROR"));
         EXPECT_TRUE(WideMessage(h, "exceeds the selected conductor's maximum temperature rating. You must select"));
     }
@@ -279,7 +279,7 @@ TEST_F(PipeWireScreen, WireTooCoolForTheAmbientIsRefused) {
         Wire(h, 6);  // 90 C
         Ambient(h, 9);  // 61-70 C: factor .58
         EXPECT_FALSE(h.Run(RunPipeAndWire));
-        EXPECT_EQ(h.beeps, 1);  // 90 C wire may be used even at 71-80 C
+        EXPECT_EQ(h.Beeps, 1);  // 90 C wire may be used even at 71-80 C
         EXPECT_EQ(h.Text(16, 37, 6), "  0.58");
         EXPECT_EQ(h.Text(21, 41, 6), "6 awg ");  // 75 x .58 = 43.5 carries 40 A
     }
@@ -291,7 +291,7 @@ TEST_F(PipeWireScreen, WireTooCoolForTheAmbientIsRefused) {
         tooHot(h);
         h.Key(' ').Key(key::Esc);
         EXPECT_FALSE(h.Run(RunPipeAndWire));
-        EXPECT_EQ(h.beeps, 2);
+        EXPECT_EQ(h.Beeps, 2);
         EXPECT_TRUE(WideMessage(h, "maximum temperature rating."));
         CloseWindowsAndForm();
 
@@ -299,7 +299,7 @@ TEST_F(PipeWireScreen, WireTooCoolForTheAmbientIsRefused) {
         tooHot(out);
         out.Key(' ').Key(key::Esc).Key(' ');
         EXPECT_TRUE(out.Run(RunPipeAndWire));
-        EXPECT_EQ(out.beeps, 2);
+        EXPECT_EQ(out.Beeps, 2);
         EXPECT_EQ(tui::OpenWindowCount(), 0);
     }
 }
@@ -315,7 +315,7 @@ TEST_F(PipeWireScreen, NoSizeMessageRepeatsUntilASizeIsFound) {
     h.Keys({key::Backspace, key::Backspace, key::Backspace});
     h.Type("600").Key(key::Enter);
     EXPECT_FALSE(h.Run(RunPipeAndWire)) << h.Dump();
-    EXPECT_EQ(h.beeps, 2);
+    EXPECT_EQ(h.Beeps, 2);
     EXPECT_FALSE(Shows(h, "ERROR"));
     const Results r = Read(h);
     EXPECT_EQ(r.size, Pad("2000 kcmil", 13));
@@ -341,7 +341,7 @@ TEST_F(PipeWireScreen, SizeNotMadeInTheInsulationSaysSoOnThePipeLine) {
     Wire(h, 7);
     Ambient(h, 2);
     EXPECT_FALSE(h.Run(RunPipeAndWire));
-    EXPECT_EQ(h.beeps, 0);
+    EXPECT_EQ(h.Beeps, 0);
     const Results r = Read(h);
     EXPECT_EQ(r.size, Pad("1500 kcmil", 13));
     EXPECT_EQ(r.pipe, Pad("Not in THWN", 13));
@@ -353,7 +353,7 @@ TEST_F(PipeWireScreen, MissingInputsClearTheResultsSilently) {
     Example(h);
     h.Keys({key::F(4), key::Esc});  // the ambient withdrawn
     EXPECT_FALSE(h.Run(RunPipeAndWire));
-    EXPECT_EQ(h.beeps, 0);
+    EXPECT_EQ(h.Beeps, 0);
     EXPECT_TRUE(ResultsBlank(h));
     EXPECT_EQ(h.Text(12, 18, 20), std::string(20, ' '));
     EXPECT_EQ(tui::OpenWindowCount(), 1);  // only the form
@@ -363,7 +363,7 @@ TEST_F(PipeWireScreen, MissingInputsClearTheResultsSilently) {
     Example(field);
     field.Keys({key::Up, key::Backspace, key::Backspace, key::Backspace, key::Enter});  // length emptied
     EXPECT_FALSE(field.Run(RunPipeAndWire));
-    EXPECT_EQ(field.beeps, 0);
+    EXPECT_EQ(field.Beeps, 0);
     EXPECT_TRUE(ResultsBlank(field));
 }
 
@@ -389,7 +389,7 @@ TEST_F(PipeWireScreen, NoSourceVoltageShowsWordsNotADivision) {
     Wire(h, 7);
     Ambient(h, 2);
     EXPECT_FALSE(h.Run(RunPipeAndWire));
-    EXPECT_EQ(h.beeps, 0);
+    EXPECT_EQ(h.Beeps, 0);
     const Results r = Read(h);
     EXPECT_EQ(r.size, Pad("8 awg", 13));
     EXPECT_EQ(r.dropped, Pad("  0.00", 10));

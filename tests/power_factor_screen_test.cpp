@@ -80,7 +80,7 @@ TEST_F(PowerFactorScreen, ExistingAndProposedColumns) {
     tui::Headless h;
     FillFields(h, {"240", "50", "9.6", "95"});
     EXPECT_FALSE(Run(h));
-    EXPECT_EQ(h.beeps, 0);
+    EXPECT_EQ(h.Beeps, 0);
     // Labels and results in the screen's colours.
     for (const auto& [row, col] : std::initializer_list<std::pair<int, int>>{
              {12, 43}, {13, 9}, {13, 46}, {13, 64}, {17, 50}, {19, 72}, {20, 72}, {21, 42}, {22, 42}, {22, 75}})
@@ -119,7 +119,7 @@ TEST_F(PowerFactorScreen, DesiredEqualToExistingNeedsNothing) {
     tui::Headless h;
     FillFields(h, {"240", "50", "10.8", "90"});
     EXPECT_FALSE(Run(h));
-    EXPECT_EQ(h.beeps, 0);
+    EXPECT_EQ(h.Beeps, 0);
     EXPECT_EQ(h.Text(13, 42, 6), " 90.00");
     EXPECT_EQ(h.Text(13, 60, 6), " 90.00");
     EXPECT_EQ(h.Text(14, 42, 6), h.Text(14, 60, 6));
@@ -147,7 +147,7 @@ TEST_F(PowerFactorScreen, ErrorMessagesBeepAndShowTheBox) {
         tui::Headless h;
         FillFields(h, c.typed);
         EXPECT_FALSE(Run(h));
-        EXPECT_EQ(h.beeps, c.message ? 1 : 0) << c.what;
+        EXPECT_EQ(h.Beeps, c.message ? 1 : 0) << c.what;
         EXPECT_EQ(ErrorBoxOpen(h), c.message != nullptr) << c.what;
         if (c.message) {
             EXPECT_TRUE(BoxShows(h, c.message)) << c.what << "\n" << h.Dump();
@@ -178,7 +178,7 @@ TEST_F(PowerFactorScreen, RuleErrorsComeBackAfterEveryReturnUntilMended) {
     // Mend the desired percent: the change made while in error is worked out.
     h.Type("\b\b\b95").Key(key::Enter);
     EXPECT_FALSE(Run(h));
-    EXPECT_EQ(h.beeps, 4);
+    EXPECT_EQ(h.Beeps, 4);
     EXPECT_EQ(h.Text(13, 60, 6), " 95.00");
     EXPECT_EQ(h.Text(22, 68, 10), " 4.048769 ");
 }
@@ -189,7 +189,7 @@ TEST_F(PowerFactorScreen, DesiredBelowExistingIsToldOnlyWhenSomethingChanged) {
     h.Key(key::Space);
     h.Key(key::Down).Key(key::Down);  // moves without a change
     EXPECT_FALSE(Run(h));
-    EXPECT_EQ(h.beeps, 1);
+    EXPECT_EQ(h.Beeps, 1);
     ExpectNoResults(h, "after moving");
 
     // The box comes up while the calculation runs, under its wait message.
@@ -206,7 +206,7 @@ TEST_F(PowerFactorScreen, MovingWithoutAChangeKeepsTheResults) {
     FillFields(h, {"240", "50", "9.6", "95"});
     h.Key(key::Down).Key(key::Down).Key(key::Up).Key(key::F(2));
     EXPECT_FALSE(Run(h));
-    EXPECT_EQ(h.beeps, 0);
+    EXPECT_EQ(h.Beeps, 0);
     EXPECT_EQ(h.Text(14, 42, 6), " 36.85");
     EXPECT_EQ(h.Text(22, 68, 10), " 4.048769 ");
 

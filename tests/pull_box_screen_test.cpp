@@ -244,7 +244,7 @@ TEST_F(PullBoxScreen, AnglePullRefusesWhatIsNoCount) {
     h.Type("a.-1").Type("23");
     EXPECT_FALSE(h.Run(RunAnglePull));
     EXPECT_EQ(h.Text(7, 43, 3), "12 ");
-    EXPECT_EQ(h.beeps, 1);  // the third digit
+    EXPECT_EQ(h.Beeps, 1);  // the third digit
 }
 
 TEST_F(PullBoxScreen, AnglePullStandardBoxesLeaveTheFormAsItWas) {

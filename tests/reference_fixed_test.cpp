@@ -250,7 +250,7 @@ TEST(FixedReferenceScreens, OnlyEscLeaves) {
         };
         for (int k : others) h.Key(k);
         EXPECT_FALSE(h.Run(s.screen));
-        EXPECT_EQ(h.keysRead, static_cast<int>(others.size()));
+        EXPECT_EQ(h.KeysRead, static_cast<int>(others.size()));
         EXPECT_EQ(h.At(12, 40).Ch, '#') << h.Dump();
 
         ResetScreenState();

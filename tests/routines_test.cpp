@@ -106,10 +106,10 @@ TEST(Routines, PromptNumber) {
         ASSERT_TRUE(h.Run([&] { PromptNumber(21, 2, 7, 0, "Number:", 3, v); })) << c.name;
         EXPECT_FLOAT_EQ(v, c.value) << c.name;
         EXPECT_EQ(h.Text(21, 10, 7), c.screen) << c.name;
-        ASSERT_EQ(static_cast<int>(h.tones.size()), c.tones) << c.name;
+        ASSERT_EQ(static_cast<int>(h.Tones.size()), c.tones) << c.name;
         if (c.tones) {
-            EXPECT_EQ(h.tones[0].frequency, 1000);
-            EXPECT_DOUBLE_EQ(h.tones[0].ticks, 1.5);
+            EXPECT_EQ(h.Tones[0].Frequency, 1000);
+            EXPECT_DOUBLE_EQ(h.Tones[0].Ticks, 1.5);
         }
     }
 }
@@ -151,14 +151,14 @@ TEST(Routines, PromptText) {
     std::string t;
     ASSERT_TRUE(h.Run([&] { PromptText(5, 2, 7, 0, "Name:", 4, t); }));
     EXPECT_EQ(t, "Ab c");
-    EXPECT_EQ(h.tones.size(), 1u);
+    EXPECT_EQ(h.Tones.size(), 1u);
     EXPECT_EQ(h.Text(5, 8, 7), " Ab c  ");
     // A full box refuses a "-" with the same tone as any other character.
     Headless m;
     m.Type("a-b--").Key(key::Enter);
     ASSERT_TRUE(m.Run([&] { PromptText(5, 2, 7, 0, "Name:", 4, t); }));
     EXPECT_EQ(t, "a-b-");
-    EXPECT_EQ(m.tones.size(), 1u);
+    EXPECT_EQ(m.Tones.size(), 1u);
     Headless e;
     e.Type("x").Key(key::Esc);
     ASSERT_TRUE(e.Run([&] { PromptText(5, 2, 7, 0, "Name:", 4, t); }));

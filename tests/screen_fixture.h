@@ -91,7 +91,7 @@ class HookedHeadless : public tui::Headless {
 public:
     std::function<void(int keysReadSoFar)> beforeKey;
     int ReadKey() override {
-        if (beforeKey) beforeKey(keysRead);
+        if (beforeKey) beforeKey(KeysRead);
         return Headless::ReadKey();
     }
 };
@@ -110,7 +110,7 @@ inline bool WaitsForAKey(void (*screen)()) {
     probe.Key(key::Esc);
     probe.Run(screen);
     tui::CloseWindow(0);
-    return probe.keysRead > 0;
+    return probe.KeysRead > 0;
 }
 
 // Every cell of the screen, and every cell's attribute, row after row: what

@@ -341,7 +341,7 @@ public:
         }
     }
     int ReadKey() override {
-        std::string lacking = follower_.AtKey(static_cast<size_t>(keysRead), Dump());
+        std::string lacking = follower_.AtKey(static_cast<size_t>(KeysRead), Dump());
         if (problem.empty() && !lacking.empty()) problem = lacking + "\n" + Dump();
         return Headless::ReadKey();
     }

@@ -51,7 +51,7 @@ TEST_F(VoltageDropScreen, ExampleRunShowsTheThreeResultsAndEscReturns) {
     EXPECT_EQ(Result(h, 19), "   7.72 Volts    ");
     EXPECT_EQ(Result(h, 20), " 112.28 Volts    ");
     EXPECT_EQ(Result(h, 21), "   6.43 Percent  ");
-    EXPECT_EQ(h.beeps, 0);
+    EXPECT_EQ(h.Beeps, 0);
 }
 
 // In the colour scheme the title is bright white and the labels and

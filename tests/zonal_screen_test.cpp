@@ -167,7 +167,7 @@ TEST_F(ZonalScreen, WorkedRooms) {
         EXPECT_EQ(r.perFixture, e.perFixture);
         EXPECT_EQ(r.lampType, e.lampType);
         EXPECT_EQ(r.message, e.message);
-        EXPECT_EQ(h.beeps, 0);
+        EXPECT_EQ(h.Beeps, 0);
     }
 }
 
@@ -201,7 +201,7 @@ TEST_F(ZonalScreen, RatiosOnAStepReadThatStep) {
         if (c.ecr) EXPECT_EQ(r.ecr, c.ecr);
         if (c.cu) EXPECT_EQ(r.cu, c.cu);
         if (c.message) EXPECT_EQ(r.message, c.message);
-        EXPECT_EQ(h.beeps, 0);
+        EXPECT_EQ(h.Beeps, 0);
     }
 }
 
@@ -302,13 +302,13 @@ TEST_F(ZonalScreen, HeightChecks) {
         const Results r = Read(h);
         if (c.message) {
             EXPECT_EQ(r.message, c.message);
-            EXPECT_GT(h.beeps, 0);
+            EXPECT_GT(h.Beeps, 0);
             EXPECT_EQ(r.area, std::string(10, ' '));
             EXPECT_EQ(r.ccr, std::string(7, ' '));
             EXPECT_EQ(r.efr, std::string(7, ' '));
         } else {
             EXPECT_EQ(r.message, CountOf11);
-            EXPECT_EQ(h.beeps, 0);
+            EXPECT_EQ(h.Beeps, 0);
         }
     }
 }
@@ -355,7 +355,7 @@ TEST_F(ZonalScreen, CavityRatioAboveTen) {
         h.Run(ZonalCavityScreen);
         const Results r = Read(h);
         EXPECT_EQ(h.Text(c.errorRow, 72, 7), " ERROR ");
-        EXPECT_GT(h.beeps, 0);
+        EXPECT_GT(h.Beeps, 0);
         EXPECT_EQ(r.efr, std::string(7, ' '));
         if (c.errorRow == 7) {
             EXPECT_EQ(r.ecr, std::string(7, ' '));
@@ -401,7 +401,7 @@ TEST_F(ZonalScreen, NoCountMessages) {
         const Results r = Read(h);
         EXPECT_EQ(r.message, c.message);
         EXPECT_EQ(r.area, c.area);
-        EXPECT_GT(h.beeps, 0);
+        EXPECT_GT(h.Beeps, 0);
         EXPECT_TRUE(NoBrokenNumbers(h)) << h.Dump();
     }
 }
@@ -574,7 +574,7 @@ TEST_F(ZonalScreen, FieldWidthsTypesAndChoices) {
         h.Type(c.typed).Key(key::Enter);
         h.Run(ZonalCavityScreen);
         EXPECT_EQ(Trim(h.Text(4 + windowRows[c.field - 1], 24, 5)), c.kept);
-        EXPECT_EQ(h.beeps, c.beeps);
+        EXPECT_EQ(h.Beeps, c.beeps);
     }
 }
 
@@ -683,7 +683,7 @@ TEST_F(ZonalScreen, UnchangedFieldsDoNotRecompute) {
     h.Keys({key::Enter, key::Down, key::Down, key::Up});
     h.Run(ZonalCavityScreen);
     EXPECT_EQ(h.Text(7, 72, 7), " ERROR ");
-    EXPECT_EQ(h.beeps, 1);
+    EXPECT_EQ(h.Beeps, 1);
 
     Headless g;
     SetUp();
@@ -692,5 +692,5 @@ TEST_F(ZonalScreen, UnchangedFieldsDoNotRecompute) {
     g.Keys({key::Up, key::Backspace, key::Backspace}).Type("30").Key(key::Enter);  // floor reflectance changed
     g.Run(ZonalCavityScreen);
     EXPECT_EQ(g.Text(7, 72, 7), " ERROR ");
-    EXPECT_EQ(g.beeps, 2);
+    EXPECT_EQ(g.Beeps, 2);
 }

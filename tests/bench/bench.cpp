@@ -118,7 +118,7 @@ public:
     }
 
     int ReadKey() override {
-        if (timeKeys && keysRead > 0) keyTimes[keysRead - 1] = Seconds(CLOCK_THREAD_CPUTIME_ID) - lastKey_;
+        if (timeKeys && KeysRead > 0) keyTimes[KeysRead - 1] = Seconds(CLOCK_THREAD_CPUTIME_ID) - lastKey_;
         if (mode_ == Measure) Check();
         int k = Headless::ReadKey();
         if (timeKeys) lastKey_ = Seconds(CLOCK_THREAD_CPUTIME_ID);
@@ -133,7 +133,7 @@ public:
 
 private:
     void Check() {
-        std::string lacking = follower_.AtKey(static_cast<size_t>(keysRead), Dump());
+        std::string lacking = follower_.AtKey(static_cast<size_t>(KeysRead), Dump());
         if (failure.empty() && !lacking.empty()) {
             failure = lacking + ":\n";
             for (int r = 1; r <= tui::Rows; ++r) {
