@@ -5,8 +5,8 @@
 
 #include "reference/grounding_text.h"
 #include "reference/qrtables.h"
-#include "reference_lines_check.h"
-#include "screen_fixture.h"
+#include "tests/support/reference_lines_check.h"
+#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "tui/cp437.h"

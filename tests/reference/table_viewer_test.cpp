@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "reference/qrtables.h"
-#include "reference_lines_check.h"
-#include "screen_fixture.h"
+#include "tests/support/reference_lines_check.h"
+#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "tui/headless.h"
 #include "tui/screen.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "bench/session.h"
-#include "screen_fixture.h"
+#include "tests/bench/session.h"
+#include "tests/support/screen_fixture.h"
 #include "shell/app.h"
-#include "terminal_emulator.h"
+#include "tests/support/terminal_emulator.h"
 #include "tui/ansi_output.h"
 #include "tui/cp437.h"
 #include "tui/headless.h"

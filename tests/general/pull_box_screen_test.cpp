@@ -5,7 +5,7 @@
 
 #include "general/general.h"
 #include "reference/qrtables.h"
-#include "screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "tui/headless.h"

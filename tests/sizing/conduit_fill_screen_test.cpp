@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "sizing/conduit.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "general/general.h"
-#include "screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "tui/headless.h"

@@ -2,7 +2,7 @@
 
 #include "general/cost.h"
 #include "general/general.h"
-#include "screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "tui/headless.h"

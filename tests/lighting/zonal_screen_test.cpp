@@ -6,7 +6,7 @@
 
 #include "lighting/fixture_selection.h"
 #include "lighting/lighting.h"
-#include "screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "shell/routines.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "sizing/selections.h"
 #include "tui/headless.h"

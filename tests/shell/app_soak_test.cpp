@@ -14,7 +14,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 #include "shell/app.h"
 
 namespace {

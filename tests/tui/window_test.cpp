@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 #include "tui/screen.h"
 
 using tui::Headless;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 #include "shell/app.h"
 #include "shell/menu.h"
 

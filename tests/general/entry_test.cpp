@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "general/general.h"
-#include "screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "tui/headless.h"
