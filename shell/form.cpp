@@ -14,9 +14,9 @@ namespace {
 
 // The one form the driver keeps between calls.
 struct FormState {
-    bool built = false;
-    int current = 1;
-    std::vector<tui::EditBox> boxes;  // boxes[i - 1] belongs to field i
+    bool Built = false;
+    int Current = 1;
+    std::vector<tui::EditBox> Boxes;  // Boxes[i - 1] belongs to field i
 };
 FormState form;
 
@@ -69,24 +69,24 @@ void Build(FormWindow& w, const FormOptions& o, const std::vector<FormField>& fi
         tui::PrintAt(w.Top + f.PromptRow - 1, w.Left + f.PromptColumn - 1, f.Prompt.substr(0, room),
                      tui::MakeAttr(7, 0));
     }
-    form.boxes.clear();
+    form.Boxes.clear();
     for (const FormField& f : fields) {
         tui::EditBox b;
-        b.row = w.Top + f.PromptRow - 1;
-        b.col = w.Left + f.PromptColumn - 1 + static_cast<int>(f.Prompt.size()) + 1;
-        b.visible = f.Width + 1;
-        b.maxLength = f.Width;
-        b.text = f.Text.substr(0, std::max<int>(f.Width, 0));
+        b.Row = w.Top + f.PromptRow - 1;
+        b.Col = w.Left + f.PromptColumn - 1 + static_cast<int>(f.Prompt.size()) + 1;
+        b.Visible = f.Width + 1;
+        b.MaxLength = f.Width;
+        b.Text = f.Text.substr(0, std::max<int>(f.Width, 0));
         b.Draw();
-        form.boxes.push_back(b);
+        form.Boxes.push_back(b);
     }
-    form.built = true;
-    form.current = 1;
+    form.Built = true;
+    form.Current = 1;
 }
 
 }  // namespace
 
-bool FormIsBuilt() { return form.built; }
+bool FormIsBuilt() { return form.Built; }
 
 void ResetForm() {
     form = FormState{};
@@ -94,25 +94,25 @@ void ResetForm() {
 
 void RunForm(FormWindow& window, const FormOptions& options, std::vector<FormField>& fields, FormResult& result) {
     const int count = static_cast<int>(fields.size());
-    if (options.KeepState != 1 || !form.built || static_cast<int>(form.boxes.size()) != count)
+    if (options.KeepState != 1 || !form.Built || static_cast<int>(form.Boxes.size()) != count)
         Build(window, options, fields);
     result.EscapeFlag = 0;
     if (count == 0) {
         result.EscapeFlag = -1;
-        form.built = false;
+        form.Built = false;
         UseScreenColours();
         return;
     }
-    form.current = std::clamp(form.current, 1, count);
-    int keyField = form.current;
+    form.Current = std::clamp(form.Current, 1, count);
+    int keyField = form.Current;
     bool escaped = false;
     // A key the form ignores leaves the box as it was: the cursor where it
     // stood and overwrite mode still on.
     bool ignored = false;
     for (bool done = false; !done;) {
-        keyField = form.current;
-        tui::EditBox& box = form.boxes[form.current - 1];
-        const FormField& field = fields[form.current - 1];
+        keyField = form.Current;
+        tui::EditBox& box = form.Boxes[form.Current - 1];
+        const FormField& field = fields[form.Current - 1];
         const std::string accepted = AcceptedCharacters(field.FieldType);
         int k = ignored ? box.Resume(accepted) : box.Edit(accepted);
         ignored = false;
@@ -125,7 +125,7 @@ void RunForm(FormWindow& window, const FormOptions& options, std::vector<FormFie
             ignored = true;
             continue;
         }
-        if (!PassesChoices(field.Choices, box.text)) {
+        if (!PassesChoices(field.Choices, box.Text)) {
             tui::Beep();
             continue;
         }
@@ -133,16 +133,16 @@ void RunForm(FormWindow& window, const FormOptions& options, std::vector<FormFie
             result.EndKey = static_cast<int16_t>(key::ScanOrChar(k));
             done = true;
         } else if (k == key::Enter || k == key::Down) {
-            form.current = form.current == count ? 1 : form.current + 1;
+            form.Current = form.Current == count ? 1 : form.Current + 1;
             done = options.KeepState == 1;
         } else if (k == key::Up) {
-            form.current = form.current == 1 ? count : form.current - 1;
+            form.Current = form.Current == 1 ? count : form.Current - 1;
             done = options.KeepState == 1;
         } else if (k == key::Tab) {
-            if (form.current + options.TabStep <= count) form.current += options.TabStep;
+            if (form.Current + options.TabStep <= count) form.Current += options.TabStep;
             done = options.KeepState == 1;
         } else if (k == key::ShiftTab) {
-            if (form.current - options.TabStep >= 1) form.current -= options.TabStep;
+            if (form.Current - options.TabStep >= 1) form.Current -= options.TabStep;
             done = options.KeepState == 1;
         }
     }
@@ -155,18 +155,18 @@ void RunForm(FormWindow& window, const FormOptions& options, std::vector<FormFie
             f.Text.clear();
             f.Value = 0;
         }
-        form.built = false;
+        form.Built = false;
     } else {
         FormField& f = fields[keyField - 1];
-        const std::string& typed = form.boxes[keyField - 1].text;
+        const std::string& typed = form.Boxes[keyField - 1].Text;
         result.ChangedField = typed != f.Text ? static_cast<int16_t>(keyField) : 0;
         f.Text = typed;
         f.Value = LeadingValue(typed);
     }
-    result.CurrentField = static_cast<int16_t>(form.current);
+    result.CurrentField = static_cast<int16_t>(form.Current);
     if (options.CloseAtEnd == 1) {
         tui::CloseWindow(options.Handle);
-        form.built = false;
+        form.Built = false;
     }
     UseScreenColours();
 }

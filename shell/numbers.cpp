@@ -36,10 +36,10 @@ namespace {
 
 // One numeric field of a picture.
 struct NumberField {
-    bool dollar = false;  // leading "$$"
-    int intDigits = 0;    // digit positions before the point ("$$" counts one)
-    bool point = false;
-    int decimals = 0;
+    bool Dollar = false;  // leading "$$"
+    int IntDigits = 0;    // digit positions before the point ("$$" counts one)
+    bool Point = false;
+    int Decimals = 0;
 };
 
 // Significant digits a single-precision value holds.
@@ -92,7 +92,7 @@ std::string FormatFixed(double value, int decimals) {
 
 std::string FormatNumberField(const NumberField& f, double value) {
     if (!std::isfinite(value)) value = 0;
-    std::string digits = FormatFixed(value, f.decimals);  // e.g. "-0.94", "112.28"
+    std::string digits = FormatFixed(value, f.Decimals);  // e.g. "-0.94", "112.28"
     bool negative = !digits.empty() && digits[0] == '-';
     if (negative) digits.erase(0, 1);
     std::string intPart = digits, fracPart;
@@ -101,30 +101,30 @@ std::string FormatNumberField(const NumberField& f, double value) {
         intPart = digits.substr(0, dot);
         fracPart = digits.substr(dot + 1);
     }
-    if (intPart == "0" && f.intDigits == 0) intPart.clear();
-    std::string body = (negative ? "-" : "") + std::string(f.dollar ? "$" : "") + intPart;
-    if (f.point) body += "." + fracPart;
-    int width = f.intDigits + (f.dollar ? 1 : 0) + (f.point ? 1 + f.decimals : 0);
-    int room = f.intDigits + (f.dollar ? 1 : 0);
-    int need = static_cast<int>(intPart.size()) + (negative ? 1 : 0) + (f.dollar ? 1 : 0);
+    if (intPart == "0" && f.IntDigits == 0) intPart.clear();
+    std::string body = (negative ? "-" : "") + std::string(f.Dollar ? "$" : "") + intPart;
+    if (f.Point) body += "." + fracPart;
+    int width = f.IntDigits + (f.Dollar ? 1 : 0) + (f.Point ? 1 + f.Decimals : 0);
+    int room = f.IntDigits + (f.Dollar ? 1 : 0);
+    int need = static_cast<int>(intPart.size()) + (negative ? 1 : 0) + (f.Dollar ? 1 : 0);
     if (need > room) return "%" + body;
     return std::string(width - body.size(), ' ') + body;
 }
 
 // Splits a picture into literal text, numeric fields and text slots.
 struct PicturePiece {
-    enum Kind { Literal, Number, Slot } kind;
-    std::string literal;
-    NumberField number;
-    int slotWidth = 0;
+    enum PieceKind { Literal, Number, Slot } Kind;
+    std::string Text;
+    NumberField Field;
+    int SlotWidth = 0;
 };
 
 std::vector<PicturePiece> ParsePicture(const std::string& p) {
     std::vector<PicturePiece> out;
     size_t i = 0;
     auto literal = [&](char c) {
-        if (out.empty() || out.back().kind != PicturePiece::Literal) out.push_back({PicturePiece::Literal, "", {}, 0});
-        out.back().literal += c;
+        if (out.empty() || out.back().Kind != PicturePiece::Literal) out.push_back({PicturePiece::Literal, "", {}, 0});
+        out.back().Text += c;
     };
     while (i < p.size()) {
         char c = p[i];
@@ -142,12 +142,12 @@ std::vector<PicturePiece> ParsePicture(const std::string& p) {
             ++i;
         } else if (startsNumber) {
             NumberField f;
-            if (c == '$') { f.dollar = true; f.intDigits = 1; i += 2; }
-            while (i < p.size() && p[i] == '#') { ++f.intDigits; ++i; }
+            if (c == '$') { f.Dollar = true; f.IntDigits = 1; i += 2; }
+            while (i < p.size() && p[i] == '#') { ++f.IntDigits; ++i; }
             if (i < p.size() && p[i] == '.') {
-                f.point = true;
+                f.Point = true;
                 ++i;
-                while (i < p.size() && p[i] == '#') { ++f.decimals; ++i; }
+                while (i < p.size() && p[i] == '#') { ++f.Decimals; ++i; }
             }
             out.push_back({PicturePiece::Number, "", f, 0});
         } else {
@@ -165,18 +165,18 @@ std::string Picture(const std::string& picture, double value) { return Picture(p
 std::string Picture(const std::string& picture, std::initializer_list<PictureArg> args) {
     std::vector<PicturePiece> pieces = ParsePicture(picture);
     bool hasField = false;
-    for (auto& p : pieces) hasField |= p.kind != PicturePiece::Literal;
+    for (auto& p : pieces) hasField |= p.Kind != PicturePiece::Literal;
     std::string out;
     auto arg = args.begin();
     do {
         for (auto& p : pieces) {
-            if (p.kind == PicturePiece::Literal) { out += p.literal; continue; }
+            if (p.Kind == PicturePiece::Literal) { out += p.Text; continue; }
             if (arg == args.end()) break;
-            if (p.kind == PicturePiece::Number) {
-                out += FormatNumberField(p.number, arg->isText ? 0 : arg->number);
+            if (p.Kind == PicturePiece::Number) {
+                out += FormatNumberField(p.Field, arg->isText ? 0 : arg->number);
             } else {
                 std::string t = arg->isText ? arg->text : NumberText(arg->number);
-                t.resize(p.slotWidth, ' ');
+                t.resize(p.SlotWidth, ' ');
                 out += t;
             }
             ++arg;

@@ -2,11 +2,11 @@
 
 Single PowerFactorMultiplier(Single percent) {
     struct Step {
-        Single percent, multiplier;
+        Single Percent, Multiplier;
     };
-    static const Step steps[] = {{70, 1.43f}, {75, 1.33f}, {80, 1.25f}, {85, 1.18f}, {90, 1.11f}, {95, 1.05f}};
-    for (const Step& s : steps)
-        if (SameDecimal(percent, s.percent)) return s.multiplier;
+    static const Step Steps[] = {{70, 1.43f}, {75, 1.33f}, {80, 1.25f}, {85, 1.18f}, {90, 1.11f}, {95, 1.05f}};
+    for (const Step& s : Steps)
+        if (SameDecimal(percent, s.Percent)) return s.Multiplier;
     return 1.0f;
 }
 

@@ -118,10 +118,10 @@ int AnsiOutput::RewriteCost(int row, int from, int to) const {
     for (int c = from; c < to; ++c) {
         const Cell& cell = cells[c - 1];
         if (written[c - 1] == UnknownContent) return -1;
-        if (!LooksTheSame(cell.ch, cell.attr, static_cast<uint8_t>(shown_.attr))) return -1;
-        uint8_t set = glyphSet_[cell.ch];
+        if (!LooksTheSame(cell.Ch, cell.Attr, static_cast<uint8_t>(shown_.attr))) return -1;
+        uint8_t set = glyphSet_[cell.Ch];
         if (set && set != shown_.charset + 1) return -1;
-        cost += glyphLen_[cell.ch];
+        cost += glyphLen_[cell.Ch];
     }
     return cost;
 }
@@ -155,7 +155,7 @@ int AnsiOutput::MoveAlongRow(std::string* out, int row, int from, int to) {
         int again = n < cuf ? RewriteCost(row, from, to) : -1;
         if (again >= 0 && again < cuf) {
             if (out)
-                for (int c = from; c < to; ++c) WriteGlyph(*out, row, c, shown_.cells[(row - 1) * Cols + c - 1].ch);
+                for (int c = from; c < to; ++c) WriteGlyph(*out, row, c, shown_.cells[(row - 1) * Cols + c - 1].Ch);
             return again;
         }
         if (out) AppendCsi(*out, n, 'C');
@@ -258,9 +258,9 @@ int AnsiOutput::ErasableRunEnd(const Cell* now, int row, int col) const {
     int end = col + 1;
     for (int c = col + 1; c <= Cols; ++c) {
         const Cell& cell = now[c - 1];
-        if (!IsBlank(cell.ch) || (cell.attr & 0xF0) != (now[col - 1].attr & 0xF0)) break;
+        if (!IsBlank(cell.Ch) || (cell.Attr & 0xF0) != (now[col - 1].Attr & 0xF0)) break;
         bool right = written[c - 1] != UnknownContent &&
-                     (cell == shown[c - 1] || (IsBlank(shown[c - 1].ch) && LooksTheSame(' ', cell.attr, shown[c - 1].attr)));
+                     (cell == shown[c - 1] || (IsBlank(shown[c - 1].Ch) && LooksTheSame(' ', cell.Attr, shown[c - 1].Attr)));
         if (!right) end = c + 1;
     }
     return end;
@@ -337,7 +337,7 @@ void AnsiOutput::StartFullFrame(std::string& out, const Screen& s) {
     int count[256] = {};
     for (int r = 1; r <= Rows; ++r)
         for (int c = 1; c <= Cols; ++c)
-            if (IsBlank(s.At(r, c).ch)) ++count[s.At(r, c).attr];
+            if (IsBlank(s.At(r, c).Ch)) ++count[s.At(r, c).Attr];
     int most = 0;
     for (int a = 1; a < 256; ++a)
         if (count[a] > count[most]) most = a;
@@ -369,7 +369,7 @@ bool AnsiOutput::FindLineMove(const Screen& s, LineMove& move) const {
     auto savingOf = [&](int r) {
         if (saving[r] < 0) {
             saving[r] = 0;
-            for (int c = 1; c <= Cols; ++c) saving[r] += IsBlank(s.At(r, c).ch) ? 0 : 1;
+            for (int c = 1; c <= Cols; ++c) saving[r] += IsBlank(s.At(r, c).Ch) ? 0 : 1;
         }
         return saving[r];
     };
@@ -484,7 +484,7 @@ void AnsiOutput::FindTypingRun(const Screen& s) {
     if (!s.CursorVisible()) return;
     const Cell* row = &s.At(s.CursorRow(), 1);
     int from = s.CursorCol(), until = from + 1;
-    while (until <= Cols && IsBlank(row[until - 1].ch) && row[until - 1].attr == row[from - 1].attr) ++until;
+    while (until <= Cols && IsBlank(row[until - 1].Ch) && row[until - 1].Attr == row[from - 1].Attr) ++until;
     // A long run is no box to type in: it is erased as any other.
     if (until - from > LongestTypingRun) until = from + 1;
     typingRow_ = s.CursorRow();
@@ -507,19 +507,19 @@ void AnsiOutput::WriteChangedCells(std::string& out, const Screen& s) {
             Cell& was = shown[c - 1];
             bool known = written[c - 1] != UnknownContent;
             bool exact = r == exactRow && c >= exactFrom && c < exactUntil;
-            if (known && IsBlank(cell.ch) && IsBlank(was.ch) && LooksTheSame(' ', cell.attr, was.attr)) {
+            if (known && IsBlank(cell.Ch) && IsBlank(was.Ch) && LooksTheSame(' ', cell.Attr, was.Attr)) {
                 was = cell;  // the terminal's blank looks the same already
                 continue;
             }
             if (known && cell == was) continue;
             MoveTo(out, r, c);
             // A blank takes the colours in force when they have its background.
-            if (!IsBlank(cell.ch) || exact) {
-                SetAttr(out, cell.attr);
-            } else if (shown_.attr < 0 || !LooksTheSame(' ', cell.attr, static_cast<uint8_t>(shown_.attr))) {
-                SetAttr(out, BlankAttrKeepingForeground(cell.attr));
+            if (!IsBlank(cell.Ch) || exact) {
+                SetAttr(out, cell.Attr);
+            } else if (shown_.attr < 0 || !LooksTheSame(' ', cell.Attr, static_cast<uint8_t>(shown_.attr))) {
+                SetAttr(out, BlankAttrKeepingForeground(cell.Attr));
             }
-            if (eraseInColour_ && eraseCharacters_ && IsBlank(cell.ch) && c >= tooShortUntil && !exact) {
+            if (eraseInColour_ && eraseCharacters_ && IsBlank(cell.Ch) && c >= tooShortUntil && !exact) {
                 int end = ErasableRunEnd(now, r, c);
                 if (r == exactRow && c < exactFrom && end > exactFrom) end = exactFrom;
                 int n = end - c;
@@ -536,7 +536,7 @@ void AnsiOutput::WriteChangedCells(std::string& out, const Screen& s) {
                 }
             }
             was = cell;
-            WriteGlyph(out, r, c, cell.ch);
+            WriteGlyph(out, r, c, cell.Ch);
         }
     }
 }
@@ -557,15 +557,15 @@ void AnsiOutput::PlaceCursor(std::string& out, const Screen& s) {
         // the blanks after it where typing goes on.
         int until = col + 1;
         for (int c = col + 1; c < typingUntil_; ++c)
-            if (shown_.writtenAttr[(row - 1) * Cols + c - 1] != shown_.cells[(row - 1) * Cols + c - 1].attr) until = c + 1;
+            if (shown_.writtenAttr[(row - 1) * Cols + c - 1] != shown_.cells[(row - 1) * Cols + c - 1].Attr) until = c + 1;
         const Cell* shownRow = &shown_.cells[(row - 1) * Cols];
-        if (until > col + 1 || shown_.writtenAttr[(row - 1) * Cols + col - 1] != shownRow[col - 1].attr) {
+        if (until > col + 1 || shown_.writtenAttr[(row - 1) * Cols + col - 1] != shownRow[col - 1].Attr) {
             MoveTo(out, row, col);
-            SetAttr(out, shownRow[col - 1].attr);
-            for (int c = col; c < until; ++c) WriteGlyph(out, row, c, shownRow[c - 1].ch);
+            SetAttr(out, shownRow[col - 1].Attr);
+            for (int c = col; c < until; ++c) WriteGlyph(out, row, c, shownRow[c - 1].Ch);
         }
         // In a box, the box's colours are left in force for what is typed.
-        if (typingUntil_ - typingFrom_ > 1) SetAttr(out, shownRow[col - 1].attr);
+        if (typingUntil_ - typingFrom_ > 1) SetAttr(out, shownRow[col - 1].Attr);
         MoveTo(out, row, col);
     }
     if (visible != cursorShown_) out += visible ? "\x1b[?25h" : "\x1b[?25l";
@@ -596,8 +596,8 @@ std::string AnsiOutput::Frame(const Screen& s) {
         // The lines pushed in are cleared in the colours most of them have.
         int exposedTop = move.by > 0 ? move.bottom + 1 - move.by : move.top;
         const Cell& first = s.At(exposedTop, 1);
-        uint8_t exposed = shown_.attr >= 0 && (shown_.attr & 0xF0) == (first.attr & 0xF0)
-                              ? static_cast<uint8_t>(shown_.attr) : first.attr;
+        uint8_t exposed = shown_.attr >= 0 && (shown_.attr & 0xF0) == (first.Attr & 0xF0)
+                              ? static_cast<uint8_t>(shown_.attr) : first.Attr;
         MoveLines(moved, move, exposed);
         WriteChangedCells(moved, s);
         if (moved.size() < written.size()) {

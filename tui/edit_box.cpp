@@ -16,27 +16,27 @@ bool EndsEditing(int k) {
 }  // namespace
 
 void EditBox::Draw() const {
-    std::string shown = text.substr(0, visible);
-    shown.resize(visible, ' ');
-    for (int i = 0; i < visible; ++i) Scr().Put(row, col + i, static_cast<uint8_t>(shown[i]), BoxAttr);
+    std::string shown = Text.substr(0, Visible);
+    shown.resize(Visible, ' ');
+    for (int i = 0; i < Visible; ++i) Scr().Put(Row, Col + i, static_cast<uint8_t>(shown[i]), BoxAttr);
 }
 
 int EditBox::Edit(const std::string& accepted) {
-    if (static_cast<int>(text.size()) > maxLength) text.resize(maxLength);
-    pos_ = text.size();
+    if (static_cast<int>(Text.size()) > MaxLength) Text.resize(MaxLength);
+    pos_ = Text.size();
     insert_ = true;
     return Resume(accepted);
 }
 
 int EditBox::Resume(const std::string& accepted) {
-    if (static_cast<int>(text.size()) > maxLength) text.resize(maxLength);
+    if (static_cast<int>(Text.size()) > MaxLength) Text.resize(MaxLength);
     size_t& pos = pos_;
     bool& insert = insert_;
-    if (pos > text.size()) pos = text.size();
+    if (pos > Text.size()) pos = Text.size();
     Draw();
     for (;;) {
         Scr().SetCursorShape(insert ? CursorShape::Underline : CursorShape::Block);
-        Scr().Locate(row, col + static_cast<int>(pos));
+        Scr().Locate(Row, Col + static_cast<int>(pos));
         Scr().ShowCursor(true);
         int k = ReadKey();
         switch (k) {
@@ -44,22 +44,22 @@ int EditBox::Resume(const std::string& accepted) {
             if (pos > 0) --pos;
             break;
         case key::Right:
-            if (pos < text.size()) ++pos;
+            if (pos < Text.size()) ++pos;
             break;
         case key::Home:
             pos = 0;
             break;
         case key::End:
-            pos = text.size();
+            pos = Text.size();
             break;
         case key::Del:
-            if (pos < text.size()) text.erase(pos, 1);
+            if (pos < Text.size()) Text.erase(pos, 1);
             break;
         case key::Backspace:
-            if (pos > 0) text.erase(--pos, 1);
+            if (pos > 0) Text.erase(--pos, 1);
             break;
         case key::CtrlEnd:
-            text.erase(pos);
+            Text.erase(pos);
             break;
         case key::Ins:
             insert = !insert;
@@ -69,16 +69,16 @@ int EditBox::Resume(const std::string& accepted) {
             if (key::IsExtended(k)) break;  // other extended keys do nothing here
             if (accepted.find(static_cast<char>(k)) == std::string::npos) break;  // refused silently
             if (insert) {
-                if (static_cast<int>(text.size()) >= maxLength) {
+                if (static_cast<int>(Text.size()) >= MaxLength) {
                     Beep();
                     break;
                 }
-                text.insert(pos, 1, static_cast<char>(k));
+                Text.insert(pos, 1, static_cast<char>(k));
                 ++pos;
-            } else if (pos < text.size()) {
-                text[pos++] = static_cast<char>(k);
-            } else if (static_cast<int>(text.size()) < maxLength) {
-                text += static_cast<char>(k);
+            } else if (pos < Text.size()) {
+                Text[pos++] = static_cast<char>(k);
+            } else if (static_cast<int>(Text.size()) < MaxLength) {
+                Text += static_cast<char>(k);
                 ++pos;
             }
             break;

@@ -6,10 +6,10 @@
 namespace tui {
 
 struct EditBox {
-    int row = 1, col = 1;  // screen position of the first cell
-    int visible = 1;       // cells shown
-    int maxLength = 1;     // most characters held
-    std::string text;
+    int Row = 1, Col = 1;  // screen position of the first cell
+    int Visible = 1;       // cells shown
+    int MaxLength = 1;     // most characters held
+    std::string Text;
 
     void Draw() const;
     // Edits until a key arrives that is neither an editing key nor an

@@ -39,7 +39,7 @@ int Headless::ReadKey() {
     if (keys_.empty()) throw KeysExhausted();
     int k = keys_.front();
     keys_.pop_front();
-    ++keysRead;
+    ++KeysRead;
     return k;
 }
 

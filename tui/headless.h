@@ -19,8 +19,8 @@ struct KeysExhausted : std::runtime_error {
 };
 
 struct ToneCall {
-    int frequency;
-    double ticks;
+    int Frequency;
+    double Ticks;
 };
 
 class Headless : public Backend {
@@ -41,18 +41,18 @@ public:
     std::string Row(int row) const;
     std::string Text(int row, int col, int length) const;
     const Cell& At(int row, int col) const;
-    int Fore(int row, int col) const { return At(row, col).attr & 0x0F; }
-    int Back(int row, int col) const { return (At(row, col).attr >> 4) & 0x07; }
+    int Fore(int row, int col) const { return At(row, col).Attr & 0x0F; }
+    int Back(int row, int col) const { return (At(row, col).Attr >> 4) & 0x07; }
     std::string Dump() const;  // the whole screen, for failure messages
 
-    int beeps = 0;
-    std::vector<ToneCall> tones;
-    int keysRead = 0;
+    int Beeps = 0;
+    std::vector<ToneCall> Tones;
+    int KeysRead = 0;
 
     int ReadKey() override;
     void Flush(const Screen&) override {}
-    void Beep() override { ++beeps; }
-    void Tone(int frequency, double ticks) override { tones.push_back({frequency, ticks}); }
+    void Beep() override { ++Beeps; }
+    void Tone(int frequency, double ticks) override { Tones.push_back({frequency, ticks}); }
 
 private:
     std::deque<int> keys_;

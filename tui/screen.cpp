@@ -26,7 +26,7 @@ void Screen::Put(int row, int col, uint8_t ch, uint8_t attr) {
 
 void Screen::PaintAttr(int row, int col, uint8_t attr) {
     if (!OnScreen(row, col)) return;
-    cells_[(row - 1) * Cols + (col - 1)].attr = attr;
+    cells_[(row - 1) * Cols + (col - 1)].Attr = attr;
 }
 
 void Screen::SetColour(int fore, int back) { attr_ = MakeAttr(fore, back); }
@@ -56,33 +56,33 @@ void Screen::Clear() {
 
 Block Screen::Save(int top, int left, int bottom, int right) const {
     Block b;
-    b.top = top; b.left = left; b.bottom = bottom; b.right = right;
+    b.Top = top; b.Left = left; b.Bottom = bottom; b.Right = right;
     for (int r = top; r <= bottom; ++r)
-        for (int c = left; c <= right; ++c) b.cells.push_back(At(r, c));
+        for (int c = left; c <= right; ++c) b.Cells.push_back(At(r, c));
     return b;
 }
 
-void Screen::Restore(const Block& b) { Restore(b, b.top, b.left); }
+void Screen::Restore(const Block& b) { Restore(b, b.Top, b.Left); }
 
 void Screen::Restore(const Block& b, int top, int left) {
     size_t i = 0;
-    for (int r = 0; r <= b.bottom - b.top; ++r)
-        for (int c = 0; c <= b.right - b.left; ++c, ++i)
-            if (i < b.cells.size()) Put(top + r, left + c, b.cells[i].ch, b.cells[i].attr);
+    for (int r = 0; r <= b.Bottom - b.Top; ++r)
+        for (int c = 0; c <= b.Right - b.Left; ++c, ++i)
+            if (i < b.Cells.size()) Put(top + r, left + c, b.Cells[i].Ch, b.Cells[i].Attr);
 }
 
 void Screen::ScrollUp(int top, int left, int bottom, int right, uint8_t fillAttr) {
     for (int r = top; r < bottom; ++r)
         for (int c = left; c <= right; ++c) {
             const Cell& below = At(r + 1, c);
-            Put(r, c, below.ch, below.attr);
+            Put(r, c, below.Ch, below.Attr);
         }
     for (int c = left; c <= right; ++c) Put(bottom, c, ' ', fillAttr);
 }
 
 std::string Screen::RowText(int row) const {
     std::string s;
-    for (int c = 1; c <= Cols; ++c) s += static_cast<char>(At(row, c).ch);
+    for (int c = 1; c <= Cols; ++c) s += static_cast<char>(At(row, c).Ch);
     return s;
 }
 

@@ -13,9 +13,9 @@ constexpr int Cols = 80;
 
 // Attribute byte as on the PC: bits 0-3 foreground, 4-6 background, 7 blink.
 struct Cell {
-    uint8_t ch = ' ';
-    uint8_t attr = 0x07;
-    bool operator==(const Cell& o) const { return ch == o.ch && attr == o.attr; }
+    uint8_t Ch = ' ';
+    uint8_t Attr = 0x07;
+    bool operator==(const Cell& o) const { return Ch == o.Ch && Attr == o.Attr; }
     bool operator!=(const Cell& o) const { return !(*this == o); }
 };
 
@@ -27,8 +27,8 @@ uint8_t MakeAttr(int fore, int back);
 
 // A saved rectangle of cells (1-based, inclusive bounds).
 struct Block {
-    int top = 1, left = 1, bottom = 0, right = 0;
-    std::vector<Cell> cells;
+    int Top = 1, Left = 1, Bottom = 0, Right = 0;
+    std::vector<Cell> Cells;
 };
 
 class Screen {

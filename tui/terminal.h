@@ -10,7 +10,7 @@
 #include "tui/ansi_output.h"
 #include "tui/backend.h"
 #include "tui/capabilities.h"
-#include "tui/keydecode.h"
+#include "tui/key_decode.h"
 
 namespace tui {
 

@@ -100,13 +100,13 @@ public:
                     const tui::Cell& now = s.At(r, c);
                     const tui::Cell& was = last_[(r - 1) * tui::Cols + c - 1];
                     if (now == was) continue;
-                    if (Blank(now.ch) && Blank(was.ch) && (now.attr & 0xF0) == (was.attr & 0xF0)) {
+                    if (Blank(now.Ch) && Blank(was.Ch) && (now.Attr & 0xF0) == (was.Attr & 0xF0)) {
                         ++unseenChanges;  // a blank's foreground does not show
                         continue;
                     }
                     ++changedCells;
                     std::string glyph;
-                    tui::AppendCp437AsUtf8(glyph, now.ch);
+                    tui::AppendCp437AsUtf8(glyph, now.Ch);
                     least += static_cast<long>(glyph.size());
                 }
             written += static_cast<long>(bytes.size());
@@ -118,7 +118,7 @@ public:
     }
 
     int ReadKey() override {
-        if (timeKeys && keysRead > 0) keyTimes[keysRead - 1] = Seconds(CLOCK_THREAD_CPUTIME_ID) - lastKey_;
+        if (timeKeys && KeysRead > 0) keyTimes[KeysRead - 1] = Seconds(CLOCK_THREAD_CPUTIME_ID) - lastKey_;
         if (mode_ == Measure) Check();
         int k = Headless::ReadKey();
         if (timeKeys) lastKey_ = Seconds(CLOCK_THREAD_CPUTIME_ID);
@@ -133,7 +133,7 @@ public:
 
 private:
     void Check() {
-        std::string lacking = follower_.AtKey(static_cast<size_t>(keysRead), Dump());
+        std::string lacking = follower_.AtKey(static_cast<size_t>(KeysRead), Dump());
         if (failure.empty() && !lacking.empty()) {
             failure = lacking + ":\n";
             for (int r = 1; r <= tui::Rows; ++r) {

@@ -72,9 +72,9 @@ public:
         for (int r = 1; r <= tui::Rows; ++r)
             for (int c = 1; c <= tui::Cols; ++c) {
                 const tui::Cell& cell = s.At(r, c);
-                wchar_t text[2] = {static_cast<wchar_t>(tui::Cp437ToUnicode(cell.ch)), 0};
-                int fore = cell.attr & 0x0F, back = (cell.attr >> 4) & 7;
-                attr_t attrs = (cell.attr & 0x80) ? A_BLINK : 0;
+                wchar_t text[2] = {static_cast<wchar_t>(tui::Cp437ToUnicode(cell.Ch)), 0};
+                int fore = cell.Attr & 0x0F, back = (cell.Attr >> 4) & 7;
+                attr_t attrs = (cell.Attr & 0x80) ? A_BLINK : 0;
                 if (fore >= 8 && !sixteen_) attrs |= A_BOLD, fore -= 8;
                 cchar_t cc;
                 setcchar(&cc, text, attrs, static_cast<short>(1 + back * 16 + fore), nullptr);

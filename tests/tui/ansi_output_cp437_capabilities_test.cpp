@@ -1,0 +1,705 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/bench/session.h"
+#include "tests/support/screen_fixture.h"
+#include "shell/app.h"
+#include "tests/support/terminal_emulator.h"
+#include "tui/ansi_output.h"
+#include "tui/cp437.h"
+#include "tui/headless.h"
+#include "tui/screen.h"
+#include "tui/terminal.h"
+
+namespace {
+
+// ---- CP437 glyphs --------------------------------------------------------
+
+TEST(Cp437, GlyphsTheScreensUse) {
+    const struct {
+        uint8_t byte;
+        char32_t cp;
+    } cases[] = {
+        {0x00, U' '},    {0x01, U'\u263A'}, {0x02, U'\u263B'}, {0x03, U'\u2665'}, {0x0F, U'\u263C'},
+        {0x18, U'\u2191'}, {0x19, U'\u2193'}, {0x1A, U'\u2192'}, {0x1B, U'\u2190'}, {0x1F, U'\u25BC'},
+        {'A', U'A'},     {'~', U'~'},       {0x7F, U'\u2302'}, {0x80, U'\u00C7'}, {0xAF, U'\u00BB'},
+        {0xB3, U'\u2502'}, {0xBA, U'\u2551'}, {0xBB, U'\u2557'}, {0xC4, U'\u2500'}, {0xC9, U'\u2554'},
+        {0xCC, U'\u2560'}, {0xCD, U'\u2550'}, {0xB9, U'\u2563'}, {0xDA, U'\u250C'}, {0xD9, U'\u2518'},
+        {0xDB, U'\u2588'}, {0xE1, U'\u00DF'}, {0xE6, U'\u00B5'}, {0xEA, U'\u03A9'}, {0xF8, U'\u00B0'},
+        {0xFD, U'\u00B2'}, {0xFE, U'\u25A0'}, {0xFF, U'\u00A0'},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tui::Cp437ToUnicode(c.byte), c.cp) << int(c.byte);
+
+    std::string degree;
+    tui::AppendCp437AsUtf8(degree, 0xF8);
+    EXPECT_EQ(degree, "\xc2\xb0");
+    std::string frame;
+    tui::AppendCp437AsUtf8(frame, 0xC9);
+    EXPECT_EQ(frame, "\xe2\x95\x94");
+}
+
+TEST(Cp437, EveryByteAboveTheControlsHasItsOwnGlyphAndMapsBack) {
+    std::map<char32_t, int> seen;
+    for (int b = 1; b < 256; ++b) {
+        char32_t cp = tui::Cp437ToUnicode(static_cast<uint8_t>(b));
+        EXPECT_GE(cp, 0x20u) << b;  // never a control character on the terminal
+        EXPECT_TRUE(seen.emplace(cp, b).second) << "bytes " << seen[cp] << " and " << b << " share a glyph";
+        if (b >= 0x20 && b != 0x7F) {
+            EXPECT_EQ(tui::UnicodeToCp437(cp), b) << b;
+        }
+    }
+    EXPECT_EQ(tui::UnicodeToCp437(U'\u263A'), -1);  // control-range glyphs are not typed keys
+    EXPECT_EQ(tui::UnicodeToCp437(U'\u20AC'), -1);
+}
+
+// ---- colours -------------------------------------------------------------
+
+TEST(AnsiColours, PcOrderMapsToAnsiOrder) {
+    const int expected[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // black blue green cyan red magenta brown grey
+    for (int pc = 0; pc < 8; ++pc) EXPECT_EQ(tui::AnsiColour(pc), expected[pc]) << pc;
+
+    const struct {
+        int fore, back;
+        bool sixteen;
+        const char* sgr;
+    } cases[] = {
+        {7, 0, true, "0;37;40"},   {7, 1, true, "0;37;44"},   {15, 1, true, "0;97;44"},
+        {8, 0, true, "0;90;40"},   {12, 0, true, "0;91;40"},  {6, 4, true, "0;33;41"},
+        {15, 1, false, "0;1;37;44"}, {8, 7, false, "0;1;30;47"}, {4 + 16, 7, true, "0;5;31;47"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tui::SgrFor(tui::MakeAttr(c.fore, c.back), c.sixteen), c.sgr) << c.fore << "/" << c.back;
+}
+
+TEST(TerminalType, UsableAndColourDepth) {
+    std::string why;
+    for (const char* t : {"xterm-256color", "tmux-256color", "screen", "linux", "vt100", "rxvt-unicode"})
+        EXPECT_TRUE(tui::TerminalTypeUsable(t, why)) << t;
+    for (const char* t : {"", "dumb", "unknown"}) {
+        why.clear();
+        EXPECT_FALSE(tui::TerminalTypeUsable(t, why)) << t;
+        EXPECT_FALSE(why.empty());
+        EXPECT_EQ(why.find('\n'), std::string::npos);
+    }
+    EXPECT_TRUE(tui::TerminalHasSixteenColours("xterm-256color", ""));
+    EXPECT_TRUE(tui::TerminalHasSixteenColours("screen.xterm-256color", ""));
+    EXPECT_TRUE(tui::TerminalHasSixteenColours("tmux", ""));
+    EXPECT_FALSE(tui::TerminalHasSixteenColours("vt100", ""));
+    EXPECT_FALSE(tui::TerminalHasSixteenColours("linux", ""));
+    EXPECT_TRUE(tui::TerminalHasSixteenColours("linux", "truecolor"));
+}
+
+// ---- the output diff -----------------------------------------------------
+
+class AnsiOutputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        screen.SetColour(7, 1);
+        screen.Clear();
+        screen.Locate(24, 32);
+        screen.Print("KORVANE Ver. 9.0");
+    }
+    tui::Screen screen;
+};
+
+TEST_F(AnsiOutputTest, FirstFrameDrawsEverythingAndASecondOneNothing) {
+    for (bool sixteen : {true, false}) {
+        tui::AnsiOutput out(sixteen);
+        FakeTerminal term;
+        term.Run(out.Frame(screen));
+        EXPECT_EQ(term.Differences(screen), "") << sixteen;
+        EXPECT_EQ(out.Frame(screen), "") << "an unchanged screen writes nothing";
+
+        screen.ShowCursor(true);
+        screen.Locate(10, 20);
+        std::string cursorOnly = out.Frame(screen);
+        term.Run(cursorOnly);
+        EXPECT_EQ(term.Differences(screen), "");
+        EXPECT_LT(cursorOnly.size(), 24u) << "showing the cursor is a move, a shape and a show";
+        EXPECT_EQ(out.Frame(screen), "");
+        screen.ShowCursor(false);
+        term.Run(out.Frame(screen));
+        EXPECT_FALSE(term.cursorShown);
+    }
+}
+
+TEST_F(AnsiOutputTest, OneChangedCellWritesAHandfulOfBytes) {
+    tui::AnsiOutput out;
+    FakeTerminal term;
+    term.Run(out.Frame(screen));
+
+    screen.Put(12, 40, 'X', screen.Attr());
+    std::string bytes = out.Frame(screen);
+    term.Run(bytes);
+    EXPECT_EQ(term.Differences(screen), "");
+    EXPECT_LE(bytes.size(), 10u) << "a move and one byte";
+
+    screen.Put(12, 41, 0xF8, tui::MakeAttr(15, 4));
+    bytes = out.Frame(screen);
+    term.Run(bytes);
+    EXPECT_EQ(term.Differences(screen), "");
+    EXPECT_LE(bytes.size(), 20u) << "a move, a colour change and one glyph";
+}
+
+TEST_F(AnsiOutputTest, ScatteredChangesAlongARow) {
+    tui::AnsiOutput out;
+    FakeTerminal term;
+    screen.Put(5, 13, 0xC4, screen.Attr());  // a non-ASCII glyph in one gap
+    term.Run(out.Frame(screen));
+    // Gaps of 1, 2, 3, 4 and 6 cells, one over the box glyph, one cell in
+    // another colour.
+    for (int c : {10, 12, 15, 19, 24, 31}) screen.Put(5, c, 'x', screen.Attr());
+    screen.Put(5, 33, 'y', tui::MakeAttr(14, 1));
+    screen.Put(5, 35, 'z', screen.Attr());
+    std::string bytes = out.Frame(screen);
+    term.Run(bytes);
+    EXPECT_EQ(term.Differences(screen), "");
+    EXPECT_LE(bytes.size(), 60u);
+}
+
+TEST_F(AnsiOutputTest, InvalidateRedrawsTheWholeScreen) {
+    tui::AnsiOutput out;
+    out.Frame(screen);
+    out.Invalidate();
+    FakeTerminal term;
+    term.Sgr({31, 45});  // whatever the terminal showed meanwhile
+    term.Run(out.Frame(screen));
+    EXPECT_EQ(term.Differences(screen), "");
+}
+
+TEST_F(AnsiOutputTest, RandomChangesEndUpExactlyOnTheTerminal) {
+    std::mt19937 rng(437);
+    // A few colours that share backgrounds, so that blanks meet blanks in
+    // another foreground, and any attribute at all.
+    const uint8_t kin[] = {0x07, 0x0F, 0x70, 0x7F, 0x17, 0x1E, 0x87, 0x08};
+    for (bool sixteen : {true, false})
+        for (bool wide : {false, true}) {
+            tui::AnsiOutput out(sixteen);
+            FakeTerminal term;
+            term.knowsOffCodes = sixteen;
+            term.wide = wide;
+            term.Run(out.Frame(screen));
+            for (int frame = 0; frame < 300; ++frame) {
+                int changes = rng() % 40;
+                for (int i = 0; i < changes; ++i) {
+                    int r = 1 + rng() % tui::Rows, c = 1 + rng() % tui::Cols;
+                    // Runs along a row, like Print, and single cells.
+                    int len = 1 + (rng() % 3 == 0 ? rng() % 30 : 0);
+                    uint8_t attr = rng() % 2 ? static_cast<uint8_t>(rng()) : kin[rng() % 8];
+                    bool blanks = rng() % 3 == 0;
+                    for (int k = 0; k < len && c + k <= tui::Cols; ++k) {
+                        uint8_t ch = blanks ? (rng() % 4 ? ' ' : 0) : static_cast<uint8_t>(rng());
+                        screen.Put(r, c + k, ch, attr);
+                    }
+                }
+                screen.ShowCursor(rng() % 2);
+                screen.SetCursorShape(rng() % 2 ? tui::CursorShape::Block : tui::CursorShape::Underline);
+                screen.Locate(1 + rng() % tui::Rows, 1 + rng() % tui::Cols);
+                term.Run(out.Frame(screen));
+                std::string d = term.Differences(screen);
+                ASSERT_EQ(d, "") << "frame " << frame << (sixteen ? " 16 colours" : " 8 colours")
+                                 << (wide ? ", wide terminal" : "");
+            }
+        }
+}
+
+}  // namespace
+
+namespace {
+
+std::string Visible(const std::string& bytes) {
+    std::string v;
+    for (char ch : bytes) v += ch == '\x1b' ? std::string("\\e") : ch == '\r' ? "\\r" : ch == '\n' ? "\\n" : ch == '\b' ? "\\b" : std::string(1, ch);
+    return v;
+}
+
+// Each way of moving the cursor, replayed: the second change (or the
+// cursor) is placed so that the named escape is the cheapest way there.
+TEST_F(AnsiOutputTest, EveryKindOfMoveLandsOnItsCell) {
+    const struct {
+        const char* name;
+        int r1, c1, r2, c2;   // two changed cells, in writing order
+        int cursorRow, cursorCol;  // 0: cursor hidden
+        const char* escape;
+    } cases[] = {
+        {"forward along the row", 5, 10, 5, 20, 0, 0, "\x1b[9C"},
+        {"short hop written over", 5, 10, 5, 13, 0, 0, "x  x"},
+        {"next row from its start", 5, 80, 6, 1, 0, 0, "\r\n"},
+        {"next row, a few columns in", 11, 40, 12, 5, 0, 0, "\r\n\x1b[4C"},
+        {"down, same column", 5, 10, 9, 11, 0, 0, "\x1b[4B"},
+        {"back one for the cursor", 5, 10, 0, 0, 5, 10, "\b\x1b[?25h"},
+        {"back a long way", 5, 60, 0, 0, 5, 30, "\x1b[31D"},
+        {"to a column", 5, 75, 0, 0, 5, 5, "\x1b[5G"},
+        {"up one", 9, 10, 0, 0, 8, 11, "\x1b[A"},
+        {"to a row, same column", 24, 30, 0, 0, 2, 31, "\x1b[2d"},
+        {"after the last column", 7, 80, 7, 78, 0, 0, ""},
+    };
+    for (const auto& c : cases)
+        for (bool wide : {false, true}) {
+            SetUp();
+            tui::AnsiOutput out;
+            FakeTerminal term;
+            term.wide = wide;
+            term.Run(out.Frame(screen));
+            screen.Put(c.r1, c.c1, 'x', screen.Attr());
+            if (c.r2) screen.Put(c.r2, c.c2, 'x', screen.Attr());
+            screen.ShowCursor(c.cursorRow != 0);
+            if (c.cursorRow) screen.Locate(c.cursorRow, c.cursorCol);
+            std::string bytes = out.Frame(screen);
+            term.Run(bytes);
+            EXPECT_EQ(term.Differences(screen), "") << c.name << (wide ? ", wide" : "");
+            EXPECT_NE(bytes.find(c.escape), std::string::npos) << c.name << ": " << Visible(bytes);
+            screen.ShowCursor(false);
+        }
+}
+
+// Blanks that differ only in foreground are not written again, and one
+// under the cursor is put right.
+TEST_F(AnsiOutputTest, ABlankInAnotherForegroundIsLeftAloneUnlessTheCursorIsOnIt) {
+    tui::AnsiOutput out;
+    FakeTerminal term;
+    term.Run(out.Frame(screen));
+    uint8_t yellowOnBlue = tui::MakeAttr(14, 1);
+    for (int c = 10; c < 30; ++c) screen.Put(8, c, ' ', yellowOnBlue);
+    EXPECT_EQ(out.Frame(screen), "") << "the row looks the same";
+
+    screen.ShowCursor(true);
+    screen.Locate(8, 15);
+    std::string bytes = out.Frame(screen);
+    term.Run(bytes);
+    EXPECT_EQ(term.Differences(screen), "");
+    EXPECT_EQ(term.cells[7 * tui::Cols + 14].attr, yellowOnBlue) << "the cursor's cell has its own colours";
+
+    // Blanks on another background change only the background.
+    screen.Put(10, 10, 'a', tui::MakeAttr(14, 1));
+    for (int c = 11; c < 17; ++c) screen.Put(10, c, ' ', tui::MakeAttr(7, 4));
+    screen.Put(10, 17, 'b', tui::MakeAttr(15, 4));
+    bytes = out.Frame(screen);
+    term.Run(bytes);
+    EXPECT_EQ(term.Differences(screen), "");
+    EXPECT_NE(bytes.find("a\x1b[41m      \x1b[97mb"), std::string::npos) << Visible(bytes);
+}
+
+// A long run of blanks is erased rather than written, over blanks that
+// were right already and up to the last column, never past it; the cursor
+// on an erased cell gets its colours written.
+TEST_F(AnsiOutputTest, LongRunsOfBlanksAreErased) {
+    for (bool wide : {false, true}) {
+        SetUp();
+        tui::AnsiOutput out;
+        FakeTerminal term;
+        term.wide = wide;
+        uint8_t red = tui::MakeAttr(7, 4);
+        for (int c = 1; c <= tui::Cols; ++c) screen.Put(12, c, 'z', screen.Attr());
+        screen.Put(12, 40, ' ', red);
+        term.Run(out.Frame(screen));
+
+        for (int c = 20; c <= tui::Cols; ++c) screen.Put(12, c, ' ', red);
+        screen.Put(12, 79, ' ', tui::MakeAttr(14, 4));
+        screen.ShowCursor(true);
+        screen.Locate(12, 30);
+        std::string bytes = out.Frame(screen);
+        term.Run(bytes);
+        EXPECT_EQ(term.Differences(screen), "") << wide;
+        EXPECT_NE(bytes.find("\x1b[61X"), std::string::npos) << "one erase from column 20 to 80: " << Visible(bytes);
+        EXPECT_LE(bytes.size(), 40u) << Visible(bytes);
+        EXPECT_EQ(term.cells[11 * tui::Cols + 29].attr, red) << "the cursor's cell";
+    }
+
+    // A terminal that erases in its default colours is sent the blanks.
+    tui::AnsiOutput out(true, false);
+    FakeTerminal term;
+    SetUp();
+    term.Run(out.Frame(screen));
+    for (int c = 20; c <= tui::Cols; ++c) screen.Put(12, c, ' ', tui::MakeAttr(7, 4));
+    std::string bytes = out.Frame(screen);
+    term.Run(bytes);
+    EXPECT_EQ(term.Differences(screen), "");
+    EXPECT_EQ(bytes.find('X'), std::string::npos) << Visible(bytes);
+}
+
+// The whole scripted session, every calculator and table, replayed frame
+// by frame on the small terminal.
+class SessionOnTerminal : public tui::Headless {
+public:
+    SessionOnTerminal(const bench::Script& s, bool sixteen, bool wide) : out_(sixteen), follower_(s) {
+        term.knowsOffCodes = sixteen;
+        term.wide = wide;
+        for (int k : s.keys) Key(k);
+    }
+    void Flush(const tui::Screen& s) override {
+        term.Run(out_.Frame(s));
+        ++frames;
+        if (problem.empty()) {
+            std::string d = term.Differences(s);
+            if (!d.empty()) problem = "frame " + std::to_string(frames) + ": " + d + "\n" + Dump();
+        }
+    }
+    int ReadKey() override {
+        std::string lacking = follower_.AtKey(static_cast<size_t>(KeysRead), Dump());
+        if (problem.empty() && !lacking.empty()) problem = lacking + "\n" + Dump();
+        return Headless::ReadKey();
+    }
+    FakeTerminal term;
+    std::string problem;
+    int frames = 0;
+
+private:
+    tui::AnsiOutput out_;
+    bench::Follower follower_;
+};
+
+TEST(AnsiOutputSession, EveryScreenOfAFullSessionArrivesExactly) {
+    const bench::Script script = bench::Session();
+    const struct {
+        bool colour, sixteen, wide;
+    } cases[] = {{false, true, false}, {true, true, false}, {true, false, false}, {true, true, true}};
+    for (const auto& c : cases) {
+        ResetScreenState(c.colour ? ColourSchemeColour : ColourSchemeMono);
+        SessionOnTerminal run(script, c.sixteen, c.wide);
+        EXPECT_TRUE(run.Run(RunKorvane)) << "the session ends with Quit";
+        EXPECT_EQ(run.problem, "") << (c.colour ? "colour" : "mono") << (c.sixteen ? ", 16 colours" : ", 8 colours")
+                                   << (c.wide ? ", wide" : "");
+        EXPECT_GT(run.frames, 300);
+        ResetScreenState();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- terminals and locales -----------------------------------------------
+
+TEST(TerminalCapabilities, DecidedFromTermAndWhereTheProgramRuns) {
+    using tui::CursorShapeControl;
+    const struct {
+        const char* term;
+        bool sty, tmux;
+        bool eraseInColour, alternateScreen, insertLines, eraseCharacters;
+        CursorShapeControl cursor;
+    } cases[] = {
+        {"xterm-256color", false, false, true, true, true, true, CursorShapeControl::Xterm},
+        {"tmux-256color", false, true, true, true, true, true, CursorShapeControl::Xterm},
+        {"screen", false, true, true, true, true, true, CursorShapeControl::Xterm},  // tmux's own TERM
+        {"screen", true, false, false, true, true, true, CursorShapeControl::Xterm},
+        {"screen", false, false, false, true, true, true, CursorShapeControl::Xterm},  // after sudo: no STY
+        {"screen-256color", false, false, false, true, true, true, CursorShapeControl::Xterm},
+        {"screen.xterm-256color", false, false, false, true, true, true, CursorShapeControl::Xterm},
+        {"tmux-256color", true, true, true, true, true, true, CursorShapeControl::Xterm},  // tmux inside screen
+        {"linux", false, false, true, false, true, true, CursorShapeControl::LinuxConsole},
+        {"vt100", false, false, false, false, false, false, CursorShapeControl::None},
+        {"some-new-terminal", false, false, false, false, false, false, CursorShapeControl::None},
+    };
+    for (const auto& c : cases) {
+        tui::TerminalDescription d;
+        d.term = c.term;
+        d.inScreen = c.sty;
+        d.inTmux = c.tmux;
+        tui::TerminalCaps caps = tui::CapabilitiesFor(d);
+        std::string name = std::string(c.term) + (c.sty ? " STY" : "") + (c.tmux ? " TMUX" : "");
+        EXPECT_EQ(caps.eraseInColour, c.eraseInColour) << name;
+        EXPECT_EQ(caps.alternateScreen, c.alternateScreen) << name;
+        EXPECT_EQ(caps.insertLines, c.insertLines) << name;
+        EXPECT_EQ(caps.eraseCharacters, c.eraseCharacters) << name;
+        EXPECT_EQ(caps.cursorShape, c.cursor) << name;
+        std::string enterLeave = tui::EnterBytes(caps) + tui::LeaveBytes(caps);
+        if (c.cursor != CursorShapeControl::Xterm) EXPECT_EQ(enterLeave.find(" q"), std::string::npos) << name;
+        if (!c.alternateScreen) EXPECT_EQ(enterLeave.find("1049"), std::string::npos) << name;
+    }
+    tui::TerminalDescription console;
+    console.term = "linux";
+    EXPECT_NE(tui::LeaveBytes(tui::CapabilitiesFor(console)).find("\x1b[?0c"), std::string::npos);
+}
+
+TEST(TerminalCapabilities, TheLocalesCharacterSet) {
+    using tui::OutputCharset;
+    const struct {
+        const char* codeset;
+        OutputCharset set;
+    } cases[] = {{"UTF-8", OutputCharset::Utf8},        {"utf8", OutputCharset::Utf8},
+                 {"ISO-8859-1", OutputCharset::Latin1}, {"ISO-8859-15", OutputCharset::Latin9},
+                 {"ANSI_X3.4-1968", OutputCharset::Ascii}, {"KOI8-R", OutputCharset::Ascii}};
+    for (const auto& c : cases) EXPECT_EQ(tui::CharsetOfCodeset(c.codeset), c.set) << c.codeset;
+}
+
+TEST(Cp437, OneByteGlyphsForTerminalsWithoutUtf8) {
+    using tui::OutputCharset;
+    const struct {
+        uint8_t byte;
+        OutputCharset set;
+        bool lineDrawing;
+        char want;
+        bool wantLineDrawing;
+    } cases[] = {
+        {0xF8, OutputCharset::Latin1, true, '\xB0', false}, {0xF8, OutputCharset::Latin9, false, '\xB0', false},
+        {0xF8, OutputCharset::Ascii, true, 'f', true},      {0xF8, OutputCharset::Ascii, false, 'o', false},
+        {0xCD, OutputCharset::Latin1, true, 'q', true},     {0xCD, OutputCharset::Ascii, false, '=', false},
+        {0xC4, OutputCharset::Ascii, false, '-', false},    {0xBA, OutputCharset::Ascii, false, '|', false},
+        {0xC9, OutputCharset::Ascii, true, 'l', true},      {0xC9, OutputCharset::Ascii, false, '+', false},
+        {0xB9, OutputCharset::Latin1, true, 'u', true},     {0xD9, OutputCharset::Ascii, true, 'j', true},
+        {0x18, OutputCharset::Latin1, true, '^', false},    {0x19, OutputCharset::Ascii, false, 'v', false},
+        {0x82, OutputCharset::Latin1, true, '\xE9', false}, {0x82, OutputCharset::Ascii, true, 'e', false},
+        {0xAB, OutputCharset::Latin1, false, '\xBD', false}, {0xAB, OutputCharset::Latin9, false, '2', false},
+        {'A', OutputCharset::Ascii, true, 'A', false},
+    };
+    for (const auto& c : cases) {
+        tui::NarrowGlyph g = tui::Cp437ToNarrow(c.byte, c.set, c.lineDrawing);
+        EXPECT_EQ(g.byte, c.want) << int(c.byte) << " in set " << int(c.set);
+        EXPECT_EQ(g.lineDrawing, c.wantLineDrawing) << int(c.byte);
+    }
+    // Never a control byte, in any set: each glyph is one printable cell.
+    for (OutputCharset set : {OutputCharset::Latin1, OutputCharset::Latin9, OutputCharset::Ascii})
+        for (bool ld : {false, true})
+            for (int b = 0; b < 256; ++b) {
+                unsigned char got = static_cast<unsigned char>(tui::Cp437ToNarrow(static_cast<uint8_t>(b), set, ld).byte);
+                bool printable = (got >= 0x20 && got < 0x7F) || (set != OutputCharset::Ascii && got >= 0xA0);
+                EXPECT_TRUE(printable) << b << " -> " << int(got);
+            }
+}
+
+// ---- moving lines, full frames, typing -----------------------------------
+
+// A terminal of each kind, as the output is made for it and as the small
+// terminal plays it.
+struct TerminalKind {
+    const char* name;
+    tui::TerminalCaps caps;
+};
+
+std::vector<TerminalKind> TerminalKinds() {
+    std::vector<TerminalKind> kinds;
+    auto add = [&kinds](const char* name, const char* term, bool sty, const char* codeset) {
+        tui::TerminalDescription d;
+        d.term = term;
+        d.inScreen = sty;
+        d.codeset = codeset;
+        kinds.push_back({name, tui::CapabilitiesFor(d)});
+    };
+    add("xterm", "xterm-256color", false, "UTF-8");
+    add("GNU screen", "screen", true, "UTF-8");
+    add("Linux console", "linux", false, "UTF-8");
+    add("unknown terminal", "some-terminal", false, "UTF-8");
+    add("xterm in Latin-1", "xterm", false, "ISO-8859-1");
+    add("xterm in the C locale", "xterm", false, "ANSI_X3.4-1968");
+    add("unknown terminal in the C locale", "some-terminal", false, "ANSI_X3.4-1968");
+    return kinds;
+}
+
+FakeTerminal TerminalFor(const tui::TerminalCaps& caps) {
+    FakeTerminal term;
+    term.bce = caps.eraseInColour;
+    term.utf8 = caps.charset == tui::OutputCharset::Utf8;
+    term.charset = caps.charset;
+    term.lineDrawingSet = caps.lineDrawing;
+    term.shapes = caps.cursorShape;
+    term.knowsOffCodes = caps.sixteenColours;
+    return term;
+}
+
+// The xterm-only sequences a terminal of these capabilities must not get.
+std::string Forbidden(const tui::TerminalCaps& caps, const std::string& bytes) {
+    std::string found;
+    for (size_t i = bytes.find("\x1b["); i != std::string::npos; i = bytes.find("\x1b[", i + 1)) {
+        size_t end = i + 2;
+        while (end < bytes.size() && !(bytes[end] >= 0x40 && bytes[end] <= 0x7E)) ++end;
+        char final = end < bytes.size() ? bytes[end] : 0;
+        if (!caps.eraseCharacters && final == 'X') found += "ECH;";
+        if (caps.cursorShape != tui::CursorShapeControl::Xterm && final == 'q' && bytes[end - 1] == ' ')
+            found += "DECSCUSR;";
+        if (!caps.columnMoves && (final == 'G' || final == 'd')) found += "CHA/VPA;";
+        if (!caps.insertLines && (final == 'L' || final == 'M' || final == 'r')) found += "IL/DL;";
+    }
+    return found;
+}
+
+// A reference table's screen: a frame, a title, 17 lines of a long table
+// from `first` on.
+void TableScreen(tui::Screen& s, int first) {
+    s.SetColour(7, 1);
+    s.Clear();
+    for (int c = 1; c <= tui::Cols; ++c) s.Put(1, c, 0xCD, s.Attr()), s.Put(25, c, 0xCD, s.Attr());
+    for (int r = 2; r <= 24; ++r) s.Put(r, 1, 0xBA, s.Attr()), s.Put(r, tui::Cols, 0xBA, s.Attr());
+    s.Locate(2, 20);
+    s.Print("CONDUCTOR AMPACITIES - A LONG TABLE");
+    for (int i = 0; i < 17; ++i) {
+        int line = first + i;
+        s.Locate(5 + i, 3);
+        s.Print(std::to_string(line) + " \xB3 " + std::to_string(line * 37 % 1000) + " AWG  \xB3 " +
+                std::to_string(line * 13 % 97) + "\xF8" "C  copper and aluminium, line " + std::to_string(line));
+    }
+}
+
+TEST(AnsiOutputMoves, AOneLineScrollMovesTheLinesAndWritesOnlyTheNewOne) {
+    for (const TerminalKind& kind : TerminalKinds())
+        for (int step : {1, -1, 3}) {
+            tui::AnsiOutput out(kind.caps);
+            FakeTerminal term = TerminalFor(kind.caps);
+            tui::Screen s;
+            TableScreen(s, 10);
+            term.Run(out.Frame(s));
+            TableScreen(s, 10 + step);
+            std::string bytes = out.Frame(s);
+            term.Run(bytes);
+            std::string name = std::string(kind.name) + ", by " + std::to_string(step);
+            EXPECT_EQ(term.Differences(s), "") << name;
+            EXPECT_EQ(Forbidden(kind.caps, bytes), "") << name;
+            // The new lines are some 60 bytes each; rewriting the table is
+            // over 1 000.
+            // GNU screen's new lines come in the default colours, so their
+            // blanks are written too.
+            size_t perLine = kind.caps.eraseInColour ? 90 : 120;
+            size_t limit = kind.caps.insertLines ? perLine * (step < 0 ? 1 : step) : 2000;
+            EXPECT_LE(bytes.size(), limit) << name << ": " << Visible(bytes);
+        }
+}
+
+// Lines that move inside a box narrower than the screen (a message box):
+// the terminal moves whole lines, so that is used only where the rest of
+// the rows moves with them; the result is exact either way.
+TEST(AnsiOutputMoves, LinesMovingInANarrowBoxStayExact) {
+    for (const TerminalKind& kind : TerminalKinds()) {
+        tui::AnsiOutput out(kind.caps);
+        FakeTerminal term = TerminalFor(kind.caps);
+        tui::Screen s;
+        TableScreen(s, 1);
+        term.Run(out.Frame(s));
+        for (int step = 0; step < 6; ++step) {
+            s.ScrollUp(10, 11, 20, 69, tui::MakeAttr(15, 4));
+            s.Locate(20, 12);
+            s.SetColour(15, 4);
+            s.Print("message line " + std::to_string(step));
+            std::string bytes = out.Frame(s);
+            term.Run(bytes);
+            ASSERT_EQ(term.Differences(s), "") << kind.name << ", step " << step;
+            EXPECT_EQ(Forbidden(kind.caps, bytes), "") << kind.name;
+        }
+    }
+}
+
+// Random bands of rows moved by random amounts, with random changes on
+// top, on every kind of terminal.
+TEST(AnsiOutputMoves, RandomMovedBandsEndUpExactly) {
+    std::mt19937 rng(2024);
+    for (const TerminalKind& kind : TerminalKinds()) {
+        tui::AnsiOutput out(kind.caps);
+        FakeTerminal term = TerminalFor(kind.caps);
+        tui::Screen s;
+        TableScreen(s, 1);
+        term.Run(out.Frame(s));
+        for (int frame = 0; frame < 200; ++frame) {
+            int top = 1 + rng() % 20, bottom = top + 1 + rng() % (tui::Rows - top);
+            int by = 1 + rng() % (bottom - top);
+            tui::Block band = s.Save(top, 1, bottom, tui::Cols);
+            tui::Screen moved = s;
+            if (rng() % 2) {
+                moved.Restore(s.Save(top + by, 1, bottom, tui::Cols), top, 1);
+            } else {
+                moved.Restore(s.Save(top, 1, bottom - by, tui::Cols), top + by, 1);
+            }
+            s = moved;
+            for (int i = 0, n = rng() % 6; i < n; ++i) {
+                uint8_t attr = static_cast<uint8_t>(rng());
+                int r = 1 + rng() % tui::Rows, c = 1 + rng() % tui::Cols;
+                for (int k = 0, len = 1 + rng() % 40; k < len && c + k <= tui::Cols; ++k)
+                    s.Put(r, c + k, rng() % 3 ? static_cast<uint8_t>(rng()) : ' ', attr);
+            }
+            s.ShowCursor(rng() % 2);
+            s.Locate(1 + rng() % tui::Rows, 1 + rng() % tui::Cols);
+            std::string bytes = out.Frame(s);
+            term.Run(bytes);
+            ASSERT_EQ(term.Differences(s), "") << kind.name << ", frame " << frame;
+            ASSERT_EQ(Forbidden(kind.caps, bytes), "") << kind.name;
+        }
+    }
+}
+
+// The whole scripted session on every kind of terminal.
+TEST(AnsiOutputMoves, EveryScreenOfTheSessionOnEveryKindOfTerminal) {
+    const bench::Script script = bench::Session();
+    for (const TerminalKind& kind : TerminalKinds()) {
+        ResetScreenState(ColourSchemeColour);
+        struct SessionRun : tui::Headless {
+            SessionRun(const bench::Script& s, const tui::TerminalCaps& kindCaps)
+                : out(kindCaps), term(TerminalFor(kindCaps)), caps(kindCaps) {
+                for (int k : s.keys) Key(k);
+            }
+            void Flush(const tui::Screen& s) override {
+                std::string bytes = out.Frame(s);
+                term.Run(bytes);
+                if (problem.empty()) problem = term.Differences(s) + Forbidden(caps, bytes);
+                if (!problem.empty() && where.empty()) where = Dump();
+            }
+            tui::AnsiOutput out;
+            FakeTerminal term;
+            tui::TerminalCaps caps;
+            std::string problem, where;
+        } run(script, kind.caps);
+        EXPECT_TRUE(run.Run(RunKorvane));
+        EXPECT_EQ(run.problem, "") << kind.name << "\n" << run.where;
+        ResetScreenState();
+    }
+}
+
+// The desktop is mostly blanks on blue: cleared in blue, only its frame,
+// menu bar and title are written.
+TEST(AnsiOutputFullFrame, ClearedInTheScreensColourThenOnlyWhatIsNotBlank) {
+    ResetScreenState(ColourSchemeColour);
+    tui::Headless h;
+    EXPECT_FALSE(h.Run(RunKorvane));  // waits on the desktop
+    for (const TerminalKind& kind : TerminalKinds()) {
+        tui::AnsiOutput out(kind.caps);
+        FakeTerminal term = TerminalFor(kind.caps);
+        term.Sgr({31, 45});  // whatever the terminal showed before
+        std::string bytes = out.Frame(tui::Scr());
+        term.Run(bytes);
+        EXPECT_EQ(term.Differences(tui::Scr()), "") << kind.name;
+        if (kind.caps.eraseInColour) EXPECT_LE(bytes.size(), 1300u) << kind.name;
+        // Invalidated (after a suspend), the same again.
+        out.Invalidate();
+        EXPECT_EQ(out.Frame(tui::Scr()), bytes) << kind.name;
+    }
+    ResetScreenState();
+}
+
+// A box to type into, the cursor at its start: each character typed costs
+// its own byte, whether the box came with the cursor or was there before.
+TEST(AnsiOutputTyping, ACharacterTypedIntoABoxCostsItsOwnByte) {
+    const uint8_t box = tui::MakeAttr(0, 7);
+    for (bool boxDrawnBefore : {false, true})
+        for (const TerminalKind& kind : TerminalKinds()) {
+            tui::AnsiOutput out(kind.caps);
+            FakeTerminal term = TerminalFor(kind.caps);
+            tui::Screen s;
+            s.SetColour(15, 1);
+            s.Clear();
+            s.Locate(10, 5);
+            s.Print("Volts . . . :");
+            if (boxDrawnBefore) {
+                for (int c = 20; c < 30; ++c) s.Put(10, c, ' ', box);
+                term.Run(out.Frame(s));
+            } else {
+                term.Run(out.Frame(s));
+                for (int c = 20; c < 30; ++c) s.Put(10, c, ' ', box);
+            }
+            s.ShowCursor(true);
+            s.Locate(10, 20);
+            term.Run(out.Frame(s));
+            for (int i = 0; i < 4; ++i) {
+                s.Put(10, 20 + i, static_cast<uint8_t>('1' + i), box);
+                s.Locate(10, 21 + i);
+                std::string bytes = out.Frame(s);
+                term.Run(bytes);
+                ASSERT_EQ(term.Differences(s), "") << kind.name;
+                EXPECT_EQ(bytes, std::string(1, static_cast<char>('1' + i)))
+                    << kind.name << (boxDrawnBefore ? ", box drawn before" : "") << ": " << Visible(bytes);
+            }
+        }
+}
+
+}  // namespace
