@@ -73,7 +73,7 @@ bench: all
 fuzz:
 	@test -f $(FUZZ_BUILD)/CMakeCache.txt || \
 		cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DKORVANE_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target keydecode_fuzz settings_fuzz
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target key_decode_fuzz settings_fuzz
 	sh tests/fuzz/run.sh $(FUZZ_BUILD) $(or $(FUZZ_SECONDS),60)
 
 clean:

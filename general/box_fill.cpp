@@ -41,7 +41,7 @@ BoxFillTotals ComputeBoxFill(const BoxFillInputs& in) {
 
     // Each kind of fitting counts once, by the largest conductor in the box.
     const int fittings = (in.Hickeys ? 1 : 0) + (in.CableClamps ? 1 : 0) + (in.FixtureStuds ? 1 : 0);
-    t.FittingVolume = fittings * LargestAllowance(in.Quantities);
+    t.FittingVolume = static_cast<Single>(fittings) * LargestAllowance(in.Quantities);
 
     // One allowance for all equipment grounds, one more for the isolated set.
     const Single eg = ConductorAllowance(in.EquipmentGroundSize);

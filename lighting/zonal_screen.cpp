@@ -124,7 +124,7 @@ void ShowValue(int16_t row, int16_t col, int16_t blanks, const std::string& text
     PrintInSlot(row, col, blanks, text);
 }
 
-void BlankValue(int row) { ShowValue(row, 72, 7, ""); }
+void BlankValue(int row) { ShowValue(static_cast<int16_t>(row), 72, 7, ""); }
 
 void BlankResults() {
     ShowValue(5, 68, 11, "");
@@ -133,7 +133,9 @@ void BlankResults() {
 
 // An effective reflectance. Its table look-up takes no time a user could
 // see, so it is not announced with a wait message.
-void ShowReflectance(int row, Count percent) { ShowValue(row, 72, 7, Picture("##", percent)); }
+void ShowReflectance(int row, Count percent) {
+    ShowValue(static_cast<int16_t>(row), 72, 7, Picture("##", percent));
+}
 
 // The cavity results, printed when an input has changed. Past a ratio
 // that stops the calculation the values are blanked, not left over from

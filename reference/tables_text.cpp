@@ -18,7 +18,7 @@ void PutRight(std::string& line, int endCol, const std::string& text) {
 
 void PutCentred(std::string& line, int left, int right, const std::string& text) {
     const double room = right - left + 1;
-    PutText(line, RoundHalfEven(left + (room - text.size()) / 2.0), text);
+    PutText(line, RoundHalfEven(left + (room - static_cast<double>(text.size())) / 2.0), text);
 }
 
 std::string Padded(std::string line, int width) {

@@ -104,10 +104,10 @@ void ListDialog(int16_t top, int16_t left, int16_t closeAtEnd, int16_t borderSty
     tui::WindowLayout layout;
     if (top == 0) layout.Top = RoundHalfEven(13 - visibleRows / 2.0);
     else layout.Top = top + 1;
-    layout.Bottom = layout.Top + visibleRows - 1;
+    layout.Bottom = static_cast<int16_t>(layout.Top + visibleRows - 1);
     if (left == 0) layout.Left = RoundHalfEven(40 - (longest + 2) / 2.0);
     else layout.Left = left + 1;
-    layout.Right = layout.Left + longest + 1;
+    layout.Right = static_cast<int16_t>(layout.Left + longest + 1);
     layout.Border = borderStyle;
     layout.Title = title;
     const int16_t handle = tui::FirstFreeWindow();

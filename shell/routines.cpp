@@ -8,7 +8,7 @@
 using tui::Scr;
 
 void CentreText(int16_t row, int16_t left, int16_t right, int16_t fore, int16_t back, const std::string& text) {
-    double start = left + (right - left) / 2.0 - text.size() / 2.0;
+    double start = left + (right - left) / 2.0 - static_cast<double>(text.size()) / 2.0;
     tui::Locate(row, RoundHalfEven(start));
     tui::ShowCursor(false);
     tui::Colour(fore, back);

@@ -116,8 +116,12 @@ int OpenWindowCount() {
     return n;
 }
 
-int16_t WindowRows(int16_t h) { return Valid(h) ? windows[h].Layout.Bottom - windows[h].Layout.Top + 1 : 0; }
-int16_t WindowCols(int16_t h) { return Valid(h) ? windows[h].Layout.Right - windows[h].Layout.Left + 1 : 0; }
+int16_t WindowRows(int16_t h) {
+    return Valid(h) ? static_cast<int16_t>(windows[h].Layout.Bottom - windows[h].Layout.Top + 1) : int16_t{0};
+}
+int16_t WindowCols(int16_t h) {
+    return Valid(h) ? static_cast<int16_t>(windows[h].Layout.Right - windows[h].Layout.Left + 1) : int16_t{0};
+}
 
 void WindowLocate(int16_t h, int16_t row, int16_t col) {
     if (!Valid(h)) return;

@@ -45,7 +45,7 @@ namespace {
 double Seconds(clockid_t clock) {
     timespec t{};
     clock_gettime(clock, &t);
-    return t.tv_sec + t.tv_nsec * 1e-9;
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 bool Blank(uint8_t ch) { return ch == ' ' || ch == 0; }
@@ -189,7 +189,7 @@ CpuFigures CpuPerKey(const bench::Script& script, SessionRun::Mode mode, bool co
         SessionRun run(script, mode, true);
         double before = Seconds(CLOCK_PROCESS_CPUTIME_ID);
         RunOnce(run, colour);
-        times.push_back((Seconds(CLOCK_PROCESS_CPUTIME_ID) - before) / script.keys.size());
+        times.push_back((Seconds(CLOCK_PROCESS_CPUTIME_ID) - before) / static_cast<double>(script.keys.size()));
     } while (Seconds(CLOCK_PROCESS_CPUTIME_ID) - start < 1.0 || times.size() < 5);
     std::sort(times.begin(), times.end());
     return {times[times.size() / 2], times.front(), static_cast<int>(times.size())};
@@ -231,7 +231,7 @@ int SessionBench() {
     for (const auto& c : cases) {
         SessionRun run(script, SessionRun::Measure, c.sixteen, c.erase);
         if (!RunOnce(run, c.colour)) return 1;
-        double ratio = run.leastBytes ? double(run.written) / run.leastBytes : 0.0;
+        double ratio = run.leastBytes ? double(run.written) / double(run.leastBytes) : 0.0;
         std::printf("\n%s scheme, %s terminal%s: first frame %ld bytes\n", c.colour ? "colour" : "mono",
                     c.sixteen ? "16-colour" : "8-colour", c.erase ? "" : ", erasing (ECH) off", run.firstBytes);
         std::printf("  %ld frames, %ld cells changed (and %ld unseen changes of blanks), minimum %ld bytes,\n"
@@ -239,8 +239,8 @@ int SessionBench() {
                     run.flushes, run.changedCells, run.unseenChanges, run.leastBytes, run.written, ratio,
                     ratio <= 1.2 ? "met" : "not met");
         std::printf("  per keystroke: %.1f bytes written, %.1f minimum, %.1f cells changed\n",
-                    double(run.written) / run.flushes, double(run.leastBytes) / run.flushes,
-                    double(run.changedCells) / run.flushes);
+                    double(run.written) / double(run.flushes), double(run.leastBytes) / double(run.flushes),
+                    double(run.changedCells) / double(run.flushes));
         std::printf("  spent on: text %ld, cursor moves %ld, colours %ld, erasing %ld, cursor shape/visibility %ld\n",
                     run.spent.text, run.spent.moves, run.spent.colours, run.spent.erases, run.spent.other);
     }
@@ -411,7 +411,7 @@ int PtyBench(const char* program) {
     std::printf("start to first full frame: %.1f ms median, %.1f ms slowest of 21 starts (%ld bytes)\n", median,
                 slowest, frameBytes);
     std::printf("end to end: %d keystrokes, %.1f bytes each\n", count, double(bytes) / count);
-    std::printf("processor time while idle for 1 s: %.0f ms\n", idleTicks * 1000.0 / sysconf(_SC_CLK_TCK));
+    std::printf("processor time while idle for 1 s: %.0f ms\n", double(idleTicks) * 1000.0 / double(sysconf(_SC_CLK_TCK)));
     std::printf("peak memory (max RSS): %ld KiB\n", ru.ru_maxrss);
     std::printf("exit status: %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
     return 0;
@@ -539,7 +539,7 @@ bool MeasureProcess(const char* program, const char* dir, ProcessFigures& f) {
     };
     double before = CpuNanoseconds(pid);
     run(true);
-    f.cpuPerKeyUs = (CpuNanoseconds(pid) - before) / 1000.0 / keys.size();
+    f.cpuPerKeyUs = double(CpuNanoseconds(pid) - before) / 1000.0 / double(keys.size());
     f.keys = static_cast<int>(keys.size());
     std::sort(latencies.begin(), latencies.end());
     if (!latencies.empty()) {
@@ -551,7 +551,7 @@ bool MeasureProcess(const char* program, const char* dir, ProcessFigures& f) {
     if (tracer > 0) {
         run(false);
         long calls = CountedCalls(tracer, counts);
-        if (calls >= 0) f.syscallsPerKey = double(calls) / keys.size();
+        if (calls >= 0) f.syscallsPerKey = double(calls) / double(keys.size());
     }
 
     send("Q");

@@ -6,7 +6,7 @@
 set -e
 out=$(cd "${1:?usage: $0 FUZZ-BUILD-DIR [seconds]}" && pwd)
 seconds=${2:-60}
-for h in keydecode_fuzz settings_fuzz; do
+for h in key_decode_fuzz settings_fuzz; do
     [ -x "$out/$h" ] || { echo "no $out/$h: build with -DKORVANE_FUZZ=ON first" >&2; exit 2; }
     mkdir -p "$out/$h.corpus"
     echo "== $h: $seconds s"

@@ -198,7 +198,7 @@ TEST_F(BoxFillScreen, GroundQuestionPopUps) {
         EXPECT_FALSE(h.Run(RunBoxFill));
         EXPECT_TRUE(tui::WindowIsOpen(2)) << c.field;
         EXPECT_NE(h.Row(15).find(c.title), std::string::npos) << h.Dump();
-        EXPECT_EQ(h.Text(17, 11, std::string(c.question).size()), c.question);
+        EXPECT_EQ(h.Text(17, 11, static_cast<int>(std::string(c.question).size())), c.question);
     }
 }
 
@@ -303,7 +303,7 @@ TEST_F(BoxFillScreen, FieldsRefuseWhatTheirTypeRefuses) {
         SkipTo(h, c.field);
         h.Type(c.typed);
         EXPECT_FALSE(h.Run(RunBoxFill)) << c.name;
-        EXPECT_EQ(h.Text(c.row, c.col, std::string(c.shown).size()), c.shown) << c.name;
+        EXPECT_EQ(h.Text(c.row, c.col, static_cast<int>(std::string(c.shown).size())), c.shown) << c.name;
         EXPECT_EQ(h.Beeps, c.beeps) << c.name;
     }
 

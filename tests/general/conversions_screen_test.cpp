@@ -52,7 +52,7 @@ TEST_F(ConversionScreen, TitlesLabelsAndFormsOfTheFourVariants) {
         EXPECT_FALSE(Run(h, c.choice));
         std::string title = c.title;
         int col = static_cast<int>(h.Row(2).find(title));
-        EXPECT_EQ(col + 1, RoundHalfEven(2 + 38.5 - title.size() / 2.0)) << c.choice;
+        EXPECT_EQ(col + 1, RoundHalfEven(2 + 38.5 - static_cast<double>(title.size()) / 2.0)) << c.choice;
         EXPECT_EQ(h.Fore(2, col + 1), 15) << c.choice;
         EXPECT_EQ(h.Text(24, 24, static_cast<int>(MoveHelp.size())), MoveHelp) << c.choice;
         int row = ResultRow(c.choice);

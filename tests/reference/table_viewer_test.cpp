@@ -28,7 +28,7 @@ void ExpectShowsFrom(const tui::Headless& h, int firstLine, const std::vector<st
     ExpectViewerRows(h, lines, firstLine, Top, Left, Rows, Width);
 }
 
-void RunViewer(const std::vector<std::string>& lines, int pageKeys = 1) {
+void RunViewer(const std::vector<std::string>& lines, int16_t pageKeys = 1) {
     TableViewer(Top, Left, 7, 0, lines, static_cast<int16_t>(lines.size()), Rows, Width, pageKeys);
 }
 

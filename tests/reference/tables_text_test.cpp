@@ -320,7 +320,7 @@ TEST(ReferenceTables, AmpacityTableAgreesWithTheConductorData) {
             const char ch = lines[line - 1][c - 1];
             if (ch != ' ' && ch != '*') t += ch;
         }
-        return t == "...." ? 0.0 : std::atof(t.c_str());
+        return t == "...." ? 0.0f : std::strtof(t.c_str(), nullptr);
     };
     const int seps[] = {7, 15, 26, 38, 49, 60, 72};
     for (ConductorSize s = 1; s <= ConductorSizeCount; ++s) {

@@ -179,7 +179,7 @@ TEST(Soak, RandomKeysOverEveryScreen) {
     rmdir(dir);
 
     std::printf("soak: seed %u, %ld keys in %.2f s (%.0f keys/s), %d returns to the desktop, %d runs, %zu of %zu menu entries\n",
-                seed, device.sent, seconds, device.sent / (seconds > 0 ? seconds : 1), device.desktops, runs,
+                seed, device.sent, seconds, static_cast<double>(device.sent) / (seconds > 0 ? seconds : 1), device.desktops, runs,
                 device.entered.size(), MenuEntries.size());
     if (keys >= 20000) {
         EXPECT_EQ(device.entered.size(), MenuEntries.size()) << "not every menu item was entered";

@@ -13,8 +13,8 @@ struct ListRun {
     bool returned = false;
 };
 
-ListRun RunList(Headless& h, const std::vector<std::string>& items, int visible, int top = 0, int left = 0,
-                int closeAtEnd = 1, int initial = 1) {
+ListRun RunList(Headless& h, const std::vector<std::string>& items, int16_t visible, int16_t top = 0,
+                int16_t left = 0, int16_t closeAtEnd = 1, int16_t initial = 1) {
     ListRun r;
     r.returned = h.Run([&] {
         ListDialog(top, left, closeAtEnd, 1, items, visible, initial, r.result, r.cancelled, "");
@@ -69,7 +69,8 @@ TEST_F(Dialogs, ListChoiceAndCancel) {
 
 struct ListKeysCase {
     const char* name;
-    int items, visible;
+    int items;
+    int16_t visible;
     std::vector<int> keys;
     int firstShown;
     const char* chosen;

@@ -92,7 +92,7 @@ TEST_F(MotorScreen, FrameLabelsAndForm) {
         {17, 43, "ADJUSTED AMPACITY ......... :"}, {19, 3, "CONDUCTOR SIZE ...... :"},
         {20, 3, "OVERLOAD PROTECTION . :"}, {21, 3, "OVERCURRENT PROTECTION:"},
     };
-    for (const Label& l : labels) EXPECT_EQ(h.Text(l.row, l.col, std::string(l.text).size()), l.text);
+    for (const Label& l : labels) EXPECT_EQ(h.Text(l.row, l.col, static_cast<int>(std::string(l.text).size())), l.text);
     // The form: single frame round rows 5-6, columns 3-78.
     EXPECT_EQ(h.At(4, 2).Ch, 0xDA);
     EXPECT_EQ(h.At(7, 79).Ch, 0xD9);
@@ -125,7 +125,7 @@ TEST_F(MotorScreen, WorkedExampleShowsEveryFactorAndEscLeavesCleanly) {
         {11, 52, Pad("Inverse Time Cct. Breaker", 26)}, {12, 26, " 75" + Deg + "C"},
         {12, 48, Pad("26-30" + Deg + "C  =   79-86" + Deg + "F", 29)},
     };
-    for (const Slot& s : slots) EXPECT_EQ(h.Text(s.row, s.col, s.text.size()), s.text) << s.row << "," << s.col;
+    for (const Slot& s : slots) EXPECT_EQ(h.Text(s.row, s.col, static_cast<int>(s.text.size())), s.text) << s.row << "," << s.col;
     EXPECT_EQ(h.Fore(21, 30), Colours.ScreenFore);
     ResetScreenState();
 

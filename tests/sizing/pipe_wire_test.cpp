@@ -179,7 +179,7 @@ TEST(PipeWireCalculation, SizeNotMadeInTheInsulationIsSaidOnThePipeLine) {
     // of any size made in the insulation fit some conduit.
     for (WireType wire = 1; wire <= WireTypeCount; ++wire)
         for (ConductorSize size = 1; size <= ConductorSizeCount; ++size)
-            for (int16_t conductors : {2, 3})
+            for (int16_t conductors : {int16_t{2}, int16_t{3}})
                 EXPECT_EQ(ChooseTradeSize(conductors, wire, size).empty(), WireArea(wire, size) == 0)
                     << wire << " " << size << " " << conductors;
 }

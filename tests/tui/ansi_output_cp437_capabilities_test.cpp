@@ -18,6 +18,9 @@
 
 namespace {
 
+// A whole number from 0 to n - 1.
+int Roll(std::mt19937& rng, int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
+
 // ---- CP437 glyphs --------------------------------------------------------
 
 TEST(Cp437, GlyphsTheScreensUse) {
@@ -185,21 +188,21 @@ TEST_F(AnsiOutputTest, RandomChangesEndUpExactlyOnTheTerminal) {
             term.wide = wide;
             term.Run(out.Frame(screen));
             for (int frame = 0; frame < 300; ++frame) {
-                int changes = rng() % 40;
+                int changes = Roll(rng, 40);
                 for (int i = 0; i < changes; ++i) {
-                    int r = 1 + rng() % tui::Rows, c = 1 + rng() % tui::Cols;
+                    int r = 1 + Roll(rng, tui::Rows), c = 1 + Roll(rng, tui::Cols);
                     // Runs along a row, like Print, and single cells.
-                    int len = 1 + (rng() % 3 == 0 ? rng() % 30 : 0);
-                    uint8_t attr = rng() % 2 ? static_cast<uint8_t>(rng()) : kin[rng() % 8];
-                    bool blanks = rng() % 3 == 0;
+                    int len = 1 + (Roll(rng, 3) == 0 ? Roll(rng, 30) : 0);
+                    uint8_t attr = Roll(rng, 2) ? static_cast<uint8_t>(rng()) : kin[Roll(rng, 8)];
+                    bool blanks = Roll(rng, 3) == 0;
                     for (int k = 0; k < len && c + k <= tui::Cols; ++k) {
-                        uint8_t ch = blanks ? (rng() % 4 ? ' ' : 0) : static_cast<uint8_t>(rng());
+                        uint8_t ch = blanks ? (Roll(rng, 4) ? ' ' : 0) : static_cast<uint8_t>(rng());
                         screen.Put(r, c + k, ch, attr);
                     }
                 }
-                screen.ShowCursor(rng() % 2);
-                screen.SetCursorShape(rng() % 2 ? tui::CursorShape::Block : tui::CursorShape::Underline);
-                screen.Locate(1 + rng() % tui::Rows, 1 + rng() % tui::Cols);
+                screen.ShowCursor(Roll(rng, 2));
+                screen.SetCursorShape(Roll(rng, 2) ? tui::CursorShape::Block : tui::CursorShape::Underline);
+                screen.Locate(1 + Roll(rng, tui::Rows), 1 + Roll(rng, tui::Cols));
                 term.Run(out.Frame(screen));
                 std::string d = term.Differences(screen);
                 ASSERT_EQ(d, "") << "frame " << frame << (sixteen ? " 16 colours" : " 8 colours")
@@ -593,24 +596,24 @@ TEST(AnsiOutputMoves, RandomMovedBandsEndUpExactly) {
         TableScreen(s, 1);
         term.Run(out.Frame(s));
         for (int frame = 0; frame < 200; ++frame) {
-            int top = 1 + rng() % 20, bottom = top + 1 + rng() % (tui::Rows - top);
-            int by = 1 + rng() % (bottom - top);
+            int top = 1 + Roll(rng, 20), bottom = top + 1 + Roll(rng, tui::Rows - top);
+            int by = 1 + Roll(rng, bottom - top);
             tui::Block band = s.Save(top, 1, bottom, tui::Cols);
             tui::Screen moved = s;
-            if (rng() % 2) {
+            if (Roll(rng, 2)) {
                 moved.Restore(s.Save(top + by, 1, bottom, tui::Cols), top, 1);
             } else {
                 moved.Restore(s.Save(top, 1, bottom - by, tui::Cols), top + by, 1);
             }
             s = moved;
-            for (int i = 0, n = rng() % 6; i < n; ++i) {
+            for (int i = 0, n = Roll(rng, 6); i < n; ++i) {
                 uint8_t attr = static_cast<uint8_t>(rng());
-                int r = 1 + rng() % tui::Rows, c = 1 + rng() % tui::Cols;
-                for (int k = 0, len = 1 + rng() % 40; k < len && c + k <= tui::Cols; ++k)
-                    s.Put(r, c + k, rng() % 3 ? static_cast<uint8_t>(rng()) : ' ', attr);
+                int r = 1 + Roll(rng, tui::Rows), c = 1 + Roll(rng, tui::Cols);
+                for (int k = 0, len = 1 + Roll(rng, 40); k < len && c + k <= tui::Cols; ++k)
+                    s.Put(r, c + k, Roll(rng, 3) ? static_cast<uint8_t>(rng()) : ' ', attr);
             }
-            s.ShowCursor(rng() % 2);
-            s.Locate(1 + rng() % tui::Rows, 1 + rng() % tui::Cols);
+            s.ShowCursor(Roll(rng, 2));
+            s.Locate(1 + Roll(rng, tui::Rows), 1 + Roll(rng, tui::Cols));
             std::string bytes = out.Frame(s);
             term.Run(bytes);
             ASSERT_EQ(term.Differences(s), "") << kind.name << ", frame " << frame;

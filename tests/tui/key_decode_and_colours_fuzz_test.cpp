@@ -20,7 +20,7 @@ std::string RandomKeyBytes(std::mt19937& rng, size_t n) {
     std::string s;
     s.reserve(n);
     while (s.size() < n) {
-        unsigned pick = rng() % 10;
+        unsigned pick = static_cast<unsigned>(rng() % 10);
         if (pick < 6) {
             s += steering[rng() % (sizeof steering - 1)];
         } else if (pick < 8) {
@@ -99,7 +99,7 @@ std::string RandomSettingsText(std::mt19937& rng) {
     }
     case 1: {  // numbers of any size and sign
         std::string s;
-        int n = rng() % 12;
+        int n = static_cast<int>(rng() % 12);
         for (int i = 0; i < n; ++i) {
             if (i) s += rng() % 4 ? "," : " ";
             long v = static_cast<long>(rng() % 200000) - 100000;

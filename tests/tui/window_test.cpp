@@ -90,7 +90,7 @@ TEST_F(Windows, HandlesAndClosingAll) {
     tui::CloseWindow(0);
     EXPECT_EQ(tui::OpenWindowCount(), 0);
     EXPECT_TRUE(Cells() == before);
-    for (int handle = 1; handle <= tui::MaxWindows; ++handle) ASSERT_TRUE(tui::OpenWindow(handle, Inner(5, 5, 6, 6)));
+    for (int16_t handle = 1; handle <= tui::MaxWindows; ++handle) ASSERT_TRUE(tui::OpenWindow(handle, Inner(5, 5, 6, 6)));
     EXPECT_EQ(tui::FirstFreeWindow(), 0);
     tui::CloseWindow(0);
     EXPECT_TRUE(Cells() == before);
