@@ -22,17 +22,15 @@ constexpr int16_t PopUpHandle = 2;
 std::vector<FormField> BoxFillFields() {
     const char* const left[] = {"Quantity of # 18:", "Quantity of # 16:", "Quantity of # 14:", "Quantity of # 12:",
                                 "Quantity of # 10:", "Quantity of #  8:", "Quantity of #  6:"};
-    const char* const right[] = {"Are there any Hickeys ............... [Y/N]",
-                                 "Are there any Cable Clamps .......... [Y/N]",
-                                 "Are there any Fixture Studs ......... [Y/N]",
-                                 "Are there any Grounding Conductors .. [Y/N]",
-                                 "Any Isolated Ground Conductors ...... [Y/N]"};
+    const char* const right[] = {
+        "Are there any Hickeys ............... [Y/N]", "Are there any Cable Clamps .......... [Y/N]",
+        "Are there any Fixture Studs ......... [Y/N]", "Are there any Grounding Conductors .. [Y/N]",
+        "Any Isolated Ground Conductors ...... [Y/N]"};
     std::vector<FormField> fields;
     for (int i = 0; i < BoxFillSizeCount; ++i)
         fields.push_back({static_cast<int16_t>(i + 1), 2, left[i], 2, "n", "", "", 0});
     fields.push_back({2, 29, "How Many Device Straps .............. [Qty]", 1, "n", "", "", 0});
-    for (int i = 0; i < 5; ++i)
-        fields.push_back({static_cast<int16_t>(i + 3), 29, right[i], 1, "s", "n\\y\\", "", 0});
+    for (int i = 0; i < 5; ++i) fields.push_back({static_cast<int16_t>(i + 3), 29, right[i], 1, "s", "n\\y\\", "", 0});
     return fields;
 }
 

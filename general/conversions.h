@@ -13,7 +13,5 @@ constexpr Single WattsPerHorsepower = 746;
 // phase is 1 or 3 (anything but 3 counts as single phase).
 Single LoadAmperes(Single phase, Single volts, Single voltAmperes, Single percentPowerFactor);
 Single LoadVoltAmperes(Single phase, Single volts, Single amperes, Single percentPowerFactor);
-Single MotorAmperes(Single phase, Single volts, Single horsepower, Single percentPowerFactor,
-                    Single percentEfficiency);
-Single MotorHorsepower(Single phase, Single volts, Single amperes, Single percentPowerFactor,
-                       Single percentEfficiency);
+Single MotorAmperes(Single phase, Single volts, Single horsepower, Single percentPowerFactor, Single percentEfficiency);
+Single MotorHorsepower(Single phase, Single volts, Single amperes, Single percentPowerFactor, Single percentEfficiency);

@@ -4,11 +4,17 @@
 // 36, 39) own no calculator: the frame alone is drawn.
 void RunGeneralCalculator(std::string& choice) {
     DrawCalculatorFrame();
-    if (choice == "31") RunBoxFill();
-    else if (choice == "32") RunStraightPull();
-    else if (choice == "33") RunAnglePull();
-    else if (choice == "35") RunCostToOperate();
-    else if (choice == "37" || choice == "38") RunLoadConversion(choice);
-    else if (choice == "310" || choice == "311") RunMotorConversion(choice);
+    if (choice == "31")
+        RunBoxFill();
+    else if (choice == "32")
+        RunStraightPull();
+    else if (choice == "33")
+        RunAnglePull();
+    else if (choice == "35")
+        RunCostToOperate();
+    else if (choice == "37" || choice == "38")
+        RunLoadConversion(choice);
+    else if (choice == "310" || choice == "311")
+        RunMotorConversion(choice);
     choice.clear();
 }

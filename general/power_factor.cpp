@@ -29,9 +29,9 @@ CorrectionCheck CheckCorrectionInputs(const CorrectionInputs& in) {
 
 const char* CorrectionCheckMessage(CorrectionCheck check) {
     switch (check) {
-        case CorrectionCheck::AboveHundred: return PowerFactorAboveHundredMessage;
-        case CorrectionCheck::TruePowerExceeds: return TruePowerExceedsMessage;
-        default: return nullptr;
+    case CorrectionCheck::AboveHundred: return PowerFactorAboveHundredMessage;
+    case CorrectionCheck::TruePowerExceeds: return TruePowerExceedsMessage;
+    default: return nullptr;
     }
 }
 

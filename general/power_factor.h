@@ -15,7 +15,7 @@ struct CorrectionInputs {
 
 // What the check of the inputs found.
 enum class CorrectionCheck : int16_t {
-    Incomplete,        // not every input above 0: quietly not valid
+    Incomplete,  // not every input above 0: quietly not valid
     Valid,
     AboveHundred,      // desired power factor above 100 percent
     TruePowerExceeds,  // kilowatts above volts x amperes
@@ -32,12 +32,11 @@ struct CorrectionResult {
     Single ProposedKVA = 0;
     Single ProposedCurrent = 0;
     Single ProposedKVAR = 0;
-    int16_t Completed = 0;           // 1 when the proposed values were worked out
+    int16_t Completed = 0;             // 1 when the proposed values were worked out
     int16_t DesiredBelowExisting = 0;  // 1 when the calculation stopped for that
 };
 
-constexpr const char* PowerFactorAboveHundredMessage =
-    "     You have specified a Power Factor greater than 100%.";
+constexpr const char* PowerFactorAboveHundredMessage = "     You have specified a Power Factor greater than 100%.";
 constexpr const char* TruePowerExceedsMessage =
     "     You have specified a condition where the TRUE POWER in Watts exceeds the APPARENT POWER in VoltAmps.";
 constexpr const char* DesiredBelowExistingMessage =

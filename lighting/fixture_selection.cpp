@@ -75,16 +75,19 @@ bool AskSpecified(LightingFixture& fixture) {
     box.Right = 75;
     box.Border = 3;
     tui::OpenWindow(SpecifiedWindow, box);
-    const char* const labels[] = {"Number Of Lamps Per Fixture :", "Quantity Of Lumens Per Lamp :",
-                                  "CU Of Specified Fixture     :"};
+    const char* const labels[] = {
+        "Number Of Lamps Per Fixture :", "Quantity Of Lumens Per Lamp :", "CU Of Specified Fixture     :"};
     for (int i = 0; i < 3; ++i) {
         tui::WindowLocate(SpecifiedWindow, static_cast<int16_t>(2 * i + 1), 2);
         tui::WindowPrint(SpecifiedWindow, labels[i]);
     }
     Single lamps = 0, lumens = 0, cu = 0;
-    const bool accepted = AskNumber(7, 1, [](Single v) { return RoundHalfEven(v) >= 1; }, lamps) &&
-                          AskNumber(9, 5, [](Single v) { return v > 0; }, lumens) &&
-                          AskNumber(11, 3, [](Single v) { return v > 0 && v <= 1; }, cu);
+    const bool accepted = AskNumber(
+                              7, 1, [](Single v) { return RoundHalfEven(v) >= 1; }, lamps) &&
+                          AskNumber(
+                              9, 5, [](Single v) { return v > 0; }, lumens) &&
+                          AskNumber(
+                              11, 3, [](Single v) { return v > 0 && v <= 1; }, cu);
     tui::CloseWindow(SpecifiedWindow);
     if (!accepted) return false;
     fixture.LampsPerFixture = RoundHalfEven(lamps);
@@ -102,7 +105,9 @@ void SelectFixture(LightingFixture& fixture) {
     fixture.CU = 0;
     const int kind = Pick({"Built-in Fixture Type", "Specify Fixture Type"});
     bool chosen = false;
-    if (kind == 1) chosen = PickBuiltIn(fixture);
-    else if (kind == 2) chosen = AskSpecified(fixture);
+    if (kind == 1)
+        chosen = PickBuiltIn(fixture);
+    else if (kind == 2)
+        chosen = AskSpecified(fixture);
     if (!chosen) Unchoose(fixture);
 }

@@ -9,23 +9,23 @@
 
 // The fixture the calculation works with.
 struct LightingFixture {
-    std::string FixtureName;   // "" = no fixture chosen
+    std::string FixtureName;  // "" = no fixture chosen
     std::string LampType;
     Count LampsPerFixture = 0;
     Single LumensPerLamp = 0;
-    Count FixtureNumber = 0;   // 1-13 built in, SpecifiedFixtureNumber typed in
-    Single CU = 0;             // a fraction, 0.53
+    Count FixtureNumber = 0;  // 1-13 built in, SpecifiedFixtureNumber typed in
+    Single CU = 0;            // a fraction, 0.53
 };
 
 constexpr Count SpecifiedFixtureNumber = -99;
 
 struct CatalogueFixture {
-    const char* Name;       // as the list shows it
-    const char* LampType;   // "" when the lamp is chosen from the lamp list
+    const char* Name;      // as the list shows it
+    const char* LampType;  // "" when the lamp is chosen from the lamp list
     Count Lamps;
-    Single LumensPerLamp;   // 0 when the lamp is chosen from the lamp list
+    Single LumensPerLamp;  // 0 when the lamp is chosen from the lamp list
     int16_t CUTable;
-    int16_t Group;          // 1-3, see FixtureGroups
+    int16_t Group;  // 1-3, see FixtureGroups
 };
 
 constexpr int CatalogueSize = 13;
@@ -38,7 +38,7 @@ extern const CatalogueFixture FixtureCatalogue[CatalogueSize];
 extern const char* const FixtureGroups[FixtureGroupCount];
 
 struct LampChoice {
-    const char* Item;   // as the list shows it (" 75 Watt R30")
+    const char* Item;  // as the list shows it (" 75 Watt R30")
     Single Lumens;
 };
 extern const LampChoice LampChoices[LampChoiceCount];

@@ -1,5 +1,8 @@
 #include "lighting/tables.h"
 
+// The tables and case lists below are laid out by hand.
+// clang-format off
+
 const Single CavityRatioSteps[CavityRatioStepCount] = {
     0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 2.0f,
     2.2f, 2.4f, 2.6f, 2.8f, 3.0f, 3.2f, 3.4f, 3.6f, 3.8f, 4.0f,
@@ -507,3 +510,4 @@ bool FixtureCU(int16_t table, Single roomCavityRatio, int16_t effectiveCeilingRe
     }
     return false;
 }
+// clang-format on

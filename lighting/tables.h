@@ -22,8 +22,8 @@ constexpr int CURowCount = 7;
 constexpr int CUColumnCount = 6;
 
 struct CURow {
-    int16_t Step;                     // room cavity ratio 1, 2, 3, 5, 6, 8, 10
-    int16_t Percent[CUColumnCount];   // CU in whole percent
+    int16_t Step;                    // room cavity ratio 1, 2, 3, 5, 6, 8, 10
+    int16_t Percent[CUColumnCount];  // CU in whole percent
 };
 
 // CUTables[t - 1] is CU table t.

@@ -65,8 +65,7 @@ FixtureCountResult FixturesRequired(const ZonalInputs& in, const LightingFixture
         result.Verdict = CountVerdict::NoCU;
         return result;
     }
-    const Single lumensPerFixture =
-        fixture.LampsPerFixture * in.MaintenanceFactor * fixture.CU * fixture.LumensPerLamp;
+    const Single lumensPerFixture = fixture.LampsPerFixture * in.MaintenanceFactor * fixture.CU * fixture.LumensPerLamp;
     if (!(lumensPerFixture > 0)) return result;
     const Single fixtures = (in.Length * in.Width * in.Footcandles) / lumensPerFixture;
     if (!std::isfinite(fixtures)) {

@@ -20,9 +20,7 @@ struct ZonalInputs {
 
 // The two height checks; either one holds the calculation back.
 inline bool FixtureAboveCeiling(const ZonalInputs& in) { return DecimalAbove(in.FixtureHeight, in.CeilingHeight); }
-inline bool WorkPlaneNotBelowFixture(const ZonalInputs& in) {
-    return DecimalAtLeast(in.WorkHeight, in.FixtureHeight);
-}
+inline bool WorkPlaneNotBelowFixture(const ZonalInputs& in) { return DecimalAtLeast(in.WorkHeight, in.FixtureHeight); }
 
 // Where the cavity calculation stopped; the values after that point are not
 // computed (left 0).
@@ -59,11 +57,11 @@ CavityResults CavityCalculation(const ZonalInputs& in);
 Single CatalogueFixtureCU(const LightingFixture& fixture, const CavityResults& cavities, const ZonalInputs& in);
 
 enum class CountVerdict {
-    NotReady,     // no fixture chosen, or a cavity ratio stopped the calculation
-    NoCU,         // the fixture has no CU for this room (room cavity ratio above 10)
-    Counted,      // FixtureCount holds the number, 1 to 32767
+    NotReady,  // no fixture chosen, or a cavity ratio stopped the calculation
+    NoCU,      // the fixture has no CU for this room (room cavity ratio above 10)
+    Counted,   // FixtureCount holds the number, 1 to 32767
     LessThanOne,
-    TooMany,      // more than a 16-bit count holds
+    TooMany,  // more than a 16-bit count holds
 };
 
 struct FixtureCountResult {

@@ -133,9 +133,7 @@ void BlankResults() {
 
 // An effective reflectance. Its table look-up takes no time a user could
 // see, so it is not announced with a wait message.
-void ShowReflectance(int row, Count percent) {
-    ShowValue(static_cast<int16_t>(row), 72, 7, Picture("##", percent));
-}
+void ShowReflectance(int row, Count percent) { ShowValue(static_cast<int16_t>(row), 72, 7, Picture("##", percent)); }
 
 // The cavity results, printed when an input has changed. Past a ratio
 // that stops the calculation the values are blanked, not left over from
@@ -194,8 +192,7 @@ void ShowVerdict(const CavityResults& cavities, const FixtureCountResult& count,
         tui::Beep();
         CentreLine(MessageRow, "Over 32767 Fixtures Required - Check The Room And Fixture Data");
         break;
-    case CountVerdict::NotReady:
-        break;
+    case CountVerdict::NotReady: break;
     }
 }
 
@@ -217,8 +214,7 @@ void ShowFixture(const LightingFixture& f) {
 
 // The two height checks, each run once both its fields hold text; a
 // verdict stands until its check runs again.
-void CheckHeights(const CalculatorForm& form, const ZonalInputs& in, bool& heightError,
-                  bool& workHeightError) {
+void CheckHeights(const CalculatorForm& form, const ZonalInputs& in, bool& heightError, bool& workHeightError) {
     const auto filled = [&](Field f) { return !form.Text(f).empty(); };
     if (filled(Field::CeilingHeight) && filled(Field::FixtureHeight)) {
         heightError = FixtureAboveCeiling(in);

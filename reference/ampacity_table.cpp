@@ -10,6 +10,9 @@
 #include "reference/qrtables.h"
 #include "reference/tables_text.h"
 
+// The tables and case lists below are laid out by hand.
+// clang-format off
+
 namespace {
 
 // Box characters of the IBM PC set.
@@ -263,3 +266,4 @@ std::vector<std::string> AmpacityTableLines() {
 void AmpacityTableScreen() {
     RunScrollingReference("CONDUCTOR AMPACITIES - NEC Table 310-16", 2, 78, AmpacityTableLines);
 }
+// clang-format on

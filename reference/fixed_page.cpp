@@ -15,6 +15,5 @@ void ShowFixedReference(const std::string& title, int16_t firstRow, int16_t col,
         if (!lines[k].empty()) tui::PrintAt(firstRow + static_cast<int>(k), col, lines[k]);
     // Only Esc itself leaves; an extended key whose scan code happens to be
     // 27 does not.
-    while (tui::ReadKey() != key::Esc) {
-    }
+    while (tui::ReadKey() != key::Esc) {}
 }

@@ -14,5 +14,4 @@ std::vector<std::string> PullBoxSizesLines();
 // dividers, the title on row 2 and "ESC To Return" on row 24, prints line k
 // at row firstRow + k - 1 from column col, and waits for Esc. Opens no
 // window, so it can be shown over a calculator that saved its screen.
-void ShowFixedReference(const std::string& title, int16_t firstRow, int16_t col,
-                        const std::vector<std::string>& lines);
+void ShowFixedReference(const std::string& title, int16_t firstRow, int16_t col, const std::vector<std::string>& lines);

@@ -26,14 +26,10 @@ constexpr int HeadingLines = 10;
 
 // Depths in inches; "*" in raceway only, "@" direct burial, "#" in raceway.
 const char* const Depths[8][5] = {
-    {"24", "6", "18", "12", "6"},
-    {"18", "6", "12", "6", "6"},
-    {"0*", "0", "0", "0*", "0*"},
-    {"18", "4", "4", "6@ or 4#", "6@ or 4#"},
-    {"24", "24", "24", "24", "24"},
-    {"18", "18", "18", "12", "18"},
-    {"18", "18", "18", "18", "18"},
-    {"2*", "2", "2", "2*", "2*"},
+    {"24", "6", "18", "12", "6"},   {"18", "6", "12", "6", "6"},
+    {"0*", "0", "0", "0*", "0*"},   {"18", "4", "4", "6@ or 4#", "6@ or 4#"},
+    {"24", "24", "24", "24", "24"}, {"18", "18", "18", "12", "18"},
+    {"18", "18", "18", "18", "18"}, {"2*", "2", "2", "2*", "2*"},
 };
 // Where each column's digits end; a mark follows them. The two-depth
 // entries stand centred on the column instead.
@@ -58,8 +54,7 @@ const std::vector<std::string> Notes[4] = {
     {"Lesser depths are permitted where cables and conductors rise for",
      "terminations or splices, or where access is otherwise required."},
     {"Where a wiring method of Columns 1 through 3 is combined with a",
-     "circuit type of Columns 4 and 5, the shallower depth of burial is",
-     "permitted."},
+     "circuit type of Columns 4 and 5, the shallower depth of burial is", "permitted."},
 };
 
 std::string TextAt(int col, const std::string& text) {

@@ -59,17 +59,12 @@ void TableViewer(int16_t topRow, int16_t leftCol, int16_t, int16_t, const std::v
         int next = topLine;
         bool pageKey = false;
         switch (code) {
-        case key::code::Esc:
-            return;
-        case key::code::Home:
-            next = 1;
-            break;
+        case key::code::Esc: return;
+        case key::code::Home: next = 1; break;
         case key::code::Up:
             if (topLine > 1) next = topLine - 1;
             break;
-        case key::code::End:
-            next = v.LastTop();
-            break;
+        case key::code::End: next = v.LastTop(); break;
         case key::code::Down:
             if (topLine + n - 1 < t) next = topLine + 1;
             break;

@@ -7,6 +7,9 @@
 #include "reference/qrtables.h"
 #include "reference/tables_text.h"
 
+// The tables and case lists below are laid out by hand.
+// clang-format off
+
 namespace {
 
 // Paragraphs of the text, one empty line between them. Each sits at fixed
@@ -60,3 +63,4 @@ std::vector<std::string> TemperatureLimitsLines() { return {std::begin(Text), st
 void TemperatureLimitsScreen() {
     RunScrollingReference("CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS", 4, 73, TemperatureLimitsLines);
 }
+// clang-format on

@@ -70,12 +70,14 @@ struct Dispatch {
 };
 
 const Dispatch Screens[] = {
-    {11, ZonalCavityScreen},        {21, RunMotorCircuit},         {313, RunVoltageDrop},
-    {315, RunPowerFactorCorrection}, {41, BoxCapacitiesScreen},     {42, PullBoxSizesScreen},
-    {43, FuseSizesScreen},          {45, EquipmentGroundingScreen}, {46, GroundingElectrodeScreen},
-    {48, KwAmpereTableScreen},      {49, TransformerTableScreen},  {411, MinimumCoverScreen},
-    {413, AmpacityTableScreen},     {414, TemperatureLimitsScreen}, {51, RunConduitFill},
-    {52, RunPipeAndWire},
+    {11, ZonalCavityScreen},        {21, RunMotorCircuit},
+    {313, RunVoltageDrop},          {315, RunPowerFactorCorrection},
+    {41, BoxCapacitiesScreen},      {42, PullBoxSizesScreen},
+    {43, FuseSizesScreen},          {45, EquipmentGroundingScreen},
+    {46, GroundingElectrodeScreen}, {48, KwAmpereTableScreen},
+    {49, TransformerTableScreen},   {411, MinimumCoverScreen},
+    {413, AmpacityTableScreen},     {414, TemperatureLimitsScreen},
+    {51, RunConduitFill},           {52, RunPipeAndWire},
 };
 
 // The Setup and Quit items, by menu code.

@@ -37,16 +37,26 @@ public:
 
     // Whether the key that ended the last call was pressed in that field.
     template <class Id>
-    bool KeyFieldIs(Id id) const { return result_.KeyField == static_cast<int>(id); }
+    bool KeyFieldIs(Id id) const {
+        return result_.KeyField == static_cast<int>(id);
+    }
 
     template <class Id>
-    FormField& Field(Id id) { return fields_[Index(id)]; }
+    FormField& Field(Id id) {
+        return fields_[Index(id)];
+    }
     template <class Id>
-    const FormField& Field(Id id) const { return fields_[Index(id)]; }
+    const FormField& Field(Id id) const {
+        return fields_[Index(id)];
+    }
     template <class Id>
-    Single Value(Id id) const { return Field(id).Value; }
+    Single Value(Id id) const {
+        return Field(id).Value;
+    }
     template <class Id>
-    const std::string& Text(Id id) const { return Field(id).Text; }
+    const std::string& Text(Id id) const {
+        return Field(id).Text;
+    }
 
     std::vector<FormField>& Fields() { return fields_; }
     const std::vector<FormField>& Fields() const { return fields_; }
@@ -56,7 +66,9 @@ public:
 
 private:
     template <class Id>
-    static size_t Index(Id id) { return static_cast<size_t>(static_cast<int>(id) - 1); }
+    static size_t Index(Id id) {
+        return static_cast<size_t>(static_cast<int>(id) - 1);
+    }
 
     FormWindow window_;
     FormOptions options_;

@@ -1,19 +1,19 @@
 #include "shell/colours.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "tui/screen.h"
 
 ColourScheme Colours = ColourSchemeMono;
 
 std::string SettingsLine(const ColourScheme& s) {
-    const int16_t v[9] = {s.ScreenFore, s.ScreenBack, s.MenuFore, s.MenuBack, s.MenuHotKey,
+    const int16_t v[9] = {s.ScreenFore,   s.ScreenBack, s.MenuFore,   s.MenuBack,    s.MenuHotKey,
                           s.MenuDisabled, s.CursorFore, s.CursorBack, s.CursorHotKey};
     std::string line;
     for (int i = 0; i < 9; ++i) {
@@ -31,7 +31,10 @@ bool ParseSettings(const std::string& text, ColourScheme& out) {
     auto separator = [](char c) { return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     // Nine values are read; whatever follows them is never looked at.
     while (i < text.size() && n < 9) {
-        if (separator(text[i])) { ++i; continue; }
+        if (separator(text[i])) {
+            ++i;
+            continue;
+        }
         size_t start = i;
         while (i < text.size() && !separator(text[i])) ++i;
         std::string word = text.substr(start, i - start);
@@ -134,7 +137,8 @@ bool SaveSettings(const ColourScheme& scheme, const std::string& path) {
     sigset_t all, previous;
     sigfillset(&all);
     for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT, SIGSYS, SIGXFSZ}) sigdelset(&all, s);
-    struct sigaction ignore {}, previousXfsz {};
+    struct sigaction ignore {
+    }, previousXfsz{};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigprocmask(SIG_BLOCK, &all, &previous);

@@ -21,8 +21,10 @@ void DrawList(int16_t handle, const std::vector<std::string>& items, const ListS
         if (n > s.Count) break;
         std::string line = " " + items[n - 1];
         line.resize(width, ' ');
-        if (r == s.Cursor) tui::WindowColour(handle, 0, 7);
-        else tui::WindowColour(handle, 7, 0);
+        if (r == s.Cursor)
+            tui::WindowColour(handle, 0, 7);
+        else
+            tui::WindowColour(handle, 7, 0);
         tui::WindowLocate(handle, static_cast<int16_t>(r), 1);
         tui::WindowPrint(handle, line);
     }
@@ -32,12 +34,16 @@ void DrawList(int16_t handle, const std::vector<std::string>& items, const ListS
 void MoveInList(int k, ListState& s) {
     const bool scrolls = s.Count > s.Visible;
     if (k == key::Up) {
-        if (s.Cursor > 1) --s.Cursor;
-        else s.First = std::max(1, s.First - 1);
+        if (s.Cursor > 1)
+            --s.Cursor;
+        else
+            s.First = std::max(1, s.First - 1);
     } else if (k == key::Down) {
         if (scrolls) {
-            if (s.Cursor < s.Visible) ++s.Cursor;
-            else if (s.First + s.Visible - 1 < s.Count) ++s.First;
+            if (s.Cursor < s.Visible)
+                ++s.Cursor;
+            else if (s.First + s.Visible - 1 < s.Count)
+                ++s.First;
         } else if (s.Cursor < s.Count) {
             ++s.Cursor;
         }
@@ -80,8 +86,7 @@ std::vector<std::string> WrapWords(const std::string& text, int width) {
         // Break at the last blank that leaves the piece within the width;
         // blanks that open the message (an indent) stay part of it.
         size_t cut = text.rfind(' ', pos + w);
-        bool onlyBlanks = cut != std::string::npos && cut > pos &&
-                          text.find_first_not_of(' ', pos) >= cut;
+        bool onlyBlanks = cut != std::string::npos && cut > pos && text.find_first_not_of(' ', pos) >= cut;
         if (cut == std::string::npos || cut <= pos || onlyBlanks) {
             lines.push_back(text.substr(pos, w));  // a word wider than the window is cut
             pos += w;
@@ -96,24 +101,29 @@ std::vector<std::string> WrapWords(const std::string& text, int width) {
 }  // namespace
 
 void ListDialog(int16_t top, int16_t left, int16_t closeAtEnd, int16_t borderStyle,
-                const std::vector<std::string>& itemsIn, int16_t visibleRows, int16_t initialRow,
-                std::string& result, int16_t& cancelled, const std::string& title) {
+                const std::vector<std::string>& itemsIn, int16_t visibleRows, int16_t initialRow, std::string& result,
+                int16_t& cancelled, const std::string& title) {
     const std::vector<std::string> items = itemsIn;
     int longest = 0;
     for (const auto& it : items) longest = std::max(longest, static_cast<int>(it.size()));
     tui::WindowLayout layout;
-    if (top == 0) layout.Top = RoundHalfEven(13 - visibleRows / 2.0);
-    else layout.Top = top + 1;
+    if (top == 0)
+        layout.Top = RoundHalfEven(13 - visibleRows / 2.0);
+    else
+        layout.Top = top + 1;
     layout.Bottom = static_cast<int16_t>(layout.Top + visibleRows - 1);
-    if (left == 0) layout.Left = RoundHalfEven(40 - (longest + 2) / 2.0);
-    else layout.Left = left + 1;
+    if (left == 0)
+        layout.Left = RoundHalfEven(40 - (longest + 2) / 2.0);
+    else
+        layout.Left = left + 1;
     layout.Right = static_cast<int16_t>(layout.Left + longest + 1);
     layout.Border = borderStyle;
     layout.Title = title;
     const int16_t handle = tui::FirstFreeWindow();
     tui::OpenWindow(handle, layout);
     tui::ShowCursor(false);
-    ListState s{static_cast<int>(items.size()), visibleRows, std::clamp<int>(initialRow, 1, std::max<int>(1, visibleRows)), 1};
+    ListState s{static_cast<int>(items.size()), visibleRows,
+                std::clamp<int>(initialRow, 1, std::max<int>(1, visibleRows)), 1};
     cancelled = 0;
     result.clear();
     for (;;) {

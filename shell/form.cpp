@@ -4,9 +4,9 @@
 
 #include "shell/colours.h"
 #include "shell/text.h"
+#include "tui/backend.h"
 #include "tui/edit_box.h"
 #include "tui/keys.h"
-#include "tui/backend.h"
 #include "tui/screen.h"
 #include "tui/window.h"
 
@@ -22,9 +22,12 @@ FormState form;
 
 std::string AcceptedCharacters(const std::string& fieldType) {
     std::string set;
-    if (fieldType == "n") set = "0123456789";
-    else if (fieldType == "d") set = "0123456789.";
-    else if (fieldType == "s") set = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    if (fieldType == "n")
+        set = "0123456789";
+    else if (fieldType == "d")
+        set = "0123456789.";
+    else if (fieldType == "s")
+        set = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     else if (fieldType == "a")
         for (int c = 32; c <= 122; ++c) set += static_cast<char>(c);
     return set;
@@ -88,9 +91,7 @@ void Build(FormWindow& w, const FormOptions& o, const std::vector<FormField>& fi
 
 bool FormIsBuilt() { return form.Built; }
 
-void ResetForm() {
-    form = FormState{};
-}
+void ResetForm() { form = FormState{}; }
 
 void RunForm(FormWindow& window, const FormOptions& options, std::vector<FormField>& fields, FormResult& result) {
     const int count = static_cast<int>(fields.size());

@@ -30,7 +30,7 @@ struct FormWindow {
 struct FormOptions {
     int16_t Handle = 1;
     int16_t CloseAtEnd = 0;
-    int16_t KeepState = 1;   // 1 = continue the built form
+    int16_t KeepState = 1;  // 1 = continue the built form
     int16_t PageKeys = 0;
     std::string HelpLine;
     std::string Title;

@@ -46,10 +46,8 @@ static bool PrintAll(const char* text) {
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
-            return PrintAll(Usage) ? 0 : 1;
-        if (std::strcmp(argv[i], "--version") == 0)
-            return PrintAll((std::string(VersionLine) + "\n").c_str()) ? 0 : 1;
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return PrintAll(Usage) ? 0 : 1;
+        if (std::strcmp(argv[i], "--version") == 0) return PrintAll((std::string(VersionLine) + "\n").c_str()) ? 0 : 1;
         std::fprintf(stderr, "korvane: unknown option '%s' (try --help)\n", argv[i]);
         return 2;
     }

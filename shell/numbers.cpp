@@ -86,7 +86,8 @@ std::string FormatFixed(double value, int decimals) {
     std::string s = FixedMagnitude(std::fabs(value), decimals);
     // A negative value that rounds to zero prints without its sign.
     bool allZero = true;
-    for (char c : s) if (c >= '1' && c <= '9') allZero = false;
+    for (char c : s)
+        if (c >= '1' && c <= '9') allZero = false;
     return value < 0 && !allZero ? "-" + s : s;
 }
 
@@ -142,12 +143,22 @@ std::vector<PicturePiece> ParsePicture(const std::string& p) {
             ++i;
         } else if (startsNumber) {
             NumberField f;
-            if (c == '$') { f.Dollar = true; f.IntDigits = 1; i += 2; }
-            while (i < p.size() && p[i] == '#') { ++f.IntDigits; ++i; }
+            if (c == '$') {
+                f.Dollar = true;
+                f.IntDigits = 1;
+                i += 2;
+            }
+            while (i < p.size() && p[i] == '#') {
+                ++f.IntDigits;
+                ++i;
+            }
             if (i < p.size() && p[i] == '.') {
                 f.Point = true;
                 ++i;
-                while (i < p.size() && p[i] == '#') { ++f.Decimals; ++i; }
+                while (i < p.size() && p[i] == '#') {
+                    ++f.Decimals;
+                    ++i;
+                }
             }
             out.push_back({PicturePiece::Number, "", f, 0});
         } else {
@@ -170,7 +181,10 @@ std::string Picture(const std::string& picture, std::initializer_list<PictureArg
     auto arg = args.begin();
     do {
         for (auto& p : pieces) {
-            if (p.Kind == PicturePiece::Literal) { out += p.Text; continue; }
+            if (p.Kind == PicturePiece::Literal) {
+                out += p.Text;
+                continue;
+            }
             if (arg == args.end()) break;
             if (p.Kind == PicturePiece::Number) {
                 out += FormatNumberField(p.Field, arg->isText ? 0 : arg->number);
@@ -195,7 +209,10 @@ std::string NumberText(double value) {
     // Mantissa and exponent apart: drop trailing zeros of the mantissa.
     std::string exp;
     size_t e = s.find('E');
-    if (e != std::string::npos) { exp = s.substr(e); s = s.substr(0, e); }
+    if (e != std::string::npos) {
+        exp = s.substr(e);
+        s = s.substr(0, e);
+    }
     if (s.find('.') != std::string::npos) {
         while (!s.empty() && s.back() == '0') s.pop_back();
         if (!s.empty() && s.back() == '.') s.pop_back();
@@ -217,9 +234,14 @@ Single LeadingValue(const std::string& text) {
     bool point = false, digits = false;
     for (; i < text.size(); ++i) {
         char c = text[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) { s += c; digits = true; }
-        else if (c == '.' && !point) { s += c; point = true; }
-        else break;
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            s += c;
+            digits = true;
+        } else if (c == '.' && !point) {
+            s += c;
+            point = true;
+        } else
+            break;
     }
     if (!digits) return 0;
     return std::strtof(s.c_str(), nullptr);

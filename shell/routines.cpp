@@ -166,8 +166,7 @@ Single EnterNumber(int16_t row, int16_t col, int16_t fore, int16_t back, const s
     return value;
 }
 
-std::string EnterText(int16_t row, int16_t col, int16_t fore, int16_t back, const std::string& prompt,
-                      int16_t width) {
+std::string EnterText(int16_t row, int16_t col, int16_t fore, int16_t back, const std::string& prompt, int16_t width) {
     const uint8_t pen = Scr().Attr();
     std::string text;
     PromptText(row, col, fore, back, prompt, width, text);

@@ -34,9 +34,11 @@ int16_t WaitKey();
 // start of every screen.
 void ClearScreen();
 // Reads a number after a prompt; -99 when cancelled with Esc.
-void PromptNumber(int16_t row, int16_t col, int16_t fore, int16_t back, const std::string& prompt, int16_t width, Single& value);
+void PromptNumber(int16_t row, int16_t col, int16_t fore, int16_t back, const std::string& prompt, int16_t width,
+                  Single& value);
 // Reads a text after a prompt; "-99" when cancelled with Esc.
-void PromptText(int16_t row, int16_t col, int16_t fore, int16_t back, const std::string& prompt, int16_t width, std::string& text);
+void PromptText(int16_t row, int16_t col, int16_t fore, int16_t back, const std::string& prompt, int16_t width,
+                std::string& text);
 // PromptNumber and PromptText returning what was read, with the text
 // colours put back as they were before the prompt.
 Single EnterNumber(int16_t row, int16_t col, int16_t fore, int16_t back, const std::string& prompt, int16_t width);

@@ -25,8 +25,8 @@ ConductorSize GridSize(int field) {
 
 AreaGroup GridGroup(int field) {
     switch (Insulation(field)) {
-        case 2: return AreaGroup::ThhnThwn;
-        case 4: return AreaGroup::Xhhw;
+    case 2: return AreaGroup::ThhnThwn;
+    case 4: return AreaGroup::Xhhw;
     }
     return AreaGroup::TwThw;  // TW/THW and RHW/RHH/USE
 }
@@ -92,8 +92,8 @@ ConduitSummary ConduitSummaryText(const ConduitFill& fill) {
         s.Percent = "Total Conductor Cross Sectional Area Too Large For 1 Conduit.";
         return s;
     }
-    s.Conduit = "Total " + fill.TradeSize + " Inch Conduit Cross Sectional Area = " +
-                Picture("##.##", fill.ConduitArea) + " (Sq.in)";
+    s.Conduit = "Total " + fill.TradeSize +
+                " Inch Conduit Cross Sectional Area = " + Picture("##.##", fill.ConduitArea) + " (Sq.in)";
     s.Percent = "Percent Conduit Fill For This Calculation  = " + Picture("##.##", fill.PercentFill()) + " %";
     s.Required = "REQUIRED TRADE SIZE CONDUIT = " + fill.TradeSize + " Inch";
     return s;

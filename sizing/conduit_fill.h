@@ -15,8 +15,8 @@ constexpr int GridColumns = 8;
 constexpr int GridRows = 15;
 constexpr int GridFields = GridColumns * GridRows;
 
-int GridColumn(int field);   // 1..8
-int GridRow(int field);      // 1..15
+int GridColumn(int field);  // 1..8
+int GridRow(int field);     // 1..15
 ConductorSize GridSize(int field);
 AreaGroup GridGroup(int field);
 // The 13-character insulation text of the field's column in the listing.
@@ -26,18 +26,18 @@ bool GridLocked(int field);
 
 struct ConduitEntry {
     int Quantity;
-    std::string SizeLabel;  // 4 characters, as in the conductor table
-    std::string TypeText;   // 13 characters
-    Single Area;            // one conductor, square inches
+    std::string SizeLabel;     // 4 characters, as in the conductor table
+    std::string TypeText;      // 13 characters
+    Single Area;               // one conductor, square inches
     double TotalArea() const;  // quantity x area, worked in double
 };
 
 struct ConduitFill {
     std::vector<ConduitEntry> Entries;  // in field order
-    int Conductors = 0;  // up to 120 boxes of 999: more than 16 bits hold
+    int Conductors = 0;                 // up to 120 boxes of 999: more than 16 bits hold
     Single TotalArea = 0;
     bool TooLarge = false;
-    std::string TradeSize;   // label of the trade size when not too large
+    std::string TradeSize;  // label of the trade size when not too large
     Single ConduitArea = 0;
     double PercentFill() const;  // total area / conduit area x 100, in double
 };

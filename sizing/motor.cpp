@@ -15,18 +15,21 @@ Single OvercurrentMultiplier(int16_t motorType, int16_t startMethod, int16_t cod
     // Columns: non-time-delay fuse, time-delay fuse, instantaneous trip
     // breaker, inverse time breaker.
     using Row = Single[4];
-    static const Row lowCode = {1.5f, 1.5f, 7.0f, 1.5f};         // code letter A, and wound rotors
+    static const Row lowCode = {1.5f, 1.5f, 7.0f, 1.5f};  // code letter A, and wound rotors
     static const Row fullFToV = {3.0f, 1.75f, 7.0f, 2.5f};
     static const Row fullBToE = {2.5f, 1.75f, 7.0f, 2.0f};
-    static const Row autoHigh = {2.0f, 1.75f, 7.0f, 2.0f};       // also B to E on autotransformer
-    static const Row autoFToV = {2.5f, 1.75f, 7.0f, 2.0f};       // also no code letter up to 30 A
+    static const Row autoHigh = {2.0f, 1.75f, 7.0f, 2.0f};  // also B to E on autotransformer
+    static const Row autoFToV = {2.5f, 1.75f, 7.0f, 2.0f};  // also no code letter up to 30 A
     if (device < 1 || device > 4) return 0;
     const Row* row = &lowCode;
     if (motorType == SquirrelCage && codeLetter != CodeA) {
         if (startMethod == AutotransformerStart) {
-            if (codeLetter == NoCodeLetter) row = DecimalAbove(tableCurrent, 30) ? &autoHigh : &autoFToV;
-            else if (codeLetter == CodeFToV) row = &autoFToV;
-            else row = &autoHigh;
+            if (codeLetter == NoCodeLetter)
+                row = DecimalAbove(tableCurrent, 30) ? &autoHigh : &autoFToV;
+            else if (codeLetter == CodeFToV)
+                row = &autoFToV;
+            else
+                row = &autoHigh;
         } else {
             row = codeLetter == CodeBToE ? &fullBToE : &fullFToV;
         }

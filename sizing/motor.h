@@ -29,30 +29,30 @@ struct MotorInputs {
     Single ServiceFactor;
     Single TemperatureRise;
     Single PowerFactorPercent;
-    int16_t MotorType;      // SquirrelCage, WoundRotor
-    int16_t StartMethod;    // 1..4
-    int16_t Volts;          // 110 .. 240
-    int16_t Horsepower;     // row of MotorCurrentTable
-    int16_t CodeLetter;     // 1..4
+    int16_t MotorType;    // SquirrelCage, WoundRotor
+    int16_t StartMethod;  // 1..4
+    int16_t Volts;        // 110 .. 240
+    int16_t Horsepower;   // row of MotorCurrentTable
+    int16_t CodeLetter;   // 1..4
     WireType Wire;
     AmbientRange Ambient;
     OvercurrentDevice Device;
 };
 
 struct MotorResult {
-    bool Found = false;               // false: no conductor up to 2000 kcmil
-    Single TableCurrent = 0;          // full-load current from the motor table
-    Single PowerFactor = 0;           // power factor multiplier
+    bool Found = false;       // false: no conductor up to 2000 kcmil
+    Single TableCurrent = 0;  // full-load current from the motor table
+    Single PowerFactor = 0;   // power factor multiplier
     Single AmbientFactor = 0;
-    Single RequiredAmpacity = 0;      // FLC x pf multiplier / ambient factor x 1.25
+    Single RequiredAmpacity = 0;  // FLC x pf multiplier / ambient factor x 1.25
     ConductorSize Size = 0;
     Single ListedAmpacity = 0;
-    std::string SizeLabel;            // ConductorTable label with its leading blanks
-    std::string UnitText;             // "  Awg." or " Kcmil"
-    Single Overcurrent = 0;           // multiplier
+    std::string SizeLabel;   // ConductorTable label with its leading blanks
+    std::string UnitText;    // "  Awg." or " Kcmil"
+    Single Overcurrent = 0;  // multiplier
     Single OvercurrentAmps = 0;
     int16_t NextRating = 0;
-    Single Overload = 0;              // multiplier
+    Single Overload = 0;  // multiplier
     Single NameplateAmps = 0;
 };
 
@@ -62,15 +62,15 @@ MotorResult CalculateMotorCircuit(const MotorInputs& in, int16_t& rating);
 
 // The result texts as printed at rows 14 to 21.
 struct MotorLines {
-    std::string FullLoad125;      // "  35.00"
-    std::string InverseAmbient;   // "   1.00"
-    std::string PowerFactor;      // "   1.25"
-    std::string Required;         // "  43.75"
-    std::string Listed;           // "  50.00"
-    std::string Ambient;          // "   1.00"
-    std::string Adjusted;         // "  50.00"
-    std::string Size;             // "   8  Awg."
-    std::string Overload;         // " 27 Amps x 125 % =  33.75 Amps"
-    std::string Protection;       // "  87.50 Amps:   Next Std. Size = 90 Amps"
+    std::string FullLoad125;     // "  35.00"
+    std::string InverseAmbient;  // "   1.00"
+    std::string PowerFactor;     // "   1.25"
+    std::string Required;        // "  43.75"
+    std::string Listed;          // "  50.00"
+    std::string Ambient;         // "   1.00"
+    std::string Adjusted;        // "  50.00"
+    std::string Size;            // "   8  Awg."
+    std::string Overload;        // " 27 Amps x 125 % =  33.75 Amps"
+    std::string Protection;      // "  87.50 Amps:   Next Std. Size = 90 Amps"
 };
 MotorLines MotorCircuitText(const MotorResult& r);

@@ -19,6 +19,9 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+// The tables and case lists below are laid out by hand.
+// clang-format off
+
 namespace {
 
 const char* const NoSizeMessage = "      The conductor size required is larger than the largest size supported.";
@@ -272,3 +275,4 @@ void RunMotorCircuit() {
         if (complete && last.Found) ShowResults(last);
     } while (!form.Escaped());
 }
+// clang-format on

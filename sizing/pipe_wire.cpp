@@ -60,8 +60,7 @@ PipeWireResult CalculatePipeAndWire(const PipeWireInputs& in) {
     }
     r.Found = true;
     r.AmpacityShown = WireAmpacity(in.Wire, r.Size);
-    r.AdjustedAmpacity =
-        static_cast<Single>(static_cast<double>(r.AmpacityShown) * r.AmbientFactor * r.Multiplier);
+    r.AdjustedAmpacity = static_cast<Single>(static_cast<double>(r.AmpacityShown) * r.AmbientFactor * r.Multiplier);
     if (r.DropCheck) r.VoltsDropped = VoltsDropped(WireResistance(in.Wire, r.Size), in.LengthFeet, in.Amperes);
     r.SizeLabel = ConductorTable[r.Size].Label;
     r.TradeSize = ChooseTradeSize(in.Conductors, in.Wire, r.Size);
@@ -79,8 +78,7 @@ PipeWireLines PipeWireText(const PipeWireResult& r, WireType wire) {
     l.WireSize = TrimmedLeft(r.SizeLabel) + (IsKcmil(r.Size) ? " kcmil" : " awg");
     // Two or three of even the largest size fit a 6 inch conduit, so no
     // trade size means the size is not made in the wire's insulation.
-    l.PipeSize = r.TradeSize.empty() ? std::string("Not in ") + WireTypeTable[wire].Insulation
-                                     : r.TradeSize + " Inch";
+    l.PipeSize = r.TradeSize.empty() ? std::string("Not in ") + WireTypeTable[wire].Insulation : r.TradeSize + " Inch";
     if (r.DropCheck) {
         l.VoltsDropped = Picture("###.##", r.VoltsDropped);
         l.VoltsAtLoad = Picture("###.##", static_cast<double>(r.SourceVolts) - r.VoltsDropped);

@@ -16,25 +16,25 @@ struct PipeWireInputs {
     Single Amperes;
     Single SourceVolts;
     Single LengthFeet;
-    WireType Wire;            // 1..21
-    AmbientRange Ambient;     // 1..10
-    Single Multiplier;        // current-carrying conductor derating (1 or .8)
-    int16_t Conductors;       // 2 or 3
+    WireType Wire;         // 1..21
+    AmbientRange Ambient;  // 1..10
+    Single Multiplier;     // current-carrying conductor derating (1 or .8)
+    int16_t Conductors;    // 2 or 3
 };
 
 struct PipeWireResult {
-    bool Found = false;          // false: nothing up to 2000 kcmil will do
+    bool Found = false;  // false: nothing up to 2000 kcmil will do
     ConductorSize Size = 0;
-    Single AmpacityShown = 0;    // listed ampacity of the size
+    Single AmpacityShown = 0;  // listed ampacity of the size
     Single AmbientFactor = 0;
     Single Multiplier = 0;
-    Single AdjustedAmpacity = 0; // listed x ambient factor x multiplier
+    Single AdjustedAmpacity = 0;  // listed x ambient factor x multiplier
     int16_t Conductors = 0;
     bool DropCheck = false;
     Single SourceVolts = 0;
-    Single VoltsDropped = 0;     // for the final size, check on only
-    std::string SizeLabel;       // ConductorTable label, leading blanks kept
-    std::string TradeSize;       // ConduitTable label, "" when none fits
+    Single VoltsDropped = 0;  // for the final size, check on only
+    std::string SizeLabel;    // ConductorTable label, leading blanks kept
+    std::string TradeSize;    // ConduitTable label, "" when none fits
 };
 
 PipeWireResult CalculatePipeAndWire(const PipeWireInputs& in);

@@ -19,7 +19,6 @@
 
 namespace {
 
-
 const char* const AmpsTooHighMessage =
     "     The load amperage that you have input exceeds the maximum allowed by the program (750 Amperes).";
 const char* const NoSizeMessage =
@@ -132,10 +131,12 @@ void RunPipeAndWire() {
         }
         const int filled = form.FilledCount();
         switch (endKey) {
-            case key::code::F2: SelectCircuitType(13, 8, sel.Multiplier, sel.CircuitText, sel.Circuit, sel.Conductors); break;
-            case key::code::F3: sel.PickWire(2); break;
-            case key::code::F4: sel.PickAmbient(11); break;
-            default: break;
+        case key::code::F2:
+            SelectCircuitType(13, 8, sel.Multiplier, sel.CircuitText, sel.Circuit, sel.Conductors);
+            break;
+        case key::code::F3: sel.PickWire(2); break;
+        case key::code::F4: sel.PickAmbient(11); break;
+        default: break;
         }
         bool suitable = false;
         if (!sel.CircuitText.empty() && !sel.WireText.empty() && !sel.AmbientText.empty()) {

@@ -3,6 +3,9 @@
 #include "shell/dialogs.h"
 #include "shell/text.h"
 
+// The tables and case lists below are laid out by hand.
+// clang-format off
+
 namespace {
 
 struct CircuitRow {
@@ -132,3 +135,4 @@ void SelectWireType(int16_t top, int16_t left, int16_t& rating, WireType& type, 
     text = WireShortText(n);
     ratingText = RatingText(rating);
 }
+// clang-format on

@@ -2,6 +2,9 @@
 
 #include "shell/text.h"
 
+// The tables and case lists below are laid out by hand.
+// clang-format off
+
 const ConductorRow ConductorTable[ConductorSizeCount + 1] = {
     // label  Cu ohm  Al ohm  TW/THW  THHN/THWN  XHHW  Cu60 Cu75 Cu90 Al60 Al75 Al90
     {"", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
@@ -248,3 +251,4 @@ void NextStandardRating(OvercurrentDevice device, Single amperes, int16_t& ratin
             return;
         }
 }
+// clang-format on

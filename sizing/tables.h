@@ -30,10 +30,10 @@ enum class Metal : int16_t { Copper, Aluminum };
 enum class AreaGroup : int16_t { TwThw, ThhnThwn, Xhhw };
 
 struct ConductorRow {
-    const char* Label;    // 4 characters, right-aligned: "  12", " 1/0", "1250"
-    Single CopperOhms;    // ohms per 1000 feet
+    const char* Label;  // 4 characters, right-aligned: "  12", " 1/0", "1250"
+    Single CopperOhms;  // ohms per 1000 feet
     Single AluminumOhms;
-    Single AreaTwThw;     // square inches; 0 = not made in that insulation
+    Single AreaTwThw;  // square inches; 0 = not made in that insulation
     Single AreaThhnThwn;
     Single AreaXhhw;
     Single Cu60, Cu75, Cu90;  // amperes; 0 = none listed
@@ -63,8 +63,8 @@ constexpr WireType WireTypeCount = 21;
 struct WireTypeRow {
     const char* Insulation;  // "TW", "THW", "THHN", "THWN", "THHW", "XHHW"
     Metal Conductor;
-    bool DryOnly;            // false: dry or wet locations
-    int16_t Rating;          // 60, 75 or 90 degrees C
+    bool DryOnly;    // false: dry or wet locations
+    int16_t Rating;  // 60, 75 or 90 degrees C
     AreaGroup Group;
 };
 

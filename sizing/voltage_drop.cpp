@@ -23,8 +23,11 @@ VoltageDropLines VoltageDropText(const VoltageDrop& drop) {
 
 bool MetalFromText(const std::string& text, Metal& metal) {
     const std::string upper = UpperCase(text);
-    if (upper == "C") metal = Metal::Copper;
-    else if (upper == "A") metal = Metal::Aluminum;
-    else return false;
+    if (upper == "C")
+        metal = Metal::Copper;
+    else if (upper == "A")
+        metal = Metal::Aluminum;
+    else
+        return false;
     return true;
 }

@@ -20,8 +20,8 @@ struct VoltageDropInputs {
 struct VoltageDrop {
     Single VoltsDropped;
     double VoltsAtLoad;
-    double Percent;          // of the source voltage; 0 when there is none
-    bool HasPercent;         // false for a source voltage of 0
+    double Percent;   // of the source voltage; 0 when there is none
+    bool HasPercent;  // false for a source voltage of 0
 };
 
 // Volts dropped = length x amperes x ohms per 1000 ft x 2 / 1000.

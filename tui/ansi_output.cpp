@@ -72,12 +72,13 @@ std::string SgrFor(uint8_t attr, bool sixteenColours) {
     return s;
 }
 
-AnsiOutput::AnsiOutput(bool sixteenColours, bool eraseInColour) : AnsiOutput([&] {
-        TerminalCaps caps;
-        caps.sixteenColours = sixteenColours;
-        caps.eraseInColour = eraseInColour;
-        return caps;
-    }()) {}
+AnsiOutput::AnsiOutput(bool sixteenColours, bool eraseInColour)
+    : AnsiOutput([&] {
+          TerminalCaps caps;
+          caps.sixteenColours = sixteenColours;
+          caps.eraseInColour = eraseInColour;
+          return caps;
+      }()) {}
 
 AnsiOutput::AnsiOutput(const TerminalCaps& caps)
     : sixteen_(caps.sixteenColours),
@@ -97,9 +98,12 @@ AnsiOutput::AnsiOutput(const TerminalCaps& caps)
             // The line-drawing set differs from ASCII only in 0x5F-0x7E:
             // capitals, digits and blanks are the same in both.
             unsigned char u = static_cast<unsigned char>(g.byte);
-            if (g.lineDrawing) set = 2;
-            else if (caps.lineDrawing && u >= 0x5F && u <= 0x7E) set = 1;
-            else if (caps.lineDrawing && u >= 0x80) set = 1;
+            if (g.lineDrawing)
+                set = 2;
+            else if (caps.lineDrawing && u >= 0x5F && u <= 0x7E)
+                set = 1;
+            else if (caps.lineDrawing && u >= 0x80)
+                set = 1;
         }
         glyphLen_[b] = static_cast<uint8_t>(bytes.size());
         glyphSet_[b] = set;
@@ -259,8 +263,9 @@ int AnsiOutput::ErasableRunEnd(const Cell* now, int row, int col) const {
     for (int c = col + 1; c <= Cols; ++c) {
         const Cell& cell = now[c - 1];
         if (!IsBlank(cell.Ch) || (cell.Attr & 0xF0) != (now[col - 1].Attr & 0xF0)) break;
-        bool right = written[c - 1] != UnknownContent &&
-                     (cell == shown[c - 1] || (IsBlank(shown[c - 1].Ch) && LooksTheSame(' ', cell.Attr, shown[c - 1].Attr)));
+        bool right =
+            written[c - 1] != UnknownContent &&
+            (cell == shown[c - 1] || (IsBlank(shown[c - 1].Ch) && LooksTheSame(' ', cell.Attr, shown[c - 1].Attr)));
         if (!right) end = c + 1;
     }
     return end;
@@ -355,7 +360,8 @@ bool AnsiOutput::FindLineMove(const Screen& s, LineMove& move) const {
     // Most frames change a row or two: nothing moved there.
     int changedRows = 0;
     for (int r = 1; r <= Rows && changedRows < 2; ++r)
-        if (shown_.rowUnknown[r - 1] || std::memcmp(&s.At(r, 1), &shown_.cells[(r - 1) * Cols], sizeof(Cell) * Cols) != 0)
+        if (shown_.rowUnknown[r - 1] ||
+            std::memcmp(&s.At(r, 1), &shown_.cells[(r - 1) * Cols], sizeof(Cell) * Cols) != 0)
             ++changedRows;
     if (changedRows < 2) return false;
     uint64_t now[Rows + 1], was[Rows + 1];
@@ -557,7 +563,8 @@ void AnsiOutput::PlaceCursor(std::string& out, const Screen& s) {
         // the blanks after it where typing goes on.
         int until = col + 1;
         for (int c = col + 1; c < typingUntil_; ++c)
-            if (shown_.writtenAttr[(row - 1) * Cols + c - 1] != shown_.cells[(row - 1) * Cols + c - 1].Attr) until = c + 1;
+            if (shown_.writtenAttr[(row - 1) * Cols + c - 1] != shown_.cells[(row - 1) * Cols + c - 1].Attr)
+                until = c + 1;
         const Cell* shownRow = &shown_.cells[(row - 1) * Cols];
         if (until > col + 1 || shown_.writtenAttr[(row - 1) * Cols + col - 1] != shownRow[col - 1].Attr) {
             MoveTo(out, row, col);
@@ -597,7 +604,8 @@ std::string AnsiOutput::Frame(const Screen& s) {
         int exposedTop = move.by > 0 ? move.bottom + 1 - move.by : move.top;
         const Cell& first = s.At(exposedTop, 1);
         uint8_t exposed = shown_.attr >= 0 && (shown_.attr & 0xF0) == (first.Attr & 0xF0)
-                              ? static_cast<uint8_t>(shown_.attr) : first.Attr;
+                              ? static_cast<uint8_t>(shown_.attr)
+                              : first.Attr;
         MoveLines(moved, move, exposed);
         WriteChangedCells(moved, s);
         if (moved.size() < written.size()) {

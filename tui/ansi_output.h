@@ -52,11 +52,11 @@ private:
         // differ from the cell's), or one of these:
         std::vector<int16_t> writtenAttr;
         std::vector<bool> rowUnknown;  // the row holds cells of unknown content
-        int row = 0, col = 0;  // where the cursor is; 0 = not known
-        int attr = -1;         // the attribute in force; -1 = not known
-        int charset = -1;      // 0 normal, 1 line drawing shifted in; -1 = not known
+        int row = 0, col = 0;          // where the cursor is; 0 = not known
+        int attr = -1;                 // the attribute in force; -1 = not known
+        int charset = -1;              // 0 normal, 1 line drawing shifted in; -1 = not known
     };
-    static constexpr int16_t AnyForeground = -1;  // erased: the foreground is up to the terminal
+    static constexpr int16_t AnyForeground = -1;   // erased: the foreground is up to the terminal
     static constexpr int16_t UnknownContent = -2;  // not known at all: must be written
 
     // A band of rows whose lines moved up (by > 0) or down (by < 0).
@@ -96,7 +96,7 @@ private:
     bool valid_ = false;
     Shown shown_;
     int typingRow_ = 0, typingFrom_ = 0, typingUntil_ = 0;  // the cursor's cell and the blanks after it
-    int cursorShown_ = -1;  // cursor shown (1) or hidden (0); -1 = not known
+    int cursorShown_ = -1;                                  // cursor shown (1) or hidden (0); -1 = not known
     int shapeShown_ = -1;
 };
 

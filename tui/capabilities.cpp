@@ -1,9 +1,9 @@
 #include "tui/capabilities.h"
 
+#include <langinfo.h>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <langinfo.h>
 
 namespace tui {
 
@@ -113,8 +113,10 @@ TerminalDescription DescribeTerminal() {
     // classified as some other set's letters.
     const char* was = std::setlocale(LC_CTYPE, nullptr);
     std::string saved = was ? was : "C";
-    if (std::setlocale(LC_CTYPE, "")) d.codeset = nl_langinfo(CODESET);
-    else d.codeset = "ANSI_X3.4-1968";  // a locale that is not installed works as C
+    if (std::setlocale(LC_CTYPE, ""))
+        d.codeset = nl_langinfo(CODESET);
+    else
+        d.codeset = "ANSI_X3.4-1968";  // a locale that is not installed works as C
     std::setlocale(LC_CTYPE, saved.c_str());
     return d;
 }

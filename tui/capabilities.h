@@ -19,16 +19,16 @@ enum class CursorShapeControl {
 enum class OutputCharset { Utf8, Latin1, Latin9, Ascii };
 
 struct TerminalCaps {
-    bool sixteenColours = true;  // bright foregrounds as SGR 90-97 (else bold)
-    bool eraseInColour = true;   // erasing (ECH, ED, IL, DL) fills with the background in force
-    bool canGrow = false;        // answers the xterm window-size request
+    bool sixteenColours = true;   // bright foregrounds as SGR 90-97 (else bold)
+    bool eraseInColour = true;    // erasing (ECH, ED, IL, DL) fills with the background in force
+    bool canGrow = false;         // answers the xterm window-size request
     bool eraseCharacters = true;  // knows ECH (CSI n X)
     bool columnMoves = true;      // knows CHA and VPA (CSI n G, CSI n d)
     bool insertLines = true;      // knows scroll regions and IL / DL (CSI t;b r, CSI n L, CSI n M)
     bool alternateScreen = true;  // has the xterm alternate screen (CSI ? 1049 h)
     CursorShapeControl cursorShape = CursorShapeControl::Xterm;
     OutputCharset charset = OutputCharset::Utf8;
-    bool lineDrawing = true;      // has the DEC line-drawing set (ESC ) 0, SO / SI)
+    bool lineDrawing = true;  // has the DEC line-drawing set (ESC ) 0, SO / SI)
 };
 
 // False with the reason when TERM names no terminal we can drive.

@@ -10,8 +10,8 @@ namespace {
 const uint8_t BoxAttr = 0x70;  // black on white
 
 bool EndsEditing(int k) {
-    return k == key::Enter || k == key::Esc || k == key::Tab || k == key::ShiftTab || k == key::Up ||
-           k == key::Down || k == key::PgUp || k == key::PgDn || key::IsFunctionKey(k);
+    return k == key::Enter || k == key::Esc || k == key::Tab || k == key::ShiftTab || k == key::Up || k == key::Down ||
+           k == key::PgUp || k == key::PgDn || key::IsFunctionKey(k);
 }
 }  // namespace
 
@@ -46,27 +46,19 @@ int EditBox::Resume(const std::string& accepted) {
         case key::Right:
             if (pos < Text.size()) ++pos;
             break;
-        case key::Home:
-            pos = 0;
-            break;
-        case key::End:
-            pos = Text.size();
-            break;
+        case key::Home: pos = 0; break;
+        case key::End: pos = Text.size(); break;
         case key::Del:
             if (pos < Text.size()) Text.erase(pos, 1);
             break;
         case key::Backspace:
             if (pos > 0) Text.erase(--pos, 1);
             break;
-        case key::CtrlEnd:
-            Text.erase(pos);
-            break;
-        case key::Ins:
-            insert = !insert;
-            break;
+        case key::CtrlEnd: Text.erase(pos); break;
+        case key::Ins: insert = !insert; break;
         default:
             if (EndsEditing(k)) return k;
-            if (key::IsExtended(k)) break;  // other extended keys do nothing here
+            if (key::IsExtended(k)) break;                                        // other extended keys do nothing here
             if (accepted.find(static_cast<char>(k)) == std::string::npos) break;  // refused silently
             if (insert) {
                 if (static_cast<int>(Text.size()) >= MaxLength) {

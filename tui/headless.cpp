@@ -45,9 +45,7 @@ int Headless::ReadKey() {
 
 std::string Headless::Row(int row) const { return Scr().RowText(row); }
 
-std::string Headless::Text(int row, int col, int length) const {
-    return Scr().RowText(row).substr(col - 1, length);
-}
+std::string Headless::Text(int row, int col, int length) const { return Scr().RowText(row).substr(col - 1, length); }
 
 const Cell& Headless::At(int row, int col) const { return Scr().At(row, col); }
 

@@ -25,7 +25,7 @@ struct ToneCall {
 
 class Headless : public Backend {
 public:
-    Headless();   // installs itself as the device and clears the screen
+    Headless();            // installs itself as the device and clears the screen
     ~Headless() override;  // puts back the device that was there before
 
     // Queue keys: codes from tui/keys.h, or plain text typed key by key.

@@ -28,10 +28,14 @@ bool HasCtrl(const std::vector<int>& n) { return n.size() > 1 && n[1] > 1 && ((n
 
 int ArrowOrHome(uint8_t final) {
     switch (final) {
-    case 'A': case 'a': return key::Up;
-    case 'B': case 'b': return key::Down;
-    case 'C': case 'c': return key::Right;
-    case 'D': case 'd': return key::Left;
+    case 'A':
+    case 'a': return key::Up;
+    case 'B':
+    case 'b': return key::Down;
+    case 'C':
+    case 'c': return key::Right;
+    case 'D':
+    case 'd': return key::Left;
     case 'H': return key::Home;
     case 'F': return key::End;
     case 'P': return key::F(1);
@@ -45,10 +49,12 @@ int ArrowOrHome(uint8_t final) {
 // The "CSI n ~" family (also rxvt's ^ for Ctrl, $ for Shift, @ for both).
 int TildeKey(int n, bool ctrl) {
     switch (n) {
-    case 1: case 7: return key::Home;
+    case 1:
+    case 7: return key::Home;
     case 2: return key::Ins;
     case 3: return key::Del;
-    case 4: case 8: return ctrl ? key::CtrlEnd : key::End;
+    case 4:
+    case 8: return ctrl ? key::CtrlEnd : key::End;
     case 5: return key::PgUp;
     case 6: return key::PgDn;
     default: break;
@@ -75,12 +81,20 @@ bool IsValidKeyCode(int k) {
     if (k >= 1 && k <= 255) return true;
     if (!key::IsExtended(k) || k > (key::Ext | 0xFF)) return false;
     switch (k) {
-    case key::ShiftTab: case key::Home: case key::Up: case key::PgUp: case key::Left: case key::Right:
-    case key::End: case key::Down: case key::PgDn: case key::Ins: case key::Del: case key::CtrlEnd:
-    case key::Alt:
-        return true;
-    default:
-        return key::IsFunctionKey(k);
+    case key::ShiftTab:
+    case key::Home:
+    case key::Up:
+    case key::PgUp:
+    case key::Left:
+    case key::Right:
+    case key::End:
+    case key::Down:
+    case key::PgDn:
+    case key::Ins:
+    case key::Del:
+    case key::CtrlEnd:
+    case key::Alt: return true;
+    default: return key::IsFunctionKey(k);
     }
 }
 
@@ -127,9 +141,7 @@ void KeyDecoder::Ground(uint8_t b, std::vector<int>& keys) {
 
 void KeyDecoder::Byte(uint8_t b, std::vector<int>& keys) {
     switch (state_) {
-    case State::Ground:
-        Ground(b, keys);
-        return;
+    case State::Ground: Ground(b, keys); return;
 
     case State::Escape:
         if (b == '[') {
@@ -231,12 +243,11 @@ void KeyDecoder::FinishCsi(uint8_t final, std::vector<int>& keys) {
     if (unusable) return;
     int k = 0;
     switch (final) {
-    case 'Z':
-        k = key::ShiftTab;
-        break;
-    case '~': case '^': case '$': case '@':
-        k = TildeKey(n[0], final == '^' || final == '@' || HasCtrl(n));
-        break;
+    case 'Z': k = key::ShiftTab; break;
+    case '~':
+    case '^':
+    case '$':
+    case '@': k = TildeKey(n[0], final == '^' || final == '@' || HasCtrl(n)); break;
     default:
         k = ArrowOrHome(final);
         if (k == key::End && HasCtrl(n)) k = key::CtrlEnd;

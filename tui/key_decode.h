@@ -47,10 +47,10 @@ private:
     void Reset();
 
     State state_ = State::Ground;
-    std::string params_;   // parameter and intermediate bytes of a sequence
-    bool private_ = false; // sequence has a private marker (? > < =): a reply, not a key
+    std::string params_;    // parameter and intermediate bytes of a sequence
+    bool private_ = false;  // sequence has a private marker (? > < =): a reply, not a key
     char32_t utf8_ = 0;
-    int bytesLeft_ = 0;            // UTF-8 continuation bytes, or mouse report bytes, still to come
+    int bytesLeft_ = 0;              // UTF-8 continuation bytes, or mouse report bytes, still to come
     bool escapeInThisRead_ = false;  // the Esc being held came in the current Feed
 };
 

@@ -48,8 +48,10 @@ void PutText(int row, int col, const std::string& text, int hotKey, uint8_t attr
 
 void DrawTitle(int m, bool highlighted) {
     const Menu& menu = menus[m - 1];
-    uint8_t attr = highlighted ? MakeAttr(colours.CursorFore, colours.CursorBack) : MakeAttr(colours.Fore, colours.Back);
-    uint8_t hot = highlighted ? MakeAttr(colours.CursorHotKey, colours.CursorBack) : MakeAttr(colours.HotKey, colours.Back);
+    uint8_t attr =
+        highlighted ? MakeAttr(colours.CursorFore, colours.CursorBack) : MakeAttr(colours.Fore, colours.Back);
+    uint8_t hot =
+        highlighted ? MakeAttr(colours.CursorHotKey, colours.CursorBack) : MakeAttr(colours.HotKey, colours.Back);
     Scr().Put(1, menu.Column - 1, ' ', attr);
     PutText(1, menu.Column, menu.Title.Text, menu.Title.HotKey, attr, hot);
     Scr().Put(1, menu.Column + static_cast<int>(menu.Title.Text.size()), ' ', attr);

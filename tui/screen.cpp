@@ -44,7 +44,12 @@ void Screen::Print(const std::string& text, uint8_t attr) {
         Put(row_, col_, c, attr);
         if (++col_ > Cols) {
             col_ = 1;
-            if (row_ < Rows) ++row_; else { col_ = Cols; break; }
+            if (row_ < Rows)
+                ++row_;
+            else {
+                col_ = Cols;
+                break;
+            }
         }
     }
 }
@@ -56,7 +61,10 @@ void Screen::Clear() {
 
 Block Screen::Save(int top, int left, int bottom, int right) const {
     Block b;
-    b.Top = top; b.Left = left; b.Bottom = bottom; b.Right = right;
+    b.Top = top;
+    b.Left = left;
+    b.Bottom = bottom;
+    b.Right = right;
     for (int r = top; r <= bottom; ++r)
         for (int c = left; c <= right; ++c) b.Cells.push_back(At(r, c));
     return b;

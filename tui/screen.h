@@ -83,7 +83,10 @@ Screen& Scr();
 inline void Locate(int row, int col) { Scr().Locate(row, col); }
 inline void Colour(int fore, int back) { Scr().SetColour(fore, back); }
 inline void Print(const std::string& t) { Scr().Print(t); }
-inline void PrintAt(int row, int col, const std::string& t) { Scr().Locate(row, col); Scr().Print(t); }
+inline void PrintAt(int row, int col, const std::string& t) {
+    Scr().Locate(row, col);
+    Scr().Print(t);
+}
 // Prints in colours of its own, leaving the text colours as they are.
 inline void PrintAt(int row, int col, const std::string& t, uint8_t attr) {
     Scr().Locate(row, col);

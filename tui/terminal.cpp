@@ -1,9 +1,9 @@
 #include "tui/terminal.h"
 
-#include <cstdlib>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include <cstdlib>
 
 #include "tui/terminal_modes.h"
 
@@ -69,7 +69,9 @@ void Terminal::AskToGrow() {
     for (int i = 0; i < 20; ++i) {
         ReadWindowSize();
         if (Fits()) break;
-        struct pollfd wake {modes::wakePipe[0], POLLIN, 0};
+        struct pollfd wake {
+            modes::wakePipe[0], POLLIN, 0
+        };
         poll(&wake, 1, 10);
     }
 }
@@ -92,7 +94,9 @@ std::string Terminal::SizeMessage() const {
 
 bool Terminal::KeysWaiting() {
     if (!decodedKeys_.empty()) return true;
-    struct pollfd in {STDIN_FILENO, POLLIN, 0};
+    struct pollfd in {
+        STDIN_FILENO, POLLIN, 0
+    };
     return poll(&in, 1, 0) > 0 && (in.revents & POLLIN);
 }
 

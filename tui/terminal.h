@@ -57,10 +57,10 @@ private:
     int escWaitMs_ = DefaultEscWaitMs;
     std::deque<int> decodedKeys_;
     const Screen* lastScreen_ = nullptr;
-    int rows_ = 0, cols_ = 0;   // terminal size as last read
-    bool messageUp_ = false;    // the "too small" message is on the terminal
-    bool framePending_ = false; // a frame was held back for keys already typed
-    bool bellPending_ = false;  // Beep was called since the last frame
+    int rows_ = 0, cols_ = 0;                  // terminal size as last read
+    bool messageUp_ = false;                   // the "too small" message is on the terminal
+    bool framePending_ = false;                // a frame was held back for keys already typed
+    bool bellPending_ = false;                 // Beep was called since the last frame
     int resizesSeen_ = 0, continuesSeen_ = 0;  // of the handlers' counts
 };
 

@@ -1,9 +1,9 @@
 // The terminal backend's key wait: keys from standard input, decoded; the
 // signals that arrive meanwhile (resize, continue) handled between keys.
-#include <cerrno>
-#include <csignal>
 #include <poll.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
 #include <vector>
 
 #include "tui/terminal.h"
@@ -58,8 +58,7 @@ int Terminal::ReadKey() {
         }
         if (ready[1].revents & POLLIN) {
             char drain[64];
-            while (read(modes::wakePipe[0], drain, sizeof drain) > 0) {
-            }
+            while (read(modes::wakePipe[0], drain, sizeof drain) > 0) {}
         }
         if (ready[0].revents & (POLLIN | POLLHUP | POLLERR)) {
             uint8_t bytes[1024];

@@ -1,15 +1,15 @@
 #include "tui/terminal_modes.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <exception>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace tui::modes {
 
@@ -58,7 +58,7 @@ int grownRows = 0, grownCols = 0;
 const int FaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 // Every other signal whose default action ends the process.
 const int OtherEndingSignals[] = {
-    SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+    SIGHUP,    SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
 #ifdef SIGPOLL
     SIGPOLL,
 #endif
@@ -101,7 +101,9 @@ void WriteWithin(const char* p, size_t n, int limitMs) {
     while (n > 0) {
         long left = end - NowMs();
         if (left <= 0) return;
-        struct pollfd out {outFd, POLLOUT, 0};
+        struct pollfd out {
+            outFd, POLLOUT, 0
+        };
         int ready = poll(&out, 1, static_cast<int>(left));
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0 || (out.revents & (POLLERR | POLLHUP | POLLNVAL))) return;
@@ -368,7 +370,9 @@ bool WriteFrame(const std::string& bytes) {
         } else if (w < 0 && errno == EAGAIN) {
             // The terminal is behind: wait for it as long as it takes. A
             // signal still gets through (poll ends with EINTR).
-            struct pollfd out {outFd, POLLOUT, 0};
+            struct pollfd out {
+                outFd, POLLOUT, 0
+            };
             if (poll(&out, 1, -1) < 0 && errno != EINTR) break;
             if (out.revents & (POLLERR | POLLHUP | POLLNVAL)) break;
         } else if (!(w < 0 && errno == EINTR)) {
@@ -383,7 +387,8 @@ void NoteGrowRequest(int oldRows, int oldCols, int rows, int cols) {
     int length = std::snprintf(restoreSizeBytes, sizeof restoreSizeBytes, "\x1b[8;%d;%dt", oldRows, oldCols);
     grownRows = rows;
     grownCols = cols;
-    restoreSizeLength = length > 0 && static_cast<size_t>(length) < sizeof restoreSizeBytes ? static_cast<size_t>(length) : 0;
+    restoreSizeLength =
+        length > 0 && static_cast<size_t>(length) < sizeof restoreSizeBytes ? static_cast<size_t>(length) : 0;
 }
 
 void EndAsHangUp() {

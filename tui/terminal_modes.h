@@ -2,19 +2,19 @@
 // and the signal handlers that give it back on every way out. The state is
 // plain data so that the handlers can use it.
 #pragma once
+#include <termios.h>
 #include <csignal>
 #include <cstddef>
 #include <string>
-#include <termios.h>
 
 namespace tui::modes {
 
-extern struct termios savedModes;  // as the terminal was before we took it
-extern struct termios rawModes;    // ours
+extern struct termios savedModes;              // as the terminal was before we took it
+extern struct termios rawModes;                // ours
 extern volatile sig_atomic_t redrawWanted;     // the terminal was taken back after a suspend: draw it all
 extern volatile sig_atomic_t resizeSignals;    // SIGWINCHes so far
 extern volatile sig_atomic_t continueSignals;  // SIGCONTs so far that found the terminal still ours
-extern int wakePipe[2];  // a signal wakes the key wait through this
+extern int wakePipe[2];                        // a signal wakes the key wait through this
 
 // Reads the saved modes and makes the raw ones. False with the reason.
 bool ReadModes(std::string& error);

@@ -11,7 +11,7 @@ namespace {
 struct Window {
     bool Open = false;
     WindowLayout Layout;
-    Block Under;  // the screen under the window, frame and shadow included
+    Block Under;           // the screen under the window, frame and shadow included
     int Row = 1, Col = 1;  // print position inside
     uint8_t Attr = 0x07;
     int Order = 0;  // opening sequence, for closing newest first
@@ -62,7 +62,8 @@ bool OpenWindow(int16_t handle, const WindowLayout& layout) {
     uint8_t frameAttr = MakeAttr(layout.FrameFore, layout.FrameBack);
     uint8_t textAttr = MakeAttr(layout.TextFore, layout.TextBack);
     if (framed) {
-        DrawBox(top, left, bottom, right, (layout.Border == 2 || layout.Border == 4) ? DoubleBox : SingleBox, frameAttr, false);
+        DrawBox(top, left, bottom, right, (layout.Border == 2 || layout.Border == 4) ? DoubleBox : SingleBox, frameAttr,
+                false);
         if (!layout.Title.empty()) {
             std::string t = " " + layout.Title + " ";
             int width = right - left - 1;

@@ -13,12 +13,12 @@
 //                         transition, processor time per key with the
 //                         system calls, system calls per key, key to last
 //                         byte
+#include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
-#include <poll.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -39,6 +39,9 @@
 #include "tui/headless.h"
 #include "tui/screen.h"
 #include "tui/window.h"
+
+// The tables and case lists below are laid out by hand.
+// clang-format off
 
 namespace {
 
@@ -611,3 +614,4 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: bench session | bench pty path/to/korvane | bench process path/to/korvane [peer]\n");
     return 2;
 }
+// clang-format on

@@ -31,8 +31,8 @@ public:
         const struct {
             const char* seq;
             int code;
-        } keys[] = {{"\x1b[A", KEY_UP},   {"\x1b[B", KEY_DOWN},  {"\x1b[C", KEY_RIGHT}, {"\x1b[D", KEY_LEFT},
-                    {"\x1b[H", KEY_HOME}, {"\x1b[F", KEY_END},   {"\x1b[5~", KEY_PPAGE}, {"\x1b[6~", KEY_NPAGE},
+        } keys[] = {{"\x1b[A", KEY_UP},   {"\x1b[B", KEY_DOWN}, {"\x1b[C", KEY_RIGHT},  {"\x1b[D", KEY_LEFT},
+                    {"\x1b[H", KEY_HOME}, {"\x1b[F", KEY_END},  {"\x1b[5~", KEY_PPAGE}, {"\x1b[6~", KEY_NPAGE},
                     {"\x1b[2~", KEY_IC},  {"\x1b[3~", KEY_DC}};
         for (const auto& k : keys) define_key(k.seq, k.code);
         start_color();
@@ -96,7 +96,7 @@ private:
     // The PC colour order (1 blue, 4 red) in curses' (ANSI) order; the
     // bright ones as colours 8-15 where the terminal has them.
     int Colour(int pc) const {
-        static const int map[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+        static const int map[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
         return map[pc & 7] + (pc >= 8 && COLORS >= 16 ? 8 : 0);
     }

@@ -5,9 +5,9 @@
 
 #include "general/general.h"
 #include "reference/qrtables.h"
-#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
+#include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
@@ -38,13 +38,13 @@ void SkipTo(Headless& h, int field) {
 void TypeWorkedBox(Headless& h) {
     SkipTo(h, 3);
     h.Type("4").Key(key::Enter).Type("2").Key(key::Enter);
-    SkipTo(h, 4);                                          // fields 5-7
+    SkipTo(h, 4);                                            // fields 5-7
     h.Type("1").Key(key::Enter).Type("12").Key(key::Enter);  // strap and its size
-    h.Key(key::Enter);                                     // hickeys
-    h.Type("y").Key(key::Enter);                           // cable clamps
-    h.Key(key::Enter);                                     // fixture studs
+    h.Key(key::Enter);                                       // hickeys
+    h.Type("y").Key(key::Enter);                             // cable clamps
+    h.Key(key::Enter);                                       // fixture studs
     h.Type("y").Key(key::Enter).Type("14").Key(key::Enter);  // grounding and its size
-    h.Type("n").Key(key::Enter);                           // isolated
+    h.Type("n").Key(key::Enter);                             // isolated
 }
 
 }  // namespace
@@ -101,7 +101,8 @@ TEST_F(BoxFillScreen, ResultsAfterEveryField) {
         std::vector<std::string> results;
     };
     const Case cases[] = {
-        {"empty field 1 left", [](Headless& h) { h.Key(key::Enter); },
+        {"empty field 1 left",
+         [](Headless& h) { h.Key(key::Enter); },
          {"  0.00", "  0.00", "  0.00", "  0.00", "  0.00"}},
         {"worked box", TypeWorkedBox, {" 12.50", "  4.50", "  2.25", "  2.00", " 21.25"}},
         {"three fittings with #10 only",
@@ -211,12 +212,9 @@ TEST_F(BoxFillScreen, SizeAnswersOutsideTheSevenBeep) {
         const char* straps;
     };
     const Case cases[] = {
-        {"7 asked again", {"7"}, 1, true, ""},
-        {"7 then 6", {"7", "6"}, 1, false, " 10.00"},
-        {"0 cancels", {"7", "0"}, 2, false, "  0.00"},
-        {"empty cancels", {""}, 1, false, "  0.00"},
-        {"Esc cancels", {"\x1B"}, 1, false, "  0.00"},
-        {"letters asked again", {"ab", "8"}, 1, false, "  6.00"},
+        {"7 asked again", {"7"}, 1, true, ""},         {"7 then 6", {"7", "6"}, 1, false, " 10.00"},
+        {"0 cancels", {"7", "0"}, 2, false, "  0.00"}, {"empty cancels", {""}, 1, false, "  0.00"},
+        {"Esc cancels", {"\x1B"}, 1, false, "  0.00"}, {"letters asked again", {"ab", "8"}, 1, false, "  6.00"},
     };
     for (const Case& c : cases) {
         ResetScreenState();
@@ -224,8 +222,10 @@ TEST_F(BoxFillScreen, SizeAnswersOutsideTheSevenBeep) {
         SkipTo(h, 8);
         h.Type("1").Key(key::Enter);
         for (const std::string& a : c.answers) {
-            if (a == "\x1B") h.Key(key::Esc);
-            else h.Type(a).Key(key::Enter);
+            if (a == "\x1B")
+                h.Key(key::Esc);
+            else
+                h.Type(a).Key(key::Enter);
         }
         EXPECT_FALSE(h.Run(RunBoxFill)) << c.name;
         EXPECT_EQ(h.Beeps, c.beeps) << c.name;
@@ -243,8 +243,8 @@ TEST_F(BoxFillScreen, CancelForgetsEveryStrapAndAChangedCountAsksAgain) {
     Headless h;
     SkipTo(h, 8);
     h.Type("3").Key(key::Enter).Type("12").Key(key::Enter).Key(key::Esc);  // cancel at device 2
-    h.Key(key::Up);                                   // back to field 8 (field 9 left unchanged)
-    h.Keys({key::Backspace}).Type("2").Key(key::Enter);  // 3 -> 2 asks both again
+    h.Key(key::Up);                                                        // back to field 8 (field 9 left unchanged)
+    h.Keys({key::Backspace}).Type("2").Key(key::Enter);                    // 3 -> 2 asks both again
     h.Type("14").Key(key::Enter).Type("10").Key(key::Enter);
     EXPECT_FALSE(h.Run(RunBoxFill));
     EXPECT_EQ(h.Text(17, 69, 6), "  9.00");
@@ -322,9 +322,7 @@ TEST_F(BoxFillScreen, BoxTableOverTheFormLeavesItAsItWas) {
     const bool waits = WaitsForAKey(BoxCapacitiesScreen);
     // The same keys ended by F3 (which only recomputes) and by F2 and
     // leaving the table must leave the very same screen.
-    auto script = [](Headless& h) {
-        h.Type("4").Key(key::Enter).Type("1");
-    };
+    auto script = [](Headless& h) { h.Type("4").Key(key::Enter).Type("1"); };
     ResetScreenState();
     Headless plain;
     script(plain);

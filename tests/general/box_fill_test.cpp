@@ -20,7 +20,7 @@ TEST(BoxFill, ConductorAllowanceBySizeText) {
         Single inches;
     } cases[] = {
         {"18", 1.50f}, {"16", 1.75f}, {"14", 2.00f}, {"12", 2.25f}, {"10", 2.50f}, {"8", 3.00f}, {"6", 5.00f},
-        {"", 0},       {"4", 0},      {"08", 0},     {" 8", 0},     {"-99", 0},    {"0", 0},    {"7", 0},
+        {"", 0},       {"4", 0},      {"08", 0},     {" 8", 0},     {"-99", 0},    {"0", 0},     {"7", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(ConductorAllowance(c.size), c.inches) << '"' << c.size << '"';
 }
@@ -59,7 +59,7 @@ TEST(BoxFill, FittingsCountOnceEachByTheLargestConductor) {
         BoxFillInputs in;
         Single fittings;
     } cases[] = {
-        {WithQuantities({0, 0, 0, 0, 5}), 7.50f},        // three kinds, #10 only
+        {WithQuantities({0, 0, 0, 0, 5}), 7.50f},         // three kinds, #10 only
         {WithQuantities({}), 0},                          // three kinds, no conductors
         {WithQuantities({0, 0, 6, 0, 0, 0, 1}), 15.00f},  // #6 with #14: every fitting 5.00
     };
@@ -80,10 +80,10 @@ TEST(BoxFill, StrapsCountDoubleAndOnlyAsFarAsTheCount) {
         Single straps;
     } cases[] = {
         {3, {"14", "12", "6"}, 2 * (2.00f + 2.25f + 5.00f)},
-        {3, {"", "", ""}, 0},        // a cancelled question clears every answer
-        {0, {"14", "12"}, 0},        // count set back to 0: nothing counts
+        {3, {"", "", ""}, 0},  // a cancelled question clears every answer
+        {0, {"14", "12"}, 0},  // count set back to 0: nothing counts
         {2, {"14", "12", "6"}, 8.50f},
-        {4, {"14"}, 4.00f},          // more straps than answers: the missing ones count 0
+        {4, {"14"}, 4.00f},  // more straps than answers: the missing ones count 0
         {1, {}, 0},
     };
     for (const auto& c : cases) {
@@ -128,7 +128,7 @@ TEST(BoxFill, StateRules) {
         const char* text;
         GroundChange change;
     } cases[] = {
-        {EquipmentGroundField, "Y", GroundChange::Ask},  {EquipmentGroundField, "y", GroundChange::Ask},
+        {EquipmentGroundField, "Y", GroundChange::Ask},   {EquipmentGroundField, "y", GroundChange::Ask},
         {EquipmentGroundField, "n", GroundChange::Clear}, {EquipmentGroundField, "N", GroundChange::Clear},
         {EquipmentGroundField, "", GroundChange::Clear},  {0, "Y", GroundChange::None},
         {IsolatedGroundField, "Y", GroundChange::None},
@@ -142,10 +142,10 @@ TEST(BoxFill, SizeAnswers) {
         const char* answer;
         SizeAnswerKind kind;
     } cases[] = {
-        {"18", SizeAnswerKind::Taken},     {"6", SizeAnswerKind::Taken},     {"8", SizeAnswerKind::Taken},
-        {"-99", SizeAnswerKind::Cancel},   {"", SizeAnswerKind::Cancel},     {"0", SizeAnswerKind::Cancel},
-        {"7", SizeAnswerKind::AskAgain},   {"4", SizeAnswerKind::AskAgain},  {"08", SizeAnswerKind::AskAgain},
-        {"ab", SizeAnswerKind::AskAgain},  {" 6", SizeAnswerKind::AskAgain},
+        {"18", SizeAnswerKind::Taken},    {"6", SizeAnswerKind::Taken},     {"8", SizeAnswerKind::Taken},
+        {"-99", SizeAnswerKind::Cancel},  {"", SizeAnswerKind::Cancel},     {"0", SizeAnswerKind::Cancel},
+        {"7", SizeAnswerKind::AskAgain},  {"4", SizeAnswerKind::AskAgain},  {"08", SizeAnswerKind::AskAgain},
+        {"ab", SizeAnswerKind::AskAgain}, {" 6", SizeAnswerKind::AskAgain},
     };
     for (const auto& c : cases) EXPECT_EQ(ClassifySizeAnswer(c.answer), c.kind) << '"' << c.answer << '"';
 }

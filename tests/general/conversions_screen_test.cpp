@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "general/general.h"
-#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
+#include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
@@ -17,8 +17,10 @@ struct ConversionScreen : ScreenTest {
         return h.Run([choice] {
             std::string c = choice;
             DrawCalculatorFrame();
-            if (c == "37" || c == "38") RunLoadConversion(c);
-            else RunMotorConversion(c);
+            if (c == "37" || c == "38")
+                RunLoadConversion(c);
+            else
+                RunMotorConversion(c);
         });
     }
     static int ResultRow(const std::string& choice) { return choice == "37" || choice == "38" ? 19 : 20; }
@@ -37,14 +39,14 @@ TEST_F(ConversionScreen, TitlesLabelsAndFormsOfTheFourVariants) {
         int formBottom;  // inner bottom row of the form window
         int field3Width;
     } cases[] = {
-        {"37", "Amperes When Volts, VA And PF Are Known", "Amperage Of Load:",
-         "Enter VA or Watts of Load .............. :", 14, 5},
-        {"38", "VA When Volts, Amps & PF Are Known", "VA of Load .... :",
-         "Enter Amperes of Load .................. :", 14, 5},
-        {"310", "MOTOR AMPS WHEN V, HP, PF & EFF ARE KNOWN", "Motor Amperes . :",
-         "Horsepower of Motor ................... :", 16, 3},
-        {"311", "MOTOR HP WHEN V, VA, PF & EFF ARE KNOWN", "Motor Horsepower:",
-         "Amperes of Motor ...................... :", 16, 3},
+        {"37", "Amperes When Volts, VA And PF Are Known",
+         "Amperage Of Load:", "Enter VA or Watts of Load .............. :", 14, 5},
+        {"38", "VA When Volts, Amps & PF Are Known",
+         "VA of Load .... :", "Enter Amperes of Load .................. :", 14, 5},
+        {"310", "MOTOR AMPS WHEN V, HP, PF & EFF ARE KNOWN",
+         "Motor Amperes . :", "Horsepower of Motor ................... :", 16, 3},
+        {"311", "MOTOR HP WHEN V, VA, PF & EFF ARE KNOWN",
+         "Motor Horsepower:", "Amperes of Motor ...................... :", 16, 3},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -80,16 +82,11 @@ TEST_F(ConversionScreen, Results) {
         std::initializer_list<const char*> typed;
         const char* result;
     } cases[] = {
-        {"37", {"1", "120", "1200", "100"}, "   10.00"},
-        {"37", {"3", "208", "10000", "90"}, "   30.88"},
-        {"38", {"3", "480", "10", "80"}, "     6643.20"},
-        {"38", {"1", "120", "10", "100"}, "     1200.00"},
-        {"38", {"1", "120", "2.5", "100"}, "      300.00"},
-        {"310", {"3", "460", "10", "85", "90"}, "     12.3"},
-        {"310", {"1", "230", "2", "80", "80"}, "     10.1"},
-        {"310", {"1", "110", "999", "1", "1"}, "%67750360.0"},
-        {"311", {"1", "230", "20", "80", "75"}, "    4"},
-        {"311", {"3", "460", "14", "85", "90"}, "   11"},
+        {"37", {"1", "120", "1200", "100"}, "   10.00"},     {"37", {"3", "208", "10000", "90"}, "   30.88"},
+        {"38", {"3", "480", "10", "80"}, "     6643.20"},    {"38", {"1", "120", "10", "100"}, "     1200.00"},
+        {"38", {"1", "120", "2.5", "100"}, "      300.00"},  {"310", {"3", "460", "10", "85", "90"}, "     12.3"},
+        {"310", {"1", "230", "2", "80", "80"}, "     10.1"}, {"310", {"1", "110", "999", "1", "1"}, "%67750360.0"},
+        {"311", {"1", "230", "20", "80", "75"}, "    4"},    {"311", {"3", "460", "14", "85", "90"}, "   11"},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -102,7 +99,8 @@ TEST_F(ConversionScreen, Results) {
         // Label and result in the screen's colours.
         EXPECT_EQ(h.At(row, 25).Attr, tui::MakeAttr(7, 1)) << c.choice;
         EXPECT_EQ(h.At(row, 42 + static_cast<int>(expected.size())).Attr, tui::MakeAttr(7, 1)) << c.choice;
-        EXPECT_EQ(h.Text(row, 43, static_cast<int>(expected.size()) + 1), expected + " ") << c.choice << " " << expected;
+        EXPECT_EQ(h.Text(row, 43, static_cast<int>(expected.size()) + 1), expected + " ")
+            << c.choice << " " << expected;
         EXPECT_EQ(h.Beeps, 0) << c.choice;
     }
 }
@@ -178,9 +176,9 @@ TEST_F(ConversionScreen, VoltageFieldsTakeTheTenStandardVoltagesOnly) {
         const char* volts;
         bool taken;
     } cases[] = {
-        {"110", true}, {"115", true}, {"120", true}, {"208", true}, {"230", true},  {"240", true},
-        {"277", true}, {"440", true}, {"460", true}, {"480", true}, {"220", false}, {"100", false},
-        {"48", false}, {"0", false},  {"600", false},
+        {"110", true},  {"115", true},  {"120", true}, {"208", true}, {"230", true},
+        {"240", true},  {"277", true},  {"440", true}, {"460", true}, {"480", true},
+        {"220", false}, {"100", false}, {"48", false}, {"0", false},  {"600", false},
     };
     for (const char* choice : {"38", "311"}) {
         for (const auto& c : cases) {

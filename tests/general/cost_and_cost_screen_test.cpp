@@ -2,9 +2,9 @@
 
 #include "general/cost.h"
 #include "general/general.h"
-#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
+#include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
@@ -18,8 +18,8 @@ TEST(CostToOperate, Figures) {
     } cases[] = {
         {100, 8, 30, .1f, "     24.00", "     $2.40"},
         {1500, 24, 365, .12f, "  13140.00", "  $1576.80"},
-        {100, 0, 0, .1f, "      0.00", "     $0.00"},      // only the watts typed
-        {2000, 10, 100, 0, "   2000.00", "     $0.00"},    // price 0
+        {100, 0, 0, .1f, "      0.00", "     $0.00"},    // only the watts typed
+        {2000, 10, 100, 0, "   2000.00", "     $0.00"},  // price 0
         {0, 0, 0, 0, "      0.00", "     $0.00"},
         {60, 1.5f, 7, .25f, "      0.63", "     $0.16"},  // 0.63 kWh at a quarter
         // Widest the fields take: 99999 W, 99 h, 999 days at $9999 a kWh.

@@ -9,12 +9,9 @@ TEST(PowerFactor, PhaseAngleSearchWalksTheGridDownFrom90) {
         Single pf;
         const char* angle;  // "###.##"
     } cases[] = {
-        {.8f, " 36.85"},
-        {.95f, " 18.15"},
-        {0, " 90.00"},        // cos 90 degrees is just above 0
-        {.5f, " 60.00"},
-        {.99983f, "  1.05"},  // the last angle tried, about 1.049
-        {.99984f, "  0.00"},  // above its cosine: no angle of 1 degree or more
+        {.8f, " 36.85"},     {.95f, " 18.15"},    {0, " 90.00"},  // cos 90 degrees is just above 0
+        {.5f, " 60.00"},     {.99983f, "  1.05"},                 // the last angle tried, about 1.049
+        {.99984f, "  0.00"},                                      // above its cosine: no angle of 1 degree or more
         {1, "  0.00"},
     };
     for (const auto& c : cases) EXPECT_EQ(Picture("###.##", PhaseAngleSearch(c.pf)), c.angle) << c.pf;
@@ -42,8 +39,8 @@ TEST(PowerFactor, InputChecksInOrder) {
         {{240, 50, 9.6f, 100}, CorrectionCheck::Valid},
         {{120, 10, 1.3f, 95}, CorrectionCheck::TruePowerExceeds},
         {{120, 10, 1.3f, 120}, CorrectionCheck::TruePowerExceeds},  // both broken: the second
-        {{100, 10, 1, 95}, CorrectionCheck::Valid},                   // true power equal to apparent
-        {{240, 10, 2.4f, 95}, CorrectionCheck::Valid},                // equal, 2.4 not exact in binary
+        {{100, 10, 1, 95}, CorrectionCheck::Valid},                 // true power equal to apparent
+        {{240, 10, 2.4f, 95}, CorrectionCheck::Valid},              // equal, 2.4 not exact in binary
         {{120, 10, 1.21f, 95}, CorrectionCheck::TruePowerExceeds},
     };
     for (const auto& c : cases)
@@ -52,8 +49,9 @@ TEST(PowerFactor, InputChecksInOrder) {
 
     EXPECT_STREQ(CorrectionCheckMessage(CorrectionCheck::AboveHundred),
                  "     You have specified a Power Factor greater than 100%.");
-    EXPECT_STREQ(CorrectionCheckMessage(CorrectionCheck::TruePowerExceeds),
-                 "     You have specified a condition where the TRUE POWER in Watts exceeds the APPARENT POWER in VoltAmps.");
+    EXPECT_STREQ(
+        CorrectionCheckMessage(CorrectionCheck::TruePowerExceeds),
+        "     You have specified a condition where the TRUE POWER in Watts exceeds the APPARENT POWER in VoltAmps.");
     EXPECT_EQ(CorrectionCheckMessage(CorrectionCheck::Valid), nullptr);
     EXPECT_EQ(CorrectionCheckMessage(CorrectionCheck::Incomplete), nullptr);
 }
@@ -106,7 +104,10 @@ TEST(PowerFactor, NoInfiniteOrNanAtTheEdgesOfTheFields) {
     // The largest and smallest inputs the fields take, where the check lets
     // them through.
     const CorrectionInputs cases[] = {
-        {999, 9999, 9989, 100}, {999, 9999, .001f, 1}, {1, 1, .001f, 100}, {1, 9999, 9.999f, 99},
+        {999, 9999, 9989, 100},
+        {999, 9999, .001f, 1},
+        {1, 1, .001f, 100},
+        {1, 9999, 9.999f, 99},
     };
     for (const auto& in : cases) {
         ASSERT_EQ(CheckCorrectionInputs(in), CorrectionCheck::Valid);

@@ -5,9 +5,9 @@
 
 #include "general/general.h"
 #include "reference/qrtables.h"
-#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
+#include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
@@ -17,8 +17,7 @@ using tui::Headless;
 
 namespace {
 
-struct PullBoxScreen : ScreenTest {
-};
+struct PullBoxScreen : ScreenTest {};
 
 // The text of a row inside the frame without its surrounding blanks, and
 // the column where it starts.
@@ -202,8 +201,18 @@ TEST_F(PullBoxScreen, AnglePullResults) {
         {"three 1-inch", {{3, "3"}}, " 8 x 8 "},
         {"zero counts nothing", {{1, "0"}, {4, "00"}}, ""},
         {"every field empty", {{10, ""}}, ""},
-        {"all 99", {{1, "99"}, {2, "99"}, {3, "99"}, {4, "99"}, {5, "99"},
-                    {6, "99"}, {7, "99"}, {8, "99"}, {9, "99"}, {10, "99"}}, " 2000 x 2000 "},
+        {"all 99",
+         {{1, "99"},
+          {2, "99"},
+          {3, "99"},
+          {4, "99"},
+          {5, "99"},
+          {6, "99"},
+          {7, "99"},
+          {8, "99"},
+          {9, "99"},
+          {10, "99"}},
+         " 2000 x 2000 "},
     };
     for (const auto& c : cases) {
         ResetScreenState();

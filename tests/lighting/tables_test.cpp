@@ -8,6 +8,9 @@
 
 #include "lighting/tables.h"
 
+// The tables and case lists below are laid out by hand.
+// clang-format off
+
 namespace {
 
 std::vector<std::string> SplitCsv(const std::string& line) {
@@ -177,3 +180,4 @@ TEST(LightingTables, CUTablesRowAndColumnSums) {
         for (int col = 0; col < CUColumnCount; ++col) EXPECT_EQ(columnSums[col], c.columnSums[col]) << "column " << col + 1;
     }
 }
+// clang-format on

@@ -6,13 +6,16 @@
 
 #include "lighting/fixture_selection.h"
 #include "lighting/lighting.h"
-#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "shell/routines.h"
+#include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
 #include "tui/window.h"
+
+// The tables and case lists below are laid out by hand.
+// clang-format off
 
 using tui::Headless;
 
@@ -694,3 +697,4 @@ TEST_F(ZonalScreen, UnchangedFieldsDoNotRecompute) {
     EXPECT_EQ(g.Text(7, 72, 7), " ERROR ");
     EXPECT_EQ(g.Beeps, 2);
 }
+// clang-format on

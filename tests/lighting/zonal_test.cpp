@@ -72,12 +72,12 @@ TEST(Zonal, WorkedRooms) {
         Single cu;
         int count;
     } cases[] = {
-        {"4 lamp lay-in, fixture at the ceiling", Room(40, 30, 10, 10, 2.5f, 50, 80, 50, 20, .8f), BuiltIn(8),
-         1200, 0, 80, 2.1875f, .7291667f, 19, .53f, 11},
-        {"2 x 2 lay-in, 12 ft ceiling", Room(40, 30, 12, 10, 2.5f, 50, 80, 50, 20, .8f), BuiltIn(6), 1200,
-         .5833333f, 71, 2.1875f, .7291667f, 19, .57f, 22},
-        {"open unit, 100 W R40", Room(20, 15, 9, 9, 3, 30, 70, 50, 20, .8f), BuiltIn(1, 2), 300, 0, 70, 3.5f, 1.75f,
-         18, .79f, 12},
+        {"4 lamp lay-in, fixture at the ceiling", Room(40, 30, 10, 10, 2.5f, 50, 80, 50, 20, .8f), BuiltIn(8), 1200, 0,
+         80, 2.1875f, .7291667f, 19, .53f, 11},
+        {"2 x 2 lay-in, 12 ft ceiling", Room(40, 30, 12, 10, 2.5f, 50, 80, 50, 20, .8f), BuiltIn(6), 1200, .5833333f,
+         71, 2.1875f, .7291667f, 19, .57f, 22},
+        {"open unit, 100 W R40", Room(20, 15, 9, 9, 3, 30, 70, 50, 20, .8f), BuiltIn(1, 2), 300, 0, 70, 3.5f, 1.75f, 18,
+         .79f, 12},
         {"work plane on the floor", Room(40, 30, 10, 10, 0, 50, 80, 50, 20, .8f), BuiltIn(8), 1200, 0, 80, 2.9166667f,
          0, 20, .53f, 11},
     };
@@ -146,8 +146,8 @@ TEST(Zonal, FixtureCountVerdicts) {
     dim.Footcandles = 1;
     const ZonalInputs deepRoom = Room(10, 10, 12, 12, 1, 50, 80, 50, 20, .8f);  // room cavity ratio 11
     const ZonalInputs hall = Room(9999, 9999, 10, 10, 2.5f, 999, 80, 50, 20, .4f);
-    const ZonalInputs justFits = Room(217, 151, 10, 10, 2.5f, 1, 80, 50, 20, 1);   // 32767 square feet
-    const ZonalInputs justOver = Room(128, 256, 10, 10, 2.5f, 1, 80, 50, 20, 1);   // 32768 square feet
+    const ZonalInputs justFits = Room(217, 151, 10, 10, 2.5f, 1, 80, 50, 20, 1);  // 32767 square feet
+    const ZonalInputs justOver = Room(128, 256, 10, 10, 2.5f, 1, 80, 50, 20, 1);  // 32768 square feet
     LightingFixture none;
 
     const struct {

@@ -8,10 +8,10 @@
 #include "general/general.h"
 #include "reference/fixed_text.h"
 #include "reference/qrtables.h"
-#include "tests/support/reference_lines_check.h"
-#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
+#include "tests/support/reference_lines_check.h"
+#include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/screen.h"
 #include "tui/window.h"
@@ -41,8 +41,7 @@ void ExpectPage(const tui::Headless& h, const FixedScreen& s) {
     for (int row = 4; row <= 22; ++row) {
         std::string want(78, ' ');
         const int k = row - s.firstRow + 1;
-        if (k >= 1 && k <= static_cast<int>(lines.size()))
-            want.replace(s.col - 2, lines[k - 1].size(), lines[k - 1]);
+        if (k >= 1 && k <= static_cast<int>(lines.size())) want.replace(s.col - 2, lines[k - 1].size(), lines[k - 1]);
         EXPECT_EQ(h.Text(row, 2, 78), want) << s.name << " row " << row << "\n" << h.Dump();
     }
 }
@@ -121,9 +120,9 @@ TEST(FixedReferenceLines, ValuesStandInTheirColumns) {
 // mistyped value, a shifted column or a stray character shows.
 TEST(FixedReferenceLines, EveryEntryInItsColumns) {
     const char* const ratings[7][6] = {
-        {"1*", "30", "80", "200", "500", "1600"},  {"3*", "35", "90", "225", "600", "2000"},
-        {"6*", "40", "100", "250", "601*", "2500"}, {"10*", "45", "110", "300", "700", "3000"},
-        {"15*", "50", "125", "350", "800", "4000"}, {"20*", "60", "150", "400", "1000", "5000"},
+        {"1*", "30", "80", "200", "500", "1600"},    {"3*", "35", "90", "225", "600", "2000"},
+        {"6*", "40", "100", "250", "601*", "2500"},  {"10*", "45", "110", "300", "700", "3000"},
+        {"15*", "50", "125", "350", "800", "4000"},  {"20*", "60", "150", "400", "1000", "5000"},
         {"25*", "70", "175", "450", "1200", "6000"},
     };
     const int digitsEnd[6] = {2, 15, 28, 41, 55, 69};
@@ -158,7 +157,8 @@ TEST(FixedReferenceLines, EveryEntryInItsColumns) {
     const auto capacities = BoxCapacitiesLines();
     for (int i = 0; i < 12; ++i) {
         const auto& b = boxes[i];
-        EXPECT_EQ(TrimmedRight(capacities[3 + i]), Laid({{1, b[0]}, EndingIn(31, b[1]), {42, b[2]}, EndingIn(74, b[3])}))
+        EXPECT_EQ(TrimmedRight(capacities[3 + i]),
+                  Laid({{1, b[0]}, EndingIn(31, b[1]), {42, b[2]}, EndingIn(74, b[3])}))
             << "box capacity line " << 4 + i;
     }
 
@@ -239,8 +239,8 @@ TEST(FixedReferenceScreens, UseTheColourScheme) {
 // Keys other than Esc neither leave nor redraw: a mark put on the page
 // after it is drawn is still there when Esc finally comes.
 TEST(FixedReferenceScreens, OnlyEscLeaves) {
-    const std::vector<int> others = {key::Enter, key::F(2), 'q', key::Up, key::Down, key::PgDn,
-                                     key::Home,  key::Tab,  ' ', key::Ext | 27};
+    const std::vector<int> others = {key::Enter, key::F(2), 'q',      key::Up, key::Down,
+                                     key::PgDn,  key::Home, key::Tab, ' ',     key::Ext | 27};
     for (const auto& s : Screens) {
         SCOPED_TRACE(s.name);
         ResetScreenState();

@@ -5,10 +5,10 @@
 
 #include "reference/grounding_text.h"
 #include "reference/qrtables.h"
-#include "tests/support/reference_lines_check.h"
-#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
+#include "tests/support/reference_lines_check.h"
+#include "tests/support/screen_fixture.h"
 #include "tui/cp437.h"
 #include "tui/headless.h"
 #include "tui/screen.h"
@@ -68,38 +68,57 @@ TEST(GroundingTables, TextsAndValuesStandInTheirColumns) {
     const Case cases[] = {
         {EquipmentGroundingLines, 1, 30, " NEC Table 250-95"},
         {EquipmentGroundingLines, 2, 1, "MINIMUM SIZE EQUIPMENT GROUNDING CONDUCTOR FOR GROUNDING RACEWAY & EQUIPMENT"},
-        {EquipmentGroundingLines, 3, 1, Cp437("╒════════════════════════╤═════════════════════════════════════════════════╕")},
-        {EquipmentGroundingLines, 4, 1, Cp437("│ Rating or Setting Of   │                 Size, AWG, kcmil                │")},
-        {EquipmentGroundingLines, 5, 1, Cp437("│ Automatic Overcurrent  ├───────────────────────┬─────────────────────────┤")},
-        {EquipmentGroundingLines, 6, 1, Cp437("│ Device In Circuit      │                       │                         │")},
-        {EquipmentGroundingLines, 7, 1, Cp437("│ Ahead Of Equipment,    │                       │       Aluminum Or       │")},
-        {EquipmentGroundingLines, 8, 1, Cp437("│ Conduit, etc., (Not    │                       │       Copper Clad       │")},
-        {EquipmentGroundingLines, 9, 1, Cp437("│ Exceeding Amperes).    │    Copper Wire No.    │   Aluminum Wire No. *   │")},
-        {EquipmentGroundingLines, 10, 1, Cp437("└────────────────────────┼───────────────────────┼─────────────────────────┘")},
+        {EquipmentGroundingLines, 3, 1,
+         Cp437("╒════════════════════════╤═════════════════════════════════════════════════╕")},
+        {EquipmentGroundingLines, 4, 1,
+         Cp437("│ Rating or Setting Of   │                 Size, AWG, kcmil                │")},
+        {EquipmentGroundingLines, 5, 1,
+         Cp437("│ Automatic Overcurrent  ├───────────────────────┬─────────────────────────┤")},
+        {EquipmentGroundingLines, 6, 1,
+         Cp437("│ Device In Circuit      │                       │                         │")},
+        {EquipmentGroundingLines, 7, 1,
+         Cp437("│ Ahead Of Equipment,    │                       │       Aluminum Or       │")},
+        {EquipmentGroundingLines, 8, 1,
+         Cp437("│ Conduit, etc., (Not    │                       │       Copper Clad       │")},
+        {EquipmentGroundingLines, 9, 1,
+         Cp437("│ Exceeding Amperes).    │    Copper Wire No.    │   Aluminum Wire No. *   │")},
+        {EquipmentGroundingLines, 10, 1,
+         Cp437("└────────────────────────┼───────────────────────┼─────────────────────────┘")},
         {EquipmentGroundingLines, 11, 1, Cp437("           15            │          14           │          12")},
         {EquipmentGroundingLines, 17, 1, Cp437("          200            │          6            │          4")},
-        {EquipmentGroundingLines, 24, 1, Cp437("         1200            │          3/0          │          250 kcmil")},
-        {EquipmentGroundingLines, 31, 1, Cp437("         6000            │          800 kcmil    │          1200 kcmil")},
-        {EquipmentGroundingLines, 32, 1, Cp437("═════════════════════════╧═══════════════════════╧══════════════════════════")},
+        {EquipmentGroundingLines, 24, 1,
+         Cp437("         1200            │          3/0          │          250 kcmil")},
+        {EquipmentGroundingLines, 31, 1,
+         Cp437("         6000            │          800 kcmil    │          1200 kcmil")},
+        {EquipmentGroundingLines, 32, 1,
+         Cp437("═════════════════════════╧═══════════════════════╧══════════════════════════")},
         {EquipmentGroundingLines, 33, 10, " * See installation restrictions in NEC Section 250-92(a)."},
 
         {GroundingElectrodeLines, 1, 29, " NEC Table 250-94"},
         {GroundingElectrodeLines, 2, 15, " GROUNDING ELECTRODE CONDUCTOR FOR AC SYSTEMS"},
-        {GroundingElectrodeLines, 3, 1, Cp437("═══════════════════════════════════════════╤════════════════════════════════")},
+        {GroundingElectrodeLines, 3, 1,
+         Cp437("═══════════════════════════════════════════╤════════════════════════════════")},
         {GroundingElectrodeLines, 4, 1, Cp437("     Size of Largest Service-Entrance      │       Size of Grounding")},
         {GroundingElectrodeLines, 5, 5, Cp437(" Conductor or Equivalent Area For      │           Electrode")},
         {GroundingElectrodeLines, 6, 11, Cp437(" Parallel Conductors             │           Conductor")},
-        {GroundingElectrodeLines, 7, 1, Cp437("─────────────────────┬─────────────────────┼───────────────┬───────────────")},
+        {GroundingElectrodeLines, 7, 1,
+         Cp437("─────────────────────┬─────────────────────┼───────────────┬───────────────")},
         {GroundingElectrodeLines, 8, 22, Cp437("│     Aluminum Or     │               │  Aluminum Or")},
-        {GroundingElectrodeLines, 9, 1, Cp437("                     │     Copper Clad     │               │  Copper Clad")},
-        {GroundingElectrodeLines, 10, 1, Cp437("       Copper        │     Aluminum        │     Copper    │  Aluminum *")},
-        {GroundingElectrodeLines, 11, 1, Cp437("─────────────────────┼─────────────────────┼───────────────┼───────────────")},
+        {GroundingElectrodeLines, 9, 1,
+         Cp437("                     │     Copper Clad     │               │  Copper Clad")},
+        {GroundingElectrodeLines, 10, 1,
+         Cp437("       Copper        │     Aluminum        │     Copper    │  Aluminum *")},
+        {GroundingElectrodeLines, 11, 1,
+         Cp437("─────────────────────┼─────────────────────┼───────────────┼───────────────")},
         {GroundingElectrodeLines, 12, 1, Cp437(" 2 or Smaller        │  1/0 or Smaller     │      8        │      6")},
-        {GroundingElectrodeLines, 15, 1, Cp437(" Over 3/0 thru       │  Over 250 kcmil thru│      2        │      1/0")},
+        {GroundingElectrodeLines, 15, 1,
+         Cp437(" Over 3/0 thru       │  Over 250 kcmil thru│      2        │      1/0")},
         {GroundingElectrodeLines, 16, 1, Cp437("   350 kcmil         │    500 kcmil        │               │")},
         {GroundingElectrodeLines, 20, 1, Cp437("   1100 kcmil        │    1750 kcmil       │               │")},
-        {GroundingElectrodeLines, 21, 1, Cp437(" Over 1100 kcmil     │  Over 1750 kcmil    │      3/0      │      250 kcmil")},
-        {GroundingElectrodeLines, 22, 1, Cp437("═════════════════════╧═════════════════════╧═══════════════╧════════════════")},
+        {GroundingElectrodeLines, 21, 1,
+         Cp437(" Over 1100 kcmil     │  Over 1750 kcmil    │      3/0      │      250 kcmil")},
+        {GroundingElectrodeLines, 22, 1,
+         Cp437("═════════════════════╧═════════════════════╧═══════════════╧════════════════")},
         {GroundingElectrodeLines, 23, 9, " * See installation restrictions in NEC Section 250-92(a)."},
 
         {MinimumCoverLines, 1, 28, " NEC Table 300-5"},
@@ -183,23 +202,21 @@ TEST(GroundingTables, EveryDataRowInItsColumns) {
         const char *copperRange, *aluminumRange, *copper, *aluminum;
     };
     const ElectrodeLine electrode[10] = {
-        {"2 or Smaller", "1/0 or Smaller", "8", "6"},
-        {"1 or 1/0", "2/0 or 3/0", "6", "4"},
-        {"2/0 or 3/0", "4/0 or 250 kcmil", "4", "2"},
-        {"Over 3/0 thru", "Over 250 kcmil thru", "2", "1/0"},
-        {"  350 kcmil", "  500 kcmil", "", ""},
-        {"Over 350 kcmil thru", "Over 500 kcmil thru", "1/0", "3/0"},
-        {"  600 kcmil", "  900 kcmil", "", ""},
-        {"Over 600 kcmil thru", "Over 900 kcmil thru", "2/0", "4/0"},
-        {"  1100 kcmil", "  1750 kcmil", "", ""},
-        {"Over 1100 kcmil", "Over 1750 kcmil", "3/0", "250 kcmil"},
+        {"2 or Smaller", "1/0 or Smaller", "8", "6"}, {"1 or 1/0", "2/0 or 3/0", "6", "4"},
+        {"2/0 or 3/0", "4/0 or 250 kcmil", "4", "2"}, {"Over 3/0 thru", "Over 250 kcmil thru", "2", "1/0"},
+        {"  350 kcmil", "  500 kcmil", "", ""},       {"Over 350 kcmil thru", "Over 500 kcmil thru", "1/0", "3/0"},
+        {"  600 kcmil", "  900 kcmil", "", ""},       {"Over 600 kcmil thru", "Over 900 kcmil thru", "2/0", "4/0"},
+        {"  1100 kcmil", "  1750 kcmil", "", ""},     {"Over 1100 kcmil", "Over 1750 kcmil", "3/0", "250 kcmil"},
     };
     const auto electrodeLines = GroundingElectrodeLines();
     for (int i = 0; i < 10; ++i) {
         const auto& e = electrode[i];
-        EXPECT_EQ(TrimmedRight(electrodeLines[11 + i]), TrimmedRight(Laid({{2, e.copperRange}, {22, bar},
-                                                                           {25, e.aluminumRange}, {44, bar},
-                                                                           {51, e.copper}, {60, bar},
+        EXPECT_EQ(TrimmedRight(electrodeLines[11 + i]), TrimmedRight(Laid({{2, e.copperRange},
+                                                                           {22, bar},
+                                                                           {25, e.aluminumRange},
+                                                                           {44, bar},
+                                                                           {51, e.copper},
+                                                                           {60, bar},
                                                                            {67, e.aluminum}})))
             << "grounding electrode line " << 12 + i;
     }
@@ -207,8 +224,8 @@ TEST(GroundingTables, EveryDataRowInItsColumns) {
     // Lines 21 to 28: the location in column 5, the digits of the depths
     // ending in columns 17, 28, 40, 54 and 68 with any mark after them.
     const char* const depths[8][5] = {
-        {"24", "6", "18", "12", "6"},  {"18", "6", "12", "6", "6"},   {"0*", "0", "0", "0*", "0*"},
-        {"18", "4", "4", "", ""},      {"24", "24", "24", "24", "24"}, {"18", "18", "18", "12", "18"},
+        {"24", "6", "18", "12", "6"},   {"18", "6", "12", "6", "6"},    {"0*", "0", "0", "0*", "0*"},
+        {"18", "4", "4", "", ""},       {"24", "24", "24", "24", "24"}, {"18", "18", "18", "12", "18"},
         {"18", "18", "18", "18", "18"}, {"2*", "2", "2", "2*", "2*"},
     };
     const int digitsEnd[5] = {17, 28, 40, 54, 68};
@@ -239,8 +256,8 @@ TEST(GroundingTables, CoverHeadingCells) {
         {"GRC", "Or", "IMC", "Conduit"},
         {"Rigid", "Nonmetalic", "Conduit", "Approved", "For Direct", "Burial W/O", "Concrete", "Encasement", "Or Other",
          "Raceways"},
-        {"Residential", "Branch Ccts", "Rated 120v", "Or less", "With GFI", "Prot. & Max.", "Overcurrent",
-         "Protection", "Of 20 Amps"},
+        {"Residential", "Branch Ccts", "Rated 120v", "Or less", "With GFI", "Prot. & Max.", "Overcurrent", "Protection",
+         "Of 20 Amps"},
         {"Ccts for Ctrl.", "Of Irrigation", "And Landscape", "Lights At Not", "More than 30v", "Installed as",
          "UF Or Other", "Identified", "Cable Or", "Raceway"},
     };

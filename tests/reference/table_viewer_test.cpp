@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "reference/qrtables.h"
+#include "shell/colours.h"
 #include "tests/support/reference_lines_check.h"
 #include "tests/support/screen_fixture.h"
-#include "shell/colours.h"
 #include "tui/headless.h"
 #include "tui/screen.h"
 #include "tui/window.h"
@@ -56,8 +56,9 @@ TEST(TableViewer, PagingThroughFortyLinesInSeventeenRows) {
         {"Down at the last page stays", {key::End, key::Down}, 24},
         {"Up from the last page", {key::End, key::Up}, 23},
         {"PgDn from one below the top", {key::Down, key::PgDn}, 19},
-        {"PgDn that would pass the end", {key::Down, key::Down, key::Down, key::Down, key::Down, key::Down,
-                                          key::Down, key::PgDn}, 24},
+        {"PgDn that would pass the end",
+         {key::Down, key::Down, key::Down, key::Down, key::Down, key::Down, key::Down, key::PgDn},
+         24},
         {"PgUp from line 17 lands on line 1", {key::PgDn, key::Up, key::PgUp}, 1},
         // Keys are read as one code: a capital letter sharing a scan code
         // scrolls like that key.

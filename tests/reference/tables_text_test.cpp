@@ -9,14 +9,17 @@
 #include "general/general.h"
 #include "reference/qrtables.h"
 #include "reference/tables_text.h"
-#include "tests/support/reference_lines_check.h"
-#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "sizing/tables.h"
+#include "tests/support/reference_lines_check.h"
+#include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/screen.h"
 #include "tui/window.h"
+
+// The tables and case lists below are laid out by hand.
+// clang-format off
 
 namespace {
 
@@ -540,3 +543,4 @@ TEST(ReferenceScreens, TemperatureLimitsOverACalculator) {
     ASSERT_TRUE(again.Run(TemperatureLimitsScreen));
     EXPECT_EQ(again.Dump(), fresh);
 }
+// clang-format on

@@ -5,6 +5,7 @@
 // its seed and key number, and the same seed replays it exactly.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -12,10 +13,12 @@
 #include <random>
 #include <set>
 #include <thread>
-#include <unistd.h>
 
-#include "tests/support/screen_fixture.h"
 #include "shell/app.h"
+#include "tests/support/screen_fixture.h"
+
+// The tables and case lists below are laid out by hand.
+// clang-format off
 
 namespace {
 
@@ -185,3 +188,4 @@ TEST(Soak, RandomKeysOverEveryScreen) {
         EXPECT_EQ(device.entered.size(), MenuEntries.size()) << "not every menu item was entered";
     }
 }
+// clang-format on

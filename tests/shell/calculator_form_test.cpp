@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/screen_fixture.h"
 #include "shell/calculator_form.h"
+#include "tests/support/screen_fixture.h"
 
 using tui::Headless;
 

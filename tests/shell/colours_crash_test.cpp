@@ -2,18 +2,18 @@
 // korvane9.ini holding either the old line or the new one, whole.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
-#include <cstdio>
 #include <dirent.h>
-#include <fstream>
-#include <random>
-#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "shell/colours.h"
@@ -132,7 +132,9 @@ TEST(SettingsCrash, FileSizeLimitIsAFailedSaveNotADeath) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        struct rlimit none {0, 0};
+        struct rlimit none {
+            0, 0
+        };
         setrlimit(RLIMIT_FSIZE, &none);
         struct sigaction mine {};
         mine.sa_handler = EndAtOnce;

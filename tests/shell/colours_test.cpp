@@ -1,18 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <csignal>
 #include <dirent.h>
-#include <fstream>
-#include <functional>
-#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "shell/colours.h"
+
+// The tables and case lists below are laid out by hand.
+// clang-format off
 
 namespace {
 
@@ -201,3 +204,4 @@ TEST(Settings, FailedSaveLeavesNoTemporaryFile) {
     EXPECT_FALSE(SaveSettings(ColourSchemeColour, d.File()));
     EXPECT_EQ(d.Names(), std::vector<std::string>{"korvane9.ini"});
 }
+// clang-format on

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/screen_fixture.h"
 #include "shell/dialogs.h"
+#include "tests/support/screen_fixture.h"
 
 using tui::Headless;
 
@@ -13,12 +13,11 @@ struct ListRun {
     bool returned = false;
 };
 
-ListRun RunList(Headless& h, const std::vector<std::string>& items, int16_t visible, int16_t top = 0,
-                int16_t left = 0, int16_t closeAtEnd = 1, int16_t initial = 1) {
+ListRun RunList(Headless& h, const std::vector<std::string>& items, int16_t visible, int16_t top = 0, int16_t left = 0,
+                int16_t closeAtEnd = 1, int16_t initial = 1) {
     ListRun r;
-    r.returned = h.Run([&] {
-        ListDialog(top, left, closeAtEnd, 1, items, visible, initial, r.result, r.cancelled, "");
-    });
+    r.returned =
+        h.Run([&] { ListDialog(top, left, closeAtEnd, 1, items, visible, initial, r.result, r.cancelled, ""); });
     return r;
 }
 
@@ -158,7 +157,8 @@ TEST_F(Dialogs, MessageBoxLayout) {
 
 TEST_F(Dialogs, MessageBoxWrapsAtBlanks) {
     Headless h;
-    EXPECT_FALSE(h.Run([&] { MessageBox(10, 21, 14, 40, "Length must be greater than the width of the box", "ERROR"); }));
+    EXPECT_FALSE(
+        h.Run([&] { MessageBox(10, 21, 14, 40, "Length must be greater than the width of the box", "ERROR"); }));
     // Printed from inner row 2, then moved up one row by the last line feed.
     EXPECT_EQ(h.Text(10, 21, 20), "Length must be      ");
     EXPECT_EQ(h.Text(11, 21, 20), "greater than the    ");
@@ -168,7 +168,8 @@ TEST_F(Dialogs, MessageBoxWrapsAtBlanks) {
 
 TEST_F(Dialogs, MessageBoxKeepsTheIndentOfAMessage) {
     Headless h;
-    EXPECT_FALSE(h.Run([&] { MessageBox(10, 21, 14, 40, "     The ambient temperature exceeds the rating.", "ERROR"); }));
+    EXPECT_FALSE(
+        h.Run([&] { MessageBox(10, 21, 14, 40, "     The ambient temperature exceeds the rating.", "ERROR"); }));
     EXPECT_EQ(h.Text(10, 21, 20), "     The ambient    ");
     EXPECT_EQ(h.Text(11, 21, 20), "temperature exceeds ");
     EXPECT_EQ(h.Text(12, 21, 20), "the rating.         ");
@@ -178,9 +179,8 @@ TEST_F(Dialogs, MessageBoxScrollsALongMessage) {
     Headless h;
     // Four lines in three rows: each line feed past the last row scrolls,
     // and so does the one after " Press Any Key ".
-    EXPECT_FALSE(h.Run([&] {
-        MessageBox(10, 21, 12, 40, "Length must be greater than the width of the box and more", "ERROR");
-    }));
+    EXPECT_FALSE(h.Run(
+        [&] { MessageBox(10, 21, 12, 40, "Length must be greater than the width of the box and more", "ERROR"); }));
     EXPECT_EQ(h.Text(10, 21, 20), "more                ");
     EXPECT_EQ(h.Text(11, 21, 20), std::string(20, ' '));
     EXPECT_EQ(h.Text(12, 21, 20), std::string(20, ' '));

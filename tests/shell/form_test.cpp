@@ -279,7 +279,11 @@ TEST_F(FormFixture, EditingKeys) {
         {"overwrite", "n", {'1', '2', '3', key::Home, key::Ins, '9'}, "923", 0},
         {"overwrite appends at end", "n", {'1', key::Ins, '2'}, "12", 0},
         {"overwrite at end of full box", "n", {'1', '2', '3', '4', '5', key::Ins, '6'}, "12345", 0},
-        {"left stops at start, right at end", "n", {'1', key::Left, key::Left, '0', key::Right, key::Right, '2'}, "012", 0},
+        {"left stops at start, right at end",
+         "n",
+         {'1', key::Left, key::Left, '0', key::Right, key::Right, '2'},
+         "012",
+         0},
         {"unknown type takes nothing", "x", {'1', 'a'}, "", 0},
     };
     for (const auto& c : cases) {

@@ -3,26 +3,61 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tests/support/screen_fixture.h"
 #include "shell/app.h"
 #include "shell/menu.h"
+#include "tests/support/screen_fixture.h"
 
 using tui::Headless;
 
 namespace {
 
-std::vector<std::string> Titles() { return {"Lighting", "Motor", "General", "Reference", "Pipe & Wire", "Setup", "Quit"}; }
+std::vector<std::string> Titles() {
+    return {"Lighting", "Motor", "General", "Reference", "Pipe & Wire", "Setup", "Quit"};
+}
 
 std::vector<std::string> Items() {
-    return {"Lighting Calcs", "@", "Motor Calcs", "@", "Box Fill & Sizing", "Junction, Pull Box -S/traight",
-            "Junction, Pull Box -Angle Or U/", "-", "Cost To O/perate", "-", "Amps, Knowing V, VA & PF",
-            "VA, Knowing V, A & PF", "-", "Amps, Knowing V, HP/, PF & EFF", "HP, Knowing V, VA, PF & EFF", "-",
-            "Voltage D/rop Calcs", "-", "Power F/actor Correction", "@", "Metal Box Capacity Table",
-            "Standard P/ull & Junction Boxes", "Standard F/use & Breaker Sizes", "-",
-            "Equipment Grounding Conductors", "Grounding Electrode Conductors", "-", "KW To Ampere Conversion",
-            "Tr/ansformer KVA & Amperes", "-", "Underground Cover Requirements", "-", "Conductor A/mpacity Table",
-            "Conductor\\T/erminal Temperatures", "@", "Conduit Selector", "Pipe & Wire Selector", "@",
-            "Color Display", "Mono Display", "@", "Quit Korvane"};
+    return {"Lighting Calcs",
+            "@",
+            "Motor Calcs",
+            "@",
+            "Box Fill & Sizing",
+            "Junction, Pull Box -S/traight",
+            "Junction, Pull Box -Angle Or U/",
+            "-",
+            "Cost To O/perate",
+            "-",
+            "Amps, Knowing V, VA & PF",
+            "VA, Knowing V, A & PF",
+            "-",
+            "Amps, Knowing V, HP/, PF & EFF",
+            "HP, Knowing V, VA, PF & EFF",
+            "-",
+            "Voltage D/rop Calcs",
+            "-",
+            "Power F/actor Correction",
+            "@",
+            "Metal Box Capacity Table",
+            "Standard P/ull & Junction Boxes",
+            "Standard F/use & Breaker Sizes",
+            "-",
+            "Equipment Grounding Conductors",
+            "Grounding Electrode Conductors",
+            "-",
+            "KW To Ampere Conversion",
+            "Tr/ansformer KVA & Amperes",
+            "-",
+            "Underground Cover Requirements",
+            "-",
+            "Conductor A/mpacity Table",
+            "Conductor\\T/erminal Temperatures",
+            "@",
+            "Conduit Selector",
+            "Pipe & Wire Selector",
+            "@",
+            "Color Display",
+            "Mono Display",
+            "@",
+            "Quit Korvane"};
 }
 
 // Runs the menu with the program's tables and returns the code, or "" if
@@ -49,24 +84,24 @@ TEST_F(MenuTest, KeysGiveTheMenuCodes) {
     const MenuCase cases[] = {
         {{key::Enter, key::Enter}, "11"},
         {{key::Right, key::Down, key::Enter}, "21"},
-        {{'G', 'O'}, "35"},                  // separators use up item numbers
-        {{'g', 'd'}, "313"},                 // hot keys compare in upper case
+        {{'G', 'O'}, "35"},   // separators use up item numbers
+        {{'g', 'd'}, "313"},  // hot keys compare in upper case
         {{'G', 'F'}, "315"},
         {{'G', 'P'}, "310"},
         {{'G', 'H'}, "311"},
-        {{'R', 'R'}, "49"},                  // "Tr/ansformer": hot key r
+        {{'R', 'R'}, "49"},  // "Tr/ansformer": hot key r
         {{'R', 'T'}, "414"},
         {{'R', 'U'}, "411"},
         {{'P', 'P'}, "52"},
         {{'S', 'C'}, "61"},
         {{'Q', 'Q'}, "71"},
         {{'G', key::Down, key::Down, key::Down, key::Enter}, "35"},  // Down skips the separator
-        {{'G', key::Up, key::Enter}, "315"},                     // Up wraps to the last item
-        {{'D', 'Q', 'Q'}, "71"},                                 // no title starts with D: nothing
-        {{'R', key::Esc, key::Enter, key::Enter}, "11"},         // Esc returns to title 1
-        {{'G', key::Right, key::Enter}, "41"},                   // Right with a drop-down open opens the next
-        {{key::Left, key::Enter, key::Enter}, "71"},             // Left wraps around the bar
-        {{key::Up, ' ', key::F(1), key::Enter, key::Enter}, "11"},  // ignored keys
+        {{'G', key::Up, key::Enter}, "315"},                         // Up wraps to the last item
+        {{'D', 'Q', 'Q'}, "71"},                                     // no title starts with D: nothing
+        {{'R', key::Esc, key::Enter, key::Enter}, "11"},             // Esc returns to title 1
+        {{'G', key::Right, key::Enter}, "41"},                       // Right with a drop-down open opens the next
+        {{key::Left, key::Enter, key::Enter}, "71"},                 // Left wraps around the bar
+        {{key::Up, ' ', key::F(1), key::Enter, key::Enter}, "11"},   // ignored keys
     };
     for (const auto& c : cases) {
         Headless h;
@@ -88,8 +123,9 @@ TEST_F(MenuTest, BarLayoutAndHighlight) {
         Choose(h);
         const std::string row = h.Row(1);
         EXPECT_EQ(row.substr(2, 8), "Lighting");
-        const std::pair<int, const char*> titles[] = {{3, "Lighting"}, {13, "Motor"}, {20, "General"}, {29, "Reference"},
-                                                     {40, "Pipe & Wire"}, {53, "Setup"}, {60, "Quit"}};
+        const std::pair<int, const char*> titles[] = {{3, "Lighting"},   {13, "Motor"},       {20, "General"},
+                                                      {29, "Reference"}, {40, "Pipe & Wire"}, {53, "Setup"},
+                                                      {60, "Quit"}};
         for (auto& t : titles) EXPECT_EQ(h.Text(1, t.first, static_cast<int>(strlen(t.second))), t.second);
         // Title 1 highlighted with one blank either side, hot key in its colour.
         EXPECT_EQ(h.At(1, 2).Attr, tui::MakeAttr(Colours.CursorFore, Colours.CursorBack));
@@ -198,12 +234,12 @@ std::string ChooseFromLimits(Headless& h) {
 
 TEST_F(MenuTest, HotKeysSearchOnFromTheCurrentEntry) {
     const MenuCase cases[] = {
-        {{'A', 'A'}, "11"},                              // the highlighted item itself first
-        {{'A', key::Down, 'A'}, "14"},                   // then downwards
-        {{'A', key::Up, 'a'}, "11"},                     // wrapping round from item 20
-        {{'A', key::Up, key::Enter}, "120"},             // item 21 is not in the menu
-        {{'A', 'L', key::Enter}, "11"},                  // so its hot key finds nothing
-        {{key::Right, 'A', key::Enter}, "31"},           // titles from the current one rightwards
+        {{'A', 'A'}, "11"},                                             // the highlighted item itself first
+        {{'A', key::Down, 'A'}, "14"},                                  // then downwards
+        {{'A', key::Up, 'a'}, "11"},                                    // wrapping round from item 20
+        {{'A', key::Up, key::Enter}, "120"},                            // item 21 is not in the menu
+        {{'A', 'L', key::Enter}, "11"},                                 // so its hot key finds nothing
+        {{key::Right, 'A', key::Enter}, "31"},                          // titles from the current one rightwards
         {{key::Right, key::Right, key::Right, 'a', key::Enter}, "11"},  // wrapping round the bar
         {{'E', key::Enter}, "41"},
     };

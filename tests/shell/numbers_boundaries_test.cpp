@@ -157,12 +157,9 @@ TEST(DecimalBoundaries, VoltsDroppedEqualToTheLimitPass) {
         ConductorSize size;
         const char* note;
     } cases[] = {
-        {100, 244, Awg1_0, "2.44 V of 244 V"},
-        {50, 122, Awg1_0, "1.22 V of 122 V"},
-        {10, 242, Awg10, "2.42 V of 242 V"},
-        {50, 245, Awg3, "2.45 V of 245 V"},
-        {100.1f, 244, Awg2_0, "2.442 V: over"},
-        {100, 243, Awg2_0, "limit 2.43 V: over"},
+        {100, 244, Awg1_0, "2.44 V of 244 V"},  {50, 122, Awg1_0, "1.22 V of 122 V"},
+        {10, 242, Awg10, "2.42 V of 242 V"},    {50, 245, Awg3, "2.45 V of 245 V"},
+        {100.1f, 244, Awg2_0, "2.442 V: over"}, {100, 243, Awg2_0, "limit 2.43 V: over"},
         {99.9f, 244, Awg1_0, "2.438 V: under"},
     };
     for (const auto& c : cases) {
@@ -276,7 +273,7 @@ TEST(DecimalBoundaries, ConduitFillEqualToTheAllowedAreaFits) {
         EXPECT_EQ(fill.TradeSize, c.trade) << c.quantity;
         if (c.percent) EXPECT_EQ(ConduitSummaryText(fill).Percent, c.percent) << c.quantity;
     }
-    EXPECT_EQ(TradeSizeIndex(3, 11.56f), 0);       // above 28.89 x .40, though within 11.56
+    EXPECT_EQ(TradeSizeIndex(3, 11.56f), 0);  // above 28.89 x .40, though within 11.56
     EXPECT_EQ(TradeSizeIndex(3, 11.5601f), 0);
     EXPECT_EQ(TradeSizeIndex(1, 15.31f), 12);  // one conductor: 28.89 x .53 holds the largest total
     EXPECT_EQ(TradeSizeIndex(1, 15.3101f), 0);
@@ -288,8 +285,8 @@ TEST(DecimalBoundaries, DesiredPowerFactorEqualToTheExistingOneIsCorrectedByNoth
     struct Case {
         Single volts, amps, kilowatts, desired;
     } cases[] = {
-        {240, 50, 10.8f, 90}, {480, 100, 43.2f, 90}, {208, 30, 4.992f, 80}, {240, 50, 9.6f, 80},
-        {240, 50, 6.36f, 53}, {240, 50, 7.8f, 65},   {240, 50, 8.52f, 71},  {240, 50, 10.56f, 88},
+        {240, 50, 10.8f, 90},  {480, 100, 43.2f, 90}, {208, 30, 4.992f, 80}, {240, 50, 9.6f, 80},
+        {240, 50, 6.36f, 53},  {240, 50, 7.8f, 65},   {240, 50, 8.52f, 71},  {240, 50, 10.56f, 88},
         {240, 50, 10.68f, 89}, {240, 50, 11.52f, 96},
     };
     for (const auto& c : cases) {

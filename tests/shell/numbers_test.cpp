@@ -35,7 +35,7 @@ TEST(Numbers, Pictures) {
         {".##", .5, ".50"},
         {"### Volts", 7, "  7 Volts"},
         {"##.##", 0, " 0.00"},
-        {"##", 2.5, " 3"},            // a half goes away from zero
+        {"##", 2.5, " 3"},  // a half goes away from zero
         {"##", 3.5, " 4"},
         {"#.#", .25, "0.3"},
         {"##.##", 99.996, "%100.00"},  // rounding carries it past the picture
@@ -90,13 +90,13 @@ TEST(Numbers, SameDecimalTakesTheBinaryResidueButNotARealStep) {
     EXPECT_TRUE(DecimalAbove(2.19f, 2));
     EXPECT_TRUE(DecimalAbove(0.61f, 0.6f));
     EXPECT_TRUE(DecimalAbove(10.01f, 10));
-    EXPECT_TRUE(DecimalAbove(11.5601f, 11.56f));   // the finest real step: conduit areas
+    EXPECT_TRUE(DecimalAbove(11.5601f, 11.56f));  // the finest real step: conduit areas
     EXPECT_TRUE(DecimalBelow(11.5599f, 11.56f));
     EXPECT_TRUE(DecimalAtLeast(1.9999998f, 2));
     EXPECT_FALSE(DecimalBelow(1.9999998f, 2));
     EXPECT_TRUE(DecimalBelow(1.99f, 2));
     EXPECT_TRUE(SameDecimal(0, 0));
-    EXPECT_FALSE(SameDecimal(0, 1e-30));          // nothing is near nothing but itself
+    EXPECT_FALSE(SameDecimal(0, 1e-30));  // nothing is near nothing but itself
     EXPECT_TRUE(SameDecimal(-3.0000001f, -3));
     const double nan = std::nan("");
     EXPECT_FALSE(SameDecimal(nan, nan));
@@ -113,10 +113,23 @@ TEST(Numbers, PictureSlotsAndSeveralValues) {
 }
 
 TEST(Numbers, FreeForm) {
-    struct { double v; const char* text; } cases[] = {
-        {15.5, " 15.5"}, {.5, " .5"}, {123, " 123"}, {-2, "-2"}, {0, " 0"},
-        {1.5e7, " 1.5E+07"}, {4.048771f, " 4.048771"}, {1.0f / 3, " .3333333"}, {-0.25, "-.25"},
-        {1234567, " 1234567"}, {-0.0, " 0"}, {12345678, " 1.234568E+07"}, {.0001, " .0001"},
+    struct {
+        double v;
+        const char* text;
+    } cases[] = {
+        {15.5, " 15.5"},
+        {.5, " .5"},
+        {123, " 123"},
+        {-2, "-2"},
+        {0, " 0"},
+        {1.5e7, " 1.5E+07"},
+        {4.048771f, " 4.048771"},
+        {1.0f / 3, " .3333333"},
+        {-0.25, "-.25"},
+        {1234567, " 1234567"},
+        {-0.0, " 0"},
+        {12345678, " 1.234568E+07"},
+        {.0001, " .0001"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberText(c.v), c.text) << c.v;
     EXPECT_EQ(NumberOnScreen(15.5), " 15.5 ");

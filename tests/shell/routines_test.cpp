@@ -36,7 +36,8 @@ TEST(Routines, ClearLinesAndBlock) {
     for (int r = 18; r <= 22; ++r) tui::PrintAt(r, 1, std::string(80, 'x'));
     tui::Colour(14, 4);
     ClearBlock(19, 21, 42, 59);
-    for (int r = 19; r <= 21; ++r) EXPECT_EQ(h.Row(r), std::string(41, 'x') + std::string(18, ' ') + std::string(21, 'x')) << r;
+    for (int r = 19; r <= 21; ++r)
+        EXPECT_EQ(h.Row(r), std::string(41, 'x') + std::string(18, ' ') + std::string(21, 'x')) << r;
     EXPECT_EQ(h.Row(18), std::string(80, 'x'));
     EXPECT_EQ(h.Row(22), std::string(80, 'x'));
     EXPECT_EQ(h.At(20, 50).Attr, tui::MakeAttr(7, 1));

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "sizing/conduit.h"
+#include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
@@ -79,16 +79,34 @@ TEST_F(ConduitFillScreen, DrawsInTheScreenColours) {
     Headless grid;
     EXPECT_FALSE(grid.Run(RunConduitFill));
     check(grid, "grid",
-          {{1, 1, 27, 7}, {1, 28, 24, 15}, {2, 2, 76, 7}, {4, 2, 76, 7}, {5, 2, 78, 7}, {6, 2, 4, 15},
-           {7, 2, 4, 7}, {6, 74, 4, 7}, {21, 2, 78, 7}, {22, 2, 77, 7}, {23, 1, 80, 7}, {24, 11, 59, 7}});
+          {{1, 1, 27, 7},
+           {1, 28, 24, 15},
+           {2, 2, 76, 7},
+           {4, 2, 76, 7},
+           {5, 2, 78, 7},
+           {6, 2, 4, 15},
+           {7, 2, 4, 7},
+           {6, 74, 4, 7},
+           {21, 2, 78, 7},
+           {22, 2, 77, 7},
+           {23, 1, 80, 7},
+           {24, 11, 59, 7}});
 
     CloseWindowsAndForm();
     Headless results;
     TypeExample(results);
     results.Key(key::F(2));
     EXPECT_FALSE(results.Run(RunConduitFill));
-    check(results, "results", {{2, 28, 24, 15}, {3, 1, 80, 7}, {5, 2, 78, 7}, {7, 2, 78, 7}, {15, 1, 80, 7},
-                               {17, 2, 78, 7}, {19, 2, 78, 7}, {21, 2, 78, 7}, {24, 2, 78, 7}});
+    check(results, "results",
+          {{2, 28, 24, 15},
+           {3, 1, 80, 7},
+           {5, 2, 78, 7},
+           {7, 2, 78, 7},
+           {15, 1, 80, 7},
+           {17, 2, 78, 7},
+           {19, 2, 78, 7},
+           {21, 2, 78, 7},
+           {24, 2, 78, 7}});
 }
 
 TEST_F(ConduitFillScreen, CurrentRowMarkFollowsTheField) {
@@ -234,7 +252,8 @@ TEST_F(ConduitFillScreen, ResultsLeaveNoTraceOnTheGrid) {
         for (int row = 1; row <= 25; ++row)
             for (int col = 1; col <= 80; ++col)
                 ASSERT_EQ(after.At(row, col), grid.Cells[(row - 1) * 80 + (col - 1)])
-                    << c.name << ": row " << row << " column " << col << "\n" << after.Dump();
+                    << c.name << ": row " << row << " column " << col << "\n"
+                    << after.Dump();
         EXPECT_EQ(tui::Scr().CursorRow(), cursorRow) << c.name;
         EXPECT_EQ(tui::Scr().CursorCol(), cursorCol) << c.name;
     }

@@ -28,14 +28,10 @@ TEST(ConduitGrid, FieldsRunDownTheColumns) {
         const char* type;
     };
     const Case cases[] = {
-        {1, 1, 1, 1, AreaGroup::TwThw, "TW, THW      "},
-        {4, 1, 4, 4, AreaGroup::TwThw, "TW, THW      "},
-        {19, 2, 4, 4, AreaGroup::ThhnThwn, "THWN, THHN   "},
-        {31, 3, 1, 1, AreaGroup::TwThw, "RHW, RHN, USE"},
-        {60, 4, 15, 15, AreaGroup::Xhhw, "XHHW         "},
-        {61, 5, 1, 16, AreaGroup::TwThw, "TW, THW      "},
-        {87, 6, 12, 27, AreaGroup::ThhnThwn, "THWN, THHN   "},
-        {105, 7, 15, 30, AreaGroup::TwThw, "RHW, RHN, USE"},
+        {1, 1, 1, 1, AreaGroup::TwThw, "TW, THW      "},       {4, 1, 4, 4, AreaGroup::TwThw, "TW, THW      "},
+        {19, 2, 4, 4, AreaGroup::ThhnThwn, "THWN, THHN   "},   {31, 3, 1, 1, AreaGroup::TwThw, "RHW, RHN, USE"},
+        {60, 4, 15, 15, AreaGroup::Xhhw, "XHHW         "},     {61, 5, 1, 16, AreaGroup::TwThw, "TW, THW      "},
+        {87, 6, 12, 27, AreaGroup::ThhnThwn, "THWN, THHN   "}, {105, 7, 15, 30, AreaGroup::TwThw, "RHW, RHN, USE"},
         {120, 8, 15, 30, AreaGroup::Xhhw, "XHHW         "},
     };
     for (const auto& c : cases) {
@@ -144,7 +140,7 @@ TEST(ConduitFill, TooLargeSummary) {
 TEST(ConduitFill, NineEntriesGiveTheLongListingLines) {
     std::vector<Single> grid(GridFields, 0);
     for (int f = 3; f <= 11; ++f) grid[f - 1] = 1;  // TW 14 AWG to 1 AWG
-    grid[10] = 12;                                   // twelve 1 AWG
+    grid[10] = 12;                                  // twelve 1 AWG
     const ConduitFill fill = CalculateConduitFill(grid);
     ASSERT_EQ(fill.Entries.size(), 9u);
     const std::vector<std::string> lines = ConduitListing(fill);

@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "sizing/conduit.h"
+#include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
 #include "tui/window.h"
+
+// The tables and case lists below are laid out by hand.
+// clang-format off
 
 using tui::Headless;
 
@@ -406,3 +409,4 @@ TEST_F(MotorScreen, HelpKeyShowsTheTemperatureLimitsAndPutsTheScreenBack) {
     EXPECT_FALSE(more.Run(RunMotorCircuit));
     EXPECT_EQ(more.Text(20, 27, 30), " 30 Amps x 125 % =  37.50 Amps");
 }
+// clang-format on

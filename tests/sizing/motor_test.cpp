@@ -151,12 +151,9 @@ TEST(MotorCalculation, OverloadMultiplier) {
         const char* text;
     };
     const Case cases[] = {
-        {1.15f, 0, 1.25f, " 27 Amps x 125 % =  33.75 Amps"},
-        {1.1f, 41, 1.15f, " 27 Amps x 115 % =  31.05 Amps"},
-        {1.1f, 0, 1.15f, " 27 Amps x 115 % =  31.05 Amps"},
-        {1.0f, 40, 1.25f, " 27 Amps x 125 % =  33.75 Amps"},
-        {1.0f, 1, 1.25f, " 27 Amps x 125 % =  33.75 Amps"},
-        {1.14f, 0, 1.15f, " 27 Amps x 115 % =  31.05 Amps"},
+        {1.15f, 0, 1.25f, " 27 Amps x 125 % =  33.75 Amps"}, {1.1f, 41, 1.15f, " 27 Amps x 115 % =  31.05 Amps"},
+        {1.1f, 0, 1.15f, " 27 Amps x 115 % =  31.05 Amps"},  {1.0f, 40, 1.25f, " 27 Amps x 125 % =  33.75 Amps"},
+        {1.0f, 1, 1.25f, " 27 Amps x 125 % =  33.75 Amps"},  {1.14f, 0, 1.15f, " 27 Amps x 115 % =  31.05 Amps"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(OverloadMultiplier(c.serviceFactor, c.rise), c.multiplier) << c.serviceFactor << " " << c.rise;
@@ -170,7 +167,8 @@ TEST(MotorCalculation, OverloadMultiplier) {
     MotorInputs odd = Example();
     odd.NameplateAmps = 2.5f;
     int16_t rating = 0;
-    EXPECT_EQ(MotorCircuitText(CalculateMotorCircuit(odd, rating)).Overload, " 2.5 Amps x 125 % =   3.13 Amps");  // 3.125: the half goes up
+    EXPECT_EQ(MotorCircuitText(CalculateMotorCircuit(odd, rating)).Overload,
+              " 2.5 Amps x 125 % =   3.13 Amps");  // 3.125: the half goes up
 }
 
 TEST(MotorCalculation, NextStandardSize) {

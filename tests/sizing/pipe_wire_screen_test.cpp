@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "sizing/conduit.h"
 #include "sizing/selections.h"
+#include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
 #include "tui/window.h"
@@ -16,7 +16,6 @@ using tui::Headless;
 namespace {
 
 struct PipeWireScreen : ScreenTest {
-
     // A list pick: function key, the cursor moved from its start to the line, Enter.
     static void Pick(Headless& h, int fkey, int from, int line) {
         h.Key(key::F(fkey));
@@ -32,14 +31,13 @@ struct PipeWireScreen : ScreenTest {
         std::string ampacity, ambient, multiplier, adjusted, quantity, size, pipe, dropped, atLoad, percent;
     };
     static Results Read(const Headless& h) {
-        return {h.Text(14, 37, 10), h.Text(16, 37, 10), h.Text(17, 37, 10), h.Text(19, 37, 10),
-                h.Text(21, 19, 10), h.Text(21, 41, 13), h.Text(21, 66, 13), h.Text(15, 69, 10),
-                h.Text(16, 69, 10), h.Text(17, 69, 10)};
+        return {h.Text(14, 37, 10), h.Text(16, 37, 10), h.Text(17, 37, 10), h.Text(19, 37, 10), h.Text(21, 19, 10),
+                h.Text(21, 41, 13), h.Text(21, 66, 13), h.Text(15, 69, 10), h.Text(16, 69, 10), h.Text(17, 69, 10)};
     }
     static bool ResultsBlank(const Headless& h) {
         const Results r = Read(h);
-        for (const std::string* s : {&r.ampacity, &r.ambient, &r.multiplier, &r.adjusted, &r.quantity, &r.size,
-                                     &r.pipe, &r.dropped, &r.atLoad, &r.percent})
+        for (const std::string* s : {&r.ampacity, &r.ambient, &r.multiplier, &r.adjusted, &r.quantity, &r.size, &r.pipe,
+                                     &r.dropped, &r.atLoad, &r.percent})
             if (s->find_first_not_of(' ') != std::string::npos) return false;
         return true;
     }
@@ -178,9 +176,9 @@ TEST_F(PipeWireScreen, DrawsInTheScreenColoursAndTheFormInWhiteOnBlack) {
         int row, col, fore, back;
     };
     const Cell cells[] = {
-        {1, 1, 7, 1},    {2, 30, 15, 1},  {10, 2, 7, 1},  {23, 1, 7, 1},  {11, 4, 7, 1},  {11, 18, 7, 1},
-        {12, 59, 7, 1},  {13, 72, 7, 1},  {14, 42, 7, 1}, {19, 40, 7, 1}, {21, 41, 7, 1}, {21, 66, 7, 1},
-        {17, 70, 7, 1},  {24, 10, 7, 1},  {5, 3, 7, 0},   {6, 67, 0, 7},
+        {1, 1, 7, 1},   {2, 30, 15, 1}, {10, 2, 7, 1},  {23, 1, 7, 1},  {11, 4, 7, 1},  {11, 18, 7, 1},
+        {12, 59, 7, 1}, {13, 72, 7, 1}, {14, 42, 7, 1}, {19, 40, 7, 1}, {21, 41, 7, 1}, {21, 66, 7, 1},
+        {17, 70, 7, 1}, {24, 10, 7, 1}, {5, 3, 7, 0},   {6, 67, 0, 7},
     };
     for (const Cell& c : cells) {
         EXPECT_EQ(h.Fore(c.row, c.col), c.fore) << c.row << "," << c.col;
@@ -276,7 +274,7 @@ TEST_F(PipeWireScreen, WireTooCoolForTheAmbientIsRefused) {
         Headless h;
         tooHot(h);
         h.Key(' ');
-        Wire(h, 6);  // 90 C
+        Wire(h, 6);     // 90 C
         Ambient(h, 9);  // 61-70 C: factor .58
         EXPECT_FALSE(h.Run(RunPipeAndWire));
         EXPECT_EQ(h.Beeps, 1);  // 90 C wire may be used even at 71-80 C
@@ -310,8 +308,8 @@ TEST_F(PipeWireScreen, NoSizeMessageRepeatsUntilASizeIsFound) {
     Wire(h, 13);    // XHHW copper 90 C
     Ambient(h, 2);
     FillFields(h, {"0", "601", "240", "100"});
-    h.Key(' ');                   // dismisses the message after the last field
-    h.Key(key::Enter).Key(' ');   // field 1 left again: the message comes back
+    h.Key(' ');                  // dismisses the message after the last field
+    h.Key(key::Enter).Key(' ');  // field 1 left again: the message comes back
     h.Keys({key::Backspace, key::Backspace, key::Backspace});
     h.Type("600").Key(key::Enter);
     EXPECT_FALSE(h.Run(RunPipeAndWire)) << h.Dump();

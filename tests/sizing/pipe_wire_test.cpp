@@ -102,13 +102,28 @@ TEST(PipeWireCalculation, SmallLoadsAreRaisedToTheMinimumSizes) {
         Single shown;
     };
     const Case cases[] = {
-        {TwCu60, 10, 3, 20},   {TwCu60, 18, 4, 25},   {TwCu60, 25, 5, 30},   {TwCu60, 35, 6, 40},
-        {ThwCu75, 10, 3, 20},  {ThwCu75, 18, 4, 25},  {ThwCu75, 25, 5, 35},  {ThwCu75, 35, 6, 50},
-        {ThhnCu90, 10, 3, 25}, {ThhnCu90, 18, 4, 30}, {ThhnCu90, 25, 5, 40}, {ThhnCu90, 35, 6, 55},
+        {TwCu60, 10, 3, 20},
+        {TwCu60, 18, 4, 25},
+        {TwCu60, 25, 5, 30},
+        {TwCu60, 35, 6, 40},
+        {ThwCu75, 10, 3, 20},
+        {ThwCu75, 18, 4, 25},
+        {ThwCu75, 25, 5, 35},
+        {ThwCu75, 35, 6, 50},
+        {ThhnCu90, 10, 3, 25},
+        {ThhnCu90, 18, 4, 30},
+        {ThhnCu90, 25, 5, 40},
+        {ThhnCu90, 35, 6, 55},
         // No aluminum 14 AWG exists; above 25 A only the search counts.
-        {ThhnAl60, 10, 4, 20}, {ThhnAl60, 18, 5, 25}, {ThhnAl60, 35, 7, 40},
-        {ThhnAl75, 10, 4, 20}, {ThhnAl75, 18, 5, 30}, {ThhnAl75, 35, 6, 40},
-        {ThhnAl90, 10, 4, 25}, {ThhnAl90, 18, 5, 35}, {ThhnAl90, 28, 5, 35},
+        {ThhnAl60, 10, 4, 20},
+        {ThhnAl60, 18, 5, 25},
+        {ThhnAl60, 35, 7, 40},
+        {ThhnAl75, 10, 4, 20},
+        {ThhnAl75, 18, 5, 30},
+        {ThhnAl75, 35, 6, 40},
+        {ThhnAl90, 10, 4, 25},
+        {ThhnAl90, 18, 5, 35},
+        {ThhnAl90, 28, 5, 35},
         {ThwnCu75, 0, 3, 20},
     };
     for (const Case& c : cases) {
@@ -143,9 +158,9 @@ TEST(PipeWireCalculation, MinimumSizeBandEdges) {
         ConductorSize minimum;
     };
     const Case cases[] = {
-        {ThwnCu75, 15, 3},    {ThwnCu75, 15.1f, 4}, {ThwnCu75, 20, 4}, {ThwnCu75, 20.1f, 5},
-        {ThwnCu75, 30, 5},    {ThwnCu75, 30.1f, 6}, {ThwnCu75, 40, 6}, {ThwnCu75, 40.1f, 0},
-        {ThhnAl60, 15, 4},    {ThhnAl60, 15.1f, 5}, {ThhnAl60, 25, 5}, {ThhnAl60, 25.1f, 0},
+        {ThwnCu75, 15, 3}, {ThwnCu75, 15.1f, 4}, {ThwnCu75, 20, 4}, {ThwnCu75, 20.1f, 5},
+        {ThwnCu75, 30, 5}, {ThwnCu75, 30.1f, 6}, {ThwnCu75, 40, 6}, {ThwnCu75, 40.1f, 0},
+        {ThhnAl60, 15, 4}, {ThhnAl60, 15.1f, 5}, {ThhnAl60, 25, 5}, {ThhnAl60, 25.1f, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(SmallLoadMinimumSize(c.wire, c.amps), c.minimum) << c.wire << " " << c.amps;
 }
@@ -207,12 +222,11 @@ TEST(PipeWireCalculation, WireSuitsAmbient) {
         bool suits;
     };
     const Case cases[] = {
-        {ThhnCu90, 9, true},   // 61-70: factor .58, code 70
-        {ThwnCu75, 10, false}, // 71-80: code 80 above the 75 C rating
-        {TwCu60, 7, true},     // 51-55: factor .41
-        {TwCu60, 8, false},    // 56-60: rating equals the code but the factor is 0
-        {ThwCu75, 8, true},
-        {ThhnAl90, 10, true},
+        {ThhnCu90, 9, true},    // 61-70: factor .58, code 70
+        {ThwnCu75, 10, false},  // 71-80: code 80 above the 75 C rating
+        {TwCu60, 7, true},      // 51-55: factor .41
+        {TwCu60, 8, false},     // 56-60: rating equals the code but the factor is 0
+        {ThwCu75, 8, true},    {ThhnAl90, 10, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WireSuitsAmbient(c.wire, AmbientCorrection[c.range].Code, c.range), c.suits)

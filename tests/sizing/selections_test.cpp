@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "sizing/selections.h"
+#include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
 #include "tui/window.h"
@@ -44,11 +44,11 @@ TEST_F(Selections, AmbientChoiceGivesCodeRangeAndShortText) {
         std::string text;
     };
     const Case cases[] = {
-        {1, 25, "21-25" + Deg + "C  =   70-77" + Deg + "F"},  {2, 30, "26-30" + Deg + "C  =   79-86" + Deg + "F"},
-        {3, 35, "31-35" + Deg + "C  =   88-95" + Deg + "F"},  {4, 40, "36-40" + Deg + "C  =  97-104" + Deg + "F"},
-        {5, 45, "41-45" + Deg + "C  = 106-113" + Deg + "F"},  {6, 50, "46-50" + Deg + "C  = 115-122" + Deg + "F"},
-        {7, 55, "51-55" + Deg + "C  = 124-131" + Deg + "F"},  {8, 60, "56-60" + Deg + "C  = 133-140" + Deg + "F"},
-        {9, 70, "61-70" + Deg + "C  = 142-158" + Deg + "F"},  {10, 80, "71-80" + Deg + "C  = 159-176" + Deg + "F"},
+        {1, 25, "21-25" + Deg + "C  =   70-77" + Deg + "F"}, {2, 30, "26-30" + Deg + "C  =   79-86" + Deg + "F"},
+        {3, 35, "31-35" + Deg + "C  =   88-95" + Deg + "F"}, {4, 40, "36-40" + Deg + "C  =  97-104" + Deg + "F"},
+        {5, 45, "41-45" + Deg + "C  = 106-113" + Deg + "F"}, {6, 50, "46-50" + Deg + "C  = 115-122" + Deg + "F"},
+        {7, 55, "51-55" + Deg + "C  = 124-131" + Deg + "F"}, {8, 60, "56-60" + Deg + "C  = 133-140" + Deg + "F"},
+        {9, 70, "61-70" + Deg + "C  = 142-158" + Deg + "F"}, {10, 80, "71-80" + Deg + "C  = 159-176" + Deg + "F"},
     };
     for (const Case& c : cases) {
         Headless h;
@@ -169,10 +169,8 @@ TEST_F(Selections, WireChoiceGivesRatingAndTexts) {
         std::string ratingText;
     };
     const Case cases[] = {
-        {1, 60, "TW   Copper  ", " 60" + Deg + "C"},
-        {7, 75, "THWN Copper  ", " 75" + Deg + "C"},
-        {13, 90, "XHHW Copper  ", " 90" + Deg + "C"},
-        {14, 60, "THHN Aluminum", " 60" + Deg + "C"},
+        {1, 60, "TW   Copper  ", " 60" + Deg + "C"},  {7, 75, "THWN Copper  ", " 75" + Deg + "C"},
+        {13, 90, "XHHW Copper  ", " 90" + Deg + "C"}, {14, 60, "THHN Aluminum", " 60" + Deg + "C"},
         {21, 90, "XHHW Aluminum", " 90" + Deg + "C"},
     };
     for (const Case& c : cases) {
@@ -198,8 +196,7 @@ TEST_F(Selections, WireListIsAsWideAsItsLastLineAndEscKeepsTheRating) {
     // 58 characters + 2, centred: inner columns 10 to 69, rows 4 to 24.
     EXPECT_EQ(h.At(3, 9).Ch, 0xDA);
     EXPECT_EQ(h.At(25, 70).Ch, 0xD9);
-    EXPECT_NE(h.Row(3).find("[     Wire Type        /    Location        /   Use @ " + Deg + "C ]"),
-              std::string::npos);
+    EXPECT_NE(h.Row(3).find("[     Wire Type        /    Location        /   Use @ " + Deg + "C ]"), std::string::npos);
     EXPECT_EQ(h.Text(4, 10, 60), " " + WireTypeLines()[0] + std::string(7, ' '));
     EXPECT_EQ(h.Back(4, 10), 7);
     EXPECT_EQ(h.Text(24, 10, 60), " " + WireTypeLines()[20] + " ");

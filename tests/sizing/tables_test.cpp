@@ -7,6 +7,9 @@
 
 #include "sizing/tables.h"
 
+// The tables and case lists below are laid out by hand.
+// clang-format off
+
 namespace {
 
 // A whole column of the conductor table, summed, catches a mistyped cell;
@@ -372,3 +375,4 @@ TEST(MotorCurrentTable, CurrentsAndVoltageGroups) {
 }
 
 }  // namespace
+// clang-format on

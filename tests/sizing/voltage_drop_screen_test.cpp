@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "tests/support/screen_fixture.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "sizing/conduit.h"
+#include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
 #include "tui/screen.h"

@@ -63,7 +63,8 @@ TEST(VoltageDrop, DropIsASingleTheRestWorkedInDouble) {
         {1, 12, 50, "   0.78 Volts", "  11.22 Volts", "   6.48 Percent"},
     };
     for (const auto& c : cases) {
-        const VoltageDropLines lines = VoltageDropText(CalculateVoltageDrop({c.feet, c.volts, c.amps, 1, Metal::Copper}));
+        const VoltageDropLines lines =
+            VoltageDropText(CalculateVoltageDrop({c.feet, c.volts, c.amps, 1, Metal::Copper}));
         EXPECT_EQ(lines.Dropped, c.dropped) << c.feet << " ft " << c.volts << " V";
         EXPECT_EQ(lines.AtLoad, c.atLoad) << c.feet << " ft " << c.volts << " V";
         EXPECT_EQ(lines.Percent, c.percent) << c.feet << " ft " << c.volts << " V";
@@ -88,7 +89,7 @@ TEST(VoltageDrop, MetalText) {
         const char* text;
         bool ok;
         Metal metal;
-    } cases[] = {{"C", true, Metal::Copper}, {"c", true, Metal::Copper}, {"A", true, Metal::Aluminum},
+    } cases[] = {{"C", true, Metal::Copper},   {"c", true, Metal::Copper}, {"A", true, Metal::Aluminum},
                  {"a", true, Metal::Aluminum}, {"", false, Metal::Copper}, {"X", false, Metal::Copper},
                  {"CA", false, Metal::Copper}};
     for (const auto& c : cases) {

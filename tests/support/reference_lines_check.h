@@ -17,9 +17,12 @@ inline std::string Cp437(const std::string& utf8) {
         const unsigned char b = utf8[i];
         char32_t cp = b;
         int extra = 0;
-        if (b >= 0xF0) cp = b & 0x07, extra = 3;
-        else if (b >= 0xE0) cp = b & 0x0F, extra = 2;
-        else if (b >= 0xC0) cp = b & 0x1F, extra = 1;
+        if (b >= 0xF0)
+            cp = b & 0x07, extra = 3;
+        else if (b >= 0xE0)
+            cp = b & 0x0F, extra = 2;
+        else if (b >= 0xC0)
+            cp = b & 0x1F, extra = 1;
         for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
         i += 1 + extra;
         const int byte = tui::UnicodeToCp437(cp);
@@ -66,8 +69,7 @@ inline void ExpectViewerRows(const tui::Headless& h, const std::vector<std::stri
     for (int i = 0; i < rows; ++i) {
         std::string want = lines[first + i - 1].substr(0, width);
         want.resize(width, ' ');
-        EXPECT_EQ(h.Text(top + i, left, width), want) << what << (what.empty() ? "" : " ") << "row " << top + i
-                                                      << "\n"
+        EXPECT_EQ(h.Text(top + i, left, width), want) << what << (what.empty() ? "" : " ") << "row " << top + i << "\n"
                                                       << h.Dump();
     }
 }

@@ -3,8 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -79,8 +79,10 @@ inline std::string FlatText(const tui::Headless& h, int firstRow, int lastRow, i
     for (int row = firstRow; row <= lastRow; ++row)
         for (char c : h.Text(row, col, width) + " ") {
             const bool blank = c == ' ' || static_cast<unsigned char>(c) >= 0xB0;
-            if (!blank) flat += c;
-            else if (!flat.empty() && flat.back() != ' ') flat += ' ';
+            if (!blank)
+                flat += c;
+            else if (!flat.empty() && flat.back() != ' ')
+                flat += ' ';
         }
     return flat;
 }

@@ -37,14 +37,14 @@ struct FakeTerminal {
     int fore = 7, back = 0;
     bool bright = false, blink = false, bold = false;
     bool cursorShown = true;
-    int shape = 0;         // DECSCUSR's number
-    int consoleSize = 0;   // the Linux console's cursor size (CSI ? n c)
+    int shape = 0;                    // DECSCUSR's number
+    int consoleSize = 0;              // the Linux console's cursor size (CSI ? n c)
     int top = 1, bottom = tui::Rows;  // the scroll region
     bool g1LineDrawing = false, shiftedOut = false;
     bool knowsOffCodes = true;  // false: an old terminal without SGR 22 and 25
     bool wide = false;
     bool bce = true;
-    bool utf8 = true;  // false: one byte a cell, in Latin-1 or ASCII
+    bool utf8 = true;                                       // false: one byte a cell, in Latin-1 or ASCII
     tui::OutputCharset charset = tui::OutputCharset::Utf8;  // what the screen is compared in
     bool lineDrawingSet = true;
     tui::CursorShapeControl shapes = tui::CursorShapeControl::Xterm;  // how the shape is told
@@ -75,20 +75,34 @@ struct FakeTerminal {
     void Sgr(const std::vector<int>& ps) {
         for (int p : ps) {
             if (!knowsOffCodes && (p == 22 || p == 25)) problems += "SGR " + std::to_string(p) + " on an old terminal;";
-            if (p == 0) { fore = 7, back = 0, bright = blink = bold = false; }
-            else if (p == 1) bold = true;
-            else if (p == 22) bold = false;
-            else if (p == 5) blink = true;
-            else if (p == 25) blink = false;
-            else if (p >= 30 && p <= 37) { fore = p - 30; bright = false; }
-            else if (p >= 90 && p <= 97) { fore = p - 90; bright = true; }
-            else if (p >= 40 && p <= 47) back = p - 40;
-            else problems += "SGR " + std::to_string(p) + ";";
+            if (p == 0) {
+                fore = 7, back = 0, bright = blink = bold = false;
+            } else if (p == 1)
+                bold = true;
+            else if (p == 22)
+                bold = false;
+            else if (p == 5)
+                blink = true;
+            else if (p == 25)
+                blink = false;
+            else if (p >= 30 && p <= 37) {
+                fore = p - 30;
+                bright = false;
+            } else if (p >= 90 && p <= 97) {
+                fore = p - 90;
+                bright = true;
+            } else if (p >= 40 && p <= 47)
+                back = p - 40;
+            else
+                problems += "SGR " + std::to_string(p) + ";";
         }
     }
 
     void Put(char32_t cp) {
-        if (row < 1 || row > tui::Rows || col < 1 || col > tui::Cols) { problems += "write off screen;"; return; }
+        if (row < 1 || row > tui::Rows || col < 1 || col > tui::Cols) {
+            problems += "write off screen;";
+            return;
+        }
         if (shiftedOut && cp >= 0x5F && cp <= 0x7E) {
             if (!g1LineDrawing) problems += "shifted out with no line-drawing set;";
             cp += LineDrawing;
@@ -106,8 +120,10 @@ struct FakeTerminal {
         } else if (b == '\n') {
             // Raw output: down one, the column kept; from the bottom of the
             // region the lines would scroll.
-            if (row == bottom || row >= tui::Rows) problems += "line feed at the bottom;";
-            else ++row;
+            if (row == bottom || row >= tui::Rows)
+                problems += "line feed at the bottom;";
+            else
+                ++row;
         } else if (b == 0x0E) {
             shiftedOut = true;
         } else if (b == 0x0F) {
@@ -123,16 +139,25 @@ struct FakeTerminal {
             unsigned char b = bytes[i];
             if (b == 0x1b) {
                 if (i + 2 < bytes.size() + 0 && (bytes[i + 1] == ')' || bytes[i + 1] == '(')) {
-                    if (bytes[i + 1] == ')') g1LineDrawing = bytes[i + 2] == '0';
-                    else if (bytes[i + 2] != 'B') problems += "G0 changed;";
+                    if (bytes[i + 1] == ')')
+                        g1LineDrawing = bytes[i + 2] == '0';
+                    else if (bytes[i + 2] != 'B')
+                        problems += "G0 changed;";
                     i += 3;
                     continue;
                 }
-                if (i + 1 >= bytes.size() || bytes[i + 1] != '[') { problems += "bare ESC;"; return; }
+                if (i + 1 >= bytes.size() || bytes[i + 1] != '[') {
+                    problems += "bare ESC;";
+                    return;
+                }
                 i += 2;
                 std::string params;
-                while (i < bytes.size() && ((bytes[i] >= 0x30 && bytes[i] <= 0x3F) || bytes[i] == ' ')) params += bytes[i++];
-                if (i >= bytes.size()) { problems += "cut sequence;"; return; }
+                while (i < bytes.size() && ((bytes[i] >= 0x30 && bytes[i] <= 0x3F) || bytes[i] == ' '))
+                    params += bytes[i++];
+                if (i >= bytes.size()) {
+                    problems += "cut sequence;";
+                    return;
+                }
                 Csi(params, bytes[i++]);
                 continue;
             }
@@ -143,7 +168,10 @@ struct FakeTerminal {
                 for (int k = 0; k < more && i + 1 < bytes.size(); ++k) cp = (cp << 6) | (bytes[++i] & 0x3F);
             }
             ++i;
-            if (cp < 0x20) { Control(static_cast<unsigned char>(cp)); continue; }
+            if (cp < 0x20) {
+                Control(static_cast<unsigned char>(cp));
+                continue;
+            }
             Put(cp);
         }
     }
@@ -177,18 +205,33 @@ struct FakeTerminal {
     }
 
     void Csi(const std::string& params, char final) {
-        if (params == "?25" && (final == 'h' || final == 'l')) { cursorShown = final == 'h'; return; }
-        if (final == 'q') { shape = params[0] - '0'; return; }
-        if (final == 'c' && !params.empty() && params[0] == '?') { consoleSize = std::stoi(params.substr(1)); return; }
+        if (params == "?25" && (final == 'h' || final == 'l')) {
+            cursorShown = final == 'h';
+            return;
+        }
+        if (final == 'q') {
+            shape = params[0] - '0';
+            return;
+        }
+        if (final == 'c' && !params.empty() && params[0] == '?') {
+            consoleSize = std::stoi(params.substr(1));
+            return;
+        }
         std::vector<int> ps(1, 0);
         for (char c : params) {
-            if (c == ';') ps.push_back(0);
-            else if (c >= '0' && c <= '9') ps.back() = ps.back() * 10 + (c - '0');
-            else problems += "odd parameter;";
+            if (c == ';')
+                ps.push_back(0);
+            else if (c >= '0' && c <= '9')
+                ps.back() = ps.back() * 10 + (c - '0');
+            else
+                problems += "odd parameter;";
         }
         int n = ps[0] ? ps[0] : 1;
         switch (final) {
-        case 'H': row = ps[0] ? ps[0] : 1; col = ps.size() > 1 && ps[1] ? ps[1] : 1; break;
+        case 'H':
+            row = ps[0] ? ps[0] : 1;
+            col = ps.size() > 1 && ps[1] ? ps[1] : 1;
+            break;
         case 'C': col = std::min(wide ? tui::Cols + 10 : tui::Cols, col + n); break;
         case 'D': col = std::max(1, col - n); break;
         case 'A': row = std::max(1, row - n); break;
@@ -216,7 +259,10 @@ struct FakeTerminal {
             break;
         case 'L':
         case 'M':
-            if (row < top || row > bottom) { problems += "IL/DL outside the region;"; break; }
+            if (row < top || row > bottom) {
+                problems += "IL/DL outside the region;";
+                break;
+            }
             ShiftLines(row, final == 'L' ? n : -n);
             ScrambleCursor();
             break;

@@ -6,15 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "shell/app.h"
 #include "tests/bench/session.h"
 #include "tests/support/screen_fixture.h"
-#include "shell/app.h"
 #include "tests/support/terminal_emulator.h"
 #include "tui/ansi_output.h"
 #include "tui/cp437.h"
 #include "tui/headless.h"
 #include "tui/screen.h"
 #include "tui/terminal.h"
+
+// The tables and case lists below are laid out by hand.
+// clang-format off
 
 namespace {
 
@@ -706,3 +709,4 @@ TEST(AnsiOutputTyping, ACharacterTypedIntoABoxCostsItsOwnByte) {
 }
 
 }  // namespace
+// clang-format on

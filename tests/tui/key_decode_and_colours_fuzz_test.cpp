@@ -112,8 +112,7 @@ std::string RandomSettingsText(std::mt19937& rng) {
         for (char& c : s) c = static_cast<char>(rng() & 0xFF);
         return s;
     }
-    default:
-        return line + line;  // two lines
+    default: return line + line;  // two lines
     }
 }
 
@@ -147,9 +146,12 @@ TEST(SettingsFuzz, AnyTextIsRefusedOrGivesASchemeThatDrawsInThePalette) {
             while (at < sgr.size()) {
                 size_t semi = sgr.find(';', at);
                 int code = std::stoi(sgr.substr(at, semi - at));
-                if ((code >= 30 && code <= 37) || (code >= 90 && code <= 97)) fore = code;
-                else if (code >= 40 && code <= 47) back = code;
-                else ASSERT_TRUE(code == 0 || code == 5) << sgr;
+                if ((code >= 30 && code <= 37) || (code >= 90 && code <= 97))
+                    fore = code;
+                else if (code >= 40 && code <= 47)
+                    back = code;
+                else
+                    ASSERT_TRUE(code == 0 || code == 5) << sgr;
                 at = semi == std::string::npos ? sgr.size() : semi + 1;
             }
             ASSERT_NE(fore, -1) << sgr;

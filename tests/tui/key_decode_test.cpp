@@ -6,6 +6,9 @@
 #include "tui/key_decode.h"
 #include "tui/keys.h"
 
+// The tables and case lists below are laid out by hand.
+// clang-format off
+
 namespace {
 
 // Feeds the bytes in one read, then lets the Esc wait run out.
@@ -198,3 +201,4 @@ TEST(KeyDecoder, ValidKeyCodes) {
 }
 
 }  // namespace
+// clang-format on

@@ -3,23 +3,23 @@
 // what it wrote and the terminal modes it left.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
-#include <functional>
 #include <poll.h>
 #include <pty.h>
-#include <exception>
-#include <string>
-#include <vector>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "tui/keys.h"
 #include "tui/screen.h"
@@ -31,9 +31,9 @@ const std::string Enter = "\x1b[?1049h";
 const std::string Leave = "\x1b[?1049l";
 
 struct PtyRun {
-    std::string output;   // everything the child wrote
-    int status = 0;       // as from waitpid
-    termios after{};      // the pty's modes once the child had ended
+    std::string output;  // everything the child wrote
+    int status = 0;      // as from waitpid
+    termios after{};     // the pty's modes once the child had ended
 };
 
 std::string ReadAll(int fd, int quietMs) {
@@ -51,8 +51,8 @@ std::string ReadAll(int fd, int quietMs) {
 // Runs body in a child on a fresh 80 x 25 pty. `input` is typed once the
 // child has taken the terminal; `whileRunning` runs in the parent then.
 PtyRun InPty(const std::function<int()>& body, const std::string& input = "",
-          const std::function<void(pid_t, int)>& whileRunning = nullptr, const char* term = "xterm-256color",
-          int rows = 25) {
+             const std::function<void(pid_t, int)>& whileRunning = nullptr, const char* term = "xterm-256color",
+             int rows = 25) {
     PtyRun r;
     winsize ws{};
     ws.ws_row = static_cast<unsigned short>(rows);
@@ -70,7 +70,10 @@ PtyRun InPty(const std::function<int()>& body, const std::string& input = "",
         dup2(slave, 1);
         int devnull = open("/dev/null", O_WRONLY);
         dup2(devnull, 2);
-        if (term) setenv("TERM", term, 1); else unsetenv("TERM");
+        if (term)
+            setenv("TERM", term, 1);
+        else
+            unsetenv("TERM");
         unsetenv("TMUX");  // the tests may themselves run inside a multiplexer
         unsetenv("STY");
         rlimit noCore{0, 0};
@@ -117,7 +120,8 @@ PtyRun InPty(const std::function<int()>& body, const std::string& input = "",
 bool Restored(const PtyRun& r) {
     size_t leave = r.output.rfind(Leave);
     return leave != std::string::npos && r.output.rfind(Enter) < leave && (r.after.c_lflag & ICANON) &&
-           (r.after.c_lflag & ECHO) && (r.after.c_iflag & ICRNL) && r.output.find("\x1b[?25h", r.output.rfind(Enter)) != std::string::npos;
+           (r.after.c_lflag & ECHO) && (r.after.c_iflag & ICRNL) &&
+           r.output.find("\x1b[?25h", r.output.rfind(Enter)) != std::string::npos;
 }
 
 // Opens the terminal, draws a screen, then leaves by `how`.
@@ -140,11 +144,16 @@ TEST(TerminalPty, EveryWayOutGivesTheTerminalBack) {
     const struct {
         const char* what;
         std::function<void(tui::Terminal&)> how;
-        int exitCode;   // -1: ends by the signal below
+        int exitCode;  // -1: ends by the signal below
         int signal;
     } cases[] = {
         {"Close", [](tui::Terminal& t) { t.Close(); }, 0, 0},
-        {"Close twice", [](tui::Terminal& t) { t.Close(); t.Close(); }, 0, 0},
+        {"Close twice",
+         [](tui::Terminal& t) {
+             t.Close();
+             t.Close();
+         },
+         0, 0},
         {"exit without Close", [](tui::Terminal&) { std::exit(3); }, 3, 0},
         // What an exception escaping main comes to (throwing here would be
         // caught by the test framework in the child).
@@ -156,8 +165,8 @@ TEST(TerminalPty, EveryWayOutGivesTheTerminalBack) {
         {"segmentation fault", [](tui::Terminal&) { raise(SIGSEGV); }, -1, SIGSEGV},
     };
     // Every other signal whose default action ends a program.
-    std::vector<int> others = {SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGXFSZ, SIGSYS, SIGTRAP,
-                               SIGVTALRM, SIGPROF, SIGPWR, SIGIO, SIGBUS, SIGFPE, SIGILL, SIGRTMIN, SIGRTMAX};
+    std::vector<int> others = {SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGXFSZ, SIGSYS,   SIGTRAP, SIGVTALRM,
+                               SIGPROF, SIGPWR,  SIGIO,   SIGBUS,  SIGFPE,  SIGILL,  SIGRTMIN, SIGRTMAX};
     for (int sig : others) {
         PtyRun r = InPty([sig] { return OpenDrawAnd([sig](tui::Terminal&) { raise(sig); }); });
         EXPECT_TRUE(Restored(r)) << strsignal(sig);
@@ -220,12 +229,15 @@ TEST(TerminalPty, RefusesUnusableTerminalsWithoutTouchingThem) {
 TEST(TerminalPty, TooSmallAsksToGrowThenShowsWhatItNeeds) {
     auto drawAndClose = [] { return OpenDrawAnd([](tui::Terminal& t) { t.Close(); }); };
     // The terminal grows when asked: the screen is drawn.
-    PtyRun grown = InPty(drawAndClose, "", [](pid_t, int master) {
-        winsize ws{};
-        ws.ws_row = 25;
-        ws.ws_col = 80;
-        ioctl(master, TIOCSWINSZ, &ws);
-    }, "xterm-256color", 24);
+    PtyRun grown = InPty(
+        drawAndClose, "",
+        [](pid_t, int master) {
+            winsize ws{};
+            ws.ws_row = 25;
+            ws.ws_col = 80;
+            ioctl(master, TIOCSWINSZ, &ws);
+        },
+        "xterm-256color", 24);
     EXPECT_NE(grown.output.find("\x1b[8;25;80t"), std::string::npos);
     EXPECT_NE(grown.output.find("KORVANE Ver. 9.0"), std::string::npos);
     EXPECT_EQ(grown.output.find("needs a terminal"), std::string::npos);
@@ -240,7 +252,8 @@ TEST(TerminalPty, TooSmallAsksToGrowThenShowsWhatItNeeds) {
                                  ws.ws_row = 25;
                                  ws.ws_col = 80;
                                  ioctl(master, TIOCSWINSZ, &ws);
-                             }, "xterm-256color", 24);
+                             },
+                             "xterm-256color", 24);
     EXPECT_TRUE(WIFSIGNALED(signalled.status) && WTERMSIG(signalled.status) == SIGTERM);
     EXPECT_NE(signalled.output.find("\x1b[8;24;80t", signalled.output.rfind(Leave)), std::string::npos);
 
@@ -252,7 +265,8 @@ TEST(TerminalPty, TooSmallAsksToGrowThenShowsWhatItNeeds) {
                 t.Close();
             });
         },
-        "", [](pid_t, int master) {
+        "",
+        [](pid_t, int master) {
             winsize ws{};
             ws.ws_row = 25;
             ws.ws_col = 80;
@@ -261,7 +275,8 @@ TEST(TerminalPty, TooSmallAsksToGrowThenShowsWhatItNeeds) {
             ws.ws_row = 40;
             ws.ws_col = 100;
             ioctl(master, TIOCSWINSZ, &ws);
-        }, "xterm-256color", 24);
+        },
+        "xterm-256color", 24);
     EXPECT_EQ(resized.output.find("\x1b[8;24;80t"), std::string::npos);
 
     // It does not: the message with both sizes, not the screen.
@@ -281,10 +296,10 @@ TEST(TerminalPty, TooSmallAsksToGrowThenShowsWhatItNeeds) {
 TEST(TerminalPty, SignalFromOutsideWhileWaitingForAKey) {
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
         PtyRun r = InPty([] { return OpenDrawAnd([](tui::Terminal& t) { t.ReadKey(); }); }, "",
-                      [sig](pid_t pid, int) {
-                          usleep(50000);
-                          kill(pid, sig);
-                      });
+                         [sig](pid_t pid, int) {
+                             usleep(50000);
+                             kill(pid, sig);
+                         });
         EXPECT_TRUE(Restored(r)) << sig;
         EXPECT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == sig) << sig;
     }
@@ -313,8 +328,9 @@ int EchoKeys() {
     for (;;) {
         int k = t.ReadKey();
         if (k == key::Esc && escMs < 0)
-            escMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                         std::chrono::steady_clock::now() - start).count());
+            escMs = static_cast<int>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                    .count());
         if (k == key::Enter) break;
         got += std::to_string(k) + ",";
     }
@@ -355,10 +371,14 @@ TEST(TerminalPty, ASequenceSplitByASlowLinkIsStillOneKey) {
     for (const auto& c : cases) {
         PtyRun r = InPty(
             [&] {
-                if (c.escdelay) setenv("ESCDELAY", c.escdelay, 1); else unsetenv("ESCDELAY");
+                if (c.escdelay)
+                    setenv("ESCDELAY", c.escdelay, 1);
+                else
+                    unsetenv("ESCDELAY");
                 return EchoKeys();
             },
-            "", [&](pid_t, int master) {
+            "",
+            [&](pid_t, int master) {
                 ssize_t w = write(master, "\x1b", 1);
                 usleep(static_cast<useconds_t>(c.gapMs) * 1000);
                 w = write(master, "[A\r", 3);
@@ -394,21 +414,24 @@ TEST(TerminalPty, SigtermEndsTheProgramWhenTheTerminalStopsReading) {
                 DrawChangingFrames(t, 0);
             });
         },
-        "", [&](pid_t pid, int) {
-                         usleep(500000);  // not reading: the terminal's buffer fills and output stalls
-                         auto sent = std::chrono::steady_clock::now();
-                         kill(pid, SIGTERM);
-                         for (int i = 0; i < 300; ++i) {
-                             siginfo_t info{};
-                             if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid) {
-                                 endedAfterMs = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                                      std::chrono::steady_clock::now() - sent).count());
-                                 return;
-                             }
-                             usleep(10000);
-                         }
-                         kill(pid, SIGKILL);
-                     });
+        "",
+        [&](pid_t pid, int) {
+            usleep(500000);  // not reading: the terminal's buffer fills and output stalls
+            auto sent = std::chrono::steady_clock::now();
+            kill(pid, SIGTERM);
+            for (int i = 0; i < 300; ++i) {
+                siginfo_t info{};
+                if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                    info.si_pid == pid) {
+                    endedAfterMs = static_cast<long>(
+                        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent)
+                            .count());
+                    return;
+                }
+                usleep(10000);
+            }
+            kill(pid, SIGKILL);
+        });
     EXPECT_GE(endedAfterMs, 0) << "still running 3 s after SIGTERM";
     EXPECT_LT(endedAfterMs, 1200);
     EXPECT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == SIGTERM) << "status " << r.status;
@@ -464,7 +487,8 @@ TEST(TerminalPty, NothingIsWrittenWhenTheScreenOnTheTerminalIsStillRight) {
         kill(pid, SIGTSTP);
         for (int i = 0; i < 20; ++i) {
             siginfo_t info{};
-            if (waitid(P_PID, static_cast<id_t>(pid), &info, WSTOPPED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid) break;
+            if (waitid(P_PID, static_cast<id_t>(pid), &info, WSTOPPED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
+                break;
             usleep(10000);
         }
         kill(pid, SIGCONT);
@@ -507,7 +531,8 @@ TEST(TerminalPty, KeysAlreadyTypedAreReadBeforeAFrameIsDrawn) {
                 t.Close();
             });
         },
-        input, [&](pid_t, int master) {
+        input,
+        [&](pid_t, int master) {
             std::string seen;
             auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
             while (seen.find("DOWNS 20") == std::string::npos && std::chrono::steady_clock::now() < until)

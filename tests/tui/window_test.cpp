@@ -36,11 +36,8 @@ TEST_F(Windows, BorderStylesAndShadows) {
         uint8_t side;
         bool shadow;
     } cases[] = {
-        {0, 'x', 'x', false},
-        {1, 0xDA, 0xB3, true},
-        {2, 0xC9, 0xBA, true},
-        {3, 0xDA, 0xB3, false},
-        {4, 0xC9, 0xBA, false},
+        {0, 'x', 'x', false},   {1, 0xDA, 0xB3, true},  {2, 0xC9, 0xBA, true},
+        {3, 0xDA, 0xB3, false}, {4, 0xC9, 0xBA, false},
     };
     for (const auto& c : cases) {
         Headless h;
@@ -61,8 +58,7 @@ TEST_F(Windows, BorderStylesAndShadows) {
         // The shadow darkens two columns right of the frame and the row
         // under it, one cell in from the left, and keeps the characters.
         const uint8_t frameRow4 = h.At(4, 22).Attr, right = h.At(6, 22).Attr, under = h.At(9, 11).Attr;
-        EXPECT_EQ(right == 0x08 && h.At(6, 23).Attr == 0x08 && under == 0x08 && h.At(9, 23).Attr == 0x08,
-                  c.shadow)
+        EXPECT_EQ(right == 0x08 && h.At(6, 23).Attr == 0x08 && under == 0x08 && h.At(9, 23).Attr == 0x08, c.shadow)
             << c.border;
         EXPECT_EQ(h.At(9, 11).Ch, 'x') << c.border;
         EXPECT_NE(frameRow4, 0x08) << c.border;
@@ -90,7 +86,8 @@ TEST_F(Windows, HandlesAndClosingAll) {
     tui::CloseWindow(0);
     EXPECT_EQ(tui::OpenWindowCount(), 0);
     EXPECT_TRUE(Cells() == before);
-    for (int16_t handle = 1; handle <= tui::MaxWindows; ++handle) ASSERT_TRUE(tui::OpenWindow(handle, Inner(5, 5, 6, 6)));
+    for (int16_t handle = 1; handle <= tui::MaxWindows; ++handle)
+        ASSERT_TRUE(tui::OpenWindow(handle, Inner(5, 5, 6, 6)));
     EXPECT_EQ(tui::FirstFreeWindow(), 0);
     tui::CloseWindow(0);
     EXPECT_TRUE(Cells() == before);
@@ -99,8 +96,9 @@ TEST_F(Windows, HandlesAndClosingAll) {
 TEST_F(Windows, RefusedHandlesAndAreas) {
     Headless h;
     const tui::WindowLayout refused[] = {Inner(1, 5, 5, 10), Inner(5, 1, 5, 10), Inner(5, 5, 25, 10),
-                                       Inner(5, 5, 5, 80), Inner(6, 5, 5, 10), Inner(5, 10, 5, 9)};
-    for (const auto& s : refused) EXPECT_FALSE(tui::OpenWindow(1, s)) << s.Top << "," << s.Left << "," << s.Bottom << "," << s.Right;
+                                         Inner(5, 5, 5, 80), Inner(6, 5, 5, 10), Inner(5, 10, 5, 9)};
+    for (const auto& s : refused)
+        EXPECT_FALSE(tui::OpenWindow(1, s)) << s.Top << "," << s.Left << "," << s.Bottom << "," << s.Right;
     EXPECT_FALSE(tui::OpenWindow(0, Inner(5, 5, 6, 6)));
     EXPECT_FALSE(tui::OpenWindow(11, Inner(5, 5, 6, 6)));
     EXPECT_EQ(tui::OpenWindowCount(), 0);
