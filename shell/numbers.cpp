@@ -187,9 +187,9 @@ std::string Picture(const std::string& picture, std::initializer_list<PictureArg
             }
             if (arg == args.end()) break;
             if (p.Kind == PicturePiece::Number) {
-                out += FormatNumberField(p.Field, arg->isText ? 0 : arg->number);
+                out += FormatNumberField(p.Field, arg->IsText ? 0 : arg->Number);
             } else {
-                std::string t = arg->isText ? arg->text : NumberText(arg->number);
+                std::string t = arg->IsText ? arg->Text : NumberText(arg->Number);
                 t.resize(p.SlotWidth, ' ');
                 out += t;
             }

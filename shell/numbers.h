@@ -47,14 +47,14 @@ std::string Picture(const std::string& picture, double value);
 // Several values (and texts for "\  \" slots) through one picture, left to
 // right; the picture is reused when the values outnumber its fields.
 struct PictureArg {
-    PictureArg(double v) : isText(false), number(v) {}
-    PictureArg(float v) : isText(false), number(v) {}
-    PictureArg(int v) : isText(false), number(v) {}
-    PictureArg(const char* t) : isText(true), number(0), text(t) {}
-    PictureArg(const std::string& t) : isText(true), number(0), text(t) {}
-    bool isText;
-    double number;
-    std::string text;
+    PictureArg(double v) : IsText(false), Number(v) {}
+    PictureArg(float v) : IsText(false), Number(v) {}
+    PictureArg(int v) : IsText(false), Number(v) {}
+    PictureArg(const char* t) : IsText(true), Number(0), Text(t) {}
+    PictureArg(const std::string& t) : IsText(true), Number(0), Text(t) {}
+    bool IsText;
+    double Number;
+    std::string Text;
 };
 std::string Picture(const std::string& picture, std::initializer_list<PictureArg> args);
 

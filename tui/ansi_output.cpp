@@ -75,34 +75,34 @@ std::string SgrFor(uint8_t attr, bool sixteenColours) {
 AnsiOutput::AnsiOutput(bool sixteenColours, bool eraseInColour)
     : AnsiOutput([&] {
           TerminalCaps caps;
-          caps.sixteenColours = sixteenColours;
-          caps.eraseInColour = eraseInColour;
+          caps.SixteenColours = sixteenColours;
+          caps.EraseInColour = eraseInColour;
           return caps;
       }()) {}
 
 AnsiOutput::AnsiOutput(const TerminalCaps& caps)
-    : sixteen_(caps.sixteenColours),
-      eraseInColour_(caps.eraseInColour),
-      eraseCharacters_(caps.eraseCharacters),
-      columnMoves_(caps.columnMoves),
-      insertLines_(caps.insertLines),
-      cursorShape_(caps.cursorShape) {
+    : sixteen_(caps.SixteenColours),
+      eraseInColour_(caps.EraseInColour),
+      eraseCharacters_(caps.EraseCharacters),
+      columnMoves_(caps.ColumnMoves),
+      insertLines_(caps.InsertLines),
+      cursorShape_(caps.CursorShape) {
     for (int b = 0; b < 256; ++b) {
         std::string bytes;
         uint8_t set = 0;
-        if (caps.charset == OutputCharset::Utf8) {
+        if (caps.Charset == OutputCharset::Utf8) {
             AppendCp437AsUtf8(bytes, static_cast<uint8_t>(b));
         } else {
-            NarrowGlyph g = Cp437ToNarrow(static_cast<uint8_t>(b), caps.charset, caps.lineDrawing);
-            bytes.assign(1, g.byte);
+            NarrowGlyph g = Cp437ToNarrow(static_cast<uint8_t>(b), caps.Charset, caps.LineDrawing);
+            bytes.assign(1, g.Byte);
             // The line-drawing set differs from ASCII only in 0x5F-0x7E:
             // capitals, digits and blanks are the same in both.
-            unsigned char u = static_cast<unsigned char>(g.byte);
-            if (g.lineDrawing)
+            unsigned char u = static_cast<unsigned char>(g.Byte);
+            if (g.LineDrawing)
                 set = 2;
-            else if (caps.lineDrawing && u >= 0x5F && u <= 0x7E)
+            else if (caps.LineDrawing && u >= 0x5F && u <= 0x7E)
                 set = 1;
-            else if (caps.lineDrawing && u >= 0x80)
+            else if (caps.LineDrawing && u >= 0x80)
                 set = 1;
         }
         glyphLen_[b] = static_cast<uint8_t>(bytes.size());
@@ -115,16 +115,16 @@ AnsiOutput::AnsiOutput(const TerminalCaps& caps)
 // or -1 when one of them is in another colour than the one in force or
 // needs the other character set (the hop would need changes of its own).
 int AnsiOutput::RewriteCost(int row, int from, int to) const {
-    if (shown_.attr < 0) return -1;
-    const Cell* cells = &shown_.cells[(row - 1) * Cols];
-    const int16_t* written = &shown_.writtenAttr[(row - 1) * Cols];
+    if (shown_.Attr < 0) return -1;
+    const Cell* cells = &shown_.Cells[(row - 1) * Cols];
+    const int16_t* written = &shown_.WrittenAttr[(row - 1) * Cols];
     int cost = 0;
     for (int c = from; c < to; ++c) {
         const Cell& cell = cells[c - 1];
         if (written[c - 1] == UnknownContent) return -1;
-        if (!LooksTheSame(cell.Ch, cell.Attr, static_cast<uint8_t>(shown_.attr))) return -1;
+        if (!LooksTheSame(cell.Ch, cell.Attr, static_cast<uint8_t>(shown_.Attr))) return -1;
         uint8_t set = glyphSet_[cell.Ch];
-        if (set && set != shown_.charset + 1) return -1;
+        if (set && set != shown_.Charset + 1) return -1;
         cost += glyphLen_[cell.Ch];
     }
     return cost;
@@ -132,20 +132,20 @@ int AnsiOutput::RewriteCost(int row, int from, int to) const {
 
 void AnsiOutput::WriteGlyph(std::string& out, int row, int col, uint8_t ch) {
     uint8_t set = glyphSet_[ch];
-    if (set && set != shown_.charset + 1) {
+    if (set && set != shown_.Charset + 1) {
         out.push_back(set == 2 ? ShiftOut : ShiftIn);
-        shown_.charset = set - 1;
+        shown_.Charset = set - 1;
     }
     if (glyphLen_[ch] == 1) {
         out.push_back(glyphBytes_[ch][0]);
     } else {
         out.append(glyphBytes_[ch], glyphLen_[ch]);
     }
-    shown_.writtenAttr[(row - 1) * Cols + col - 1] = static_cast<int16_t>(shown_.attr);
+    shown_.WrittenAttr[(row - 1) * Cols + col - 1] = static_cast<int16_t>(shown_.Attr);
     // Past the last column the cursor stays on the row (autowrap is off)
     // but its column is not the next cell: it is the last one, or the one
     // after on a terminal wider than the screen.
-    shown_.col = col < Cols ? col + 1 : 0;
+    shown_.Col = col < Cols ? col + 1 : 0;
 }
 
 // Along the row from a known column: forward by CUF or by writing the cells
@@ -159,7 +159,7 @@ int AnsiOutput::MoveAlongRow(std::string* out, int row, int from, int to) {
         int again = n < cuf ? RewriteCost(row, from, to) : -1;
         if (again >= 0 && again < cuf) {
             if (out)
-                for (int c = from; c < to; ++c) WriteGlyph(*out, row, c, shown_.cells[(row - 1) * Cols + c - 1].Ch);
+                for (int c = from; c < to; ++c) WriteGlyph(*out, row, c, shown_.Cells[(row - 1) * Cols + c - 1].Ch);
             return again;
         }
         if (out) AppendCsi(*out, n, 'C');
@@ -181,8 +181,8 @@ int AnsiOutput::MoveAlongRow(std::string* out, int row, int from, int to) {
 // after a carriage return and never from the last row, so it neither
 // scrolls nor depends on the terminal's newline translation.
 void AnsiOutput::MoveTo(std::string& out, int row, int col) {
-    if (row == shown_.row && col == shown_.col) return;
-    const int fromRow = shown_.row, fromCol = shown_.col;
+    if (row == shown_.Row && col == shown_.Col) return;
+    const int fromRow = shown_.Row, fromCol = shown_.Col;
     enum Way { Absolute, KeepColumn, ToColumn, FromFirst, Lines };
     Way best = Absolute;
     int bestCost = 3 + (row == 1 && col == 1 ? 0 : DecimalDigits(row) + (col == 1 ? 0 : 1 + DecimalDigits(col)));
@@ -249,16 +249,16 @@ void AnsiOutput::MoveTo(std::string& out, int row, int col) {
         MoveAlongRow(&out, row, 1, col);
         break;
     }
-    shown_.row = row;
-    shown_.col = col;
+    shown_.Row = row;
+    shown_.Col = col;
 }
 
 // End of the run of blanks from col that look alike (same background and
 // blinking) and can be erased together: it takes in blanks that are right
 // already between blanks that changed, and stops after the last change.
 int AnsiOutput::ErasableRunEnd(const Cell* now, int row, int col) const {
-    const Cell* shown = &shown_.cells[(row - 1) * Cols];
-    const int16_t* written = &shown_.writtenAttr[(row - 1) * Cols];
+    const Cell* shown = &shown_.Cells[(row - 1) * Cols];
+    const int16_t* written = &shown_.WrittenAttr[(row - 1) * Cols];
     int end = col + 1;
     for (int c = col + 1; c <= Cols; ++c) {
         const Cell& cell = now[c - 1];
@@ -275,18 +275,18 @@ int AnsiOutput::ErasableRunEnd(const Cell* now, int row, int col) const {
 // background: that background with the foreground in force, so that only
 // the background changes.
 uint8_t AnsiOutput::BlankAttrKeepingForeground(uint8_t attr) const {
-    return shown_.attr < 0 ? attr : static_cast<uint8_t>((attr & 0xF0) | (shown_.attr & 0x0F));
+    return shown_.Attr < 0 ? attr : static_cast<uint8_t>((attr & 0xF0) | (shown_.Attr & 0x0F));
 }
 
 void AnsiOutput::SetAttr(std::string& out, uint8_t attr) {
-    if (shown_.attr == attr) return;
-    uint8_t was = static_cast<uint8_t>(shown_.attr);
+    if (shown_.Attr == attr) return;
+    uint8_t was = static_cast<uint8_t>(shown_.Attr);
     // Older terminals know no SGR 22 and 25, so on an 8-colour terminal
     // bold or blink going off takes a full reset.
     bool offNeeded = (!(attr & 0x80) && (was & 0x80)) || ((attr & 0x0F) < 8 && (was & 0x0F) >= 8);
-    if (shown_.attr < 0 || (!sixteen_ && offNeeded)) {
+    if (shown_.Attr < 0 || (!sixteen_ && offNeeded)) {
         out += "\x1b[" + SgrFor(attr, sixteen_) + "m";
-        shown_.attr = attr;
+        shown_.Attr = attr;
         return;
     }
     // Change only what differs from the attribute in force.
@@ -310,12 +310,12 @@ void AnsiOutput::SetAttr(std::string& out, uint8_t attr) {
     }
     if (back != oldBack) add(40 + AnsiColour(back));
     out.push_back('m');
-    shown_.attr = attr;
+    shown_.Attr = attr;
 }
 
 void AnsiOutput::MarkUnknown(int row) {
-    for (int c = 1; c <= Cols; ++c) shown_.writtenAttr[(row - 1) * Cols + c - 1] = UnknownContent;
-    shown_.rowUnknown[row - 1] = true;
+    for (int c = 1; c <= Cols; ++c) shown_.WrittenAttr[(row - 1) * Cols + c - 1] = UnknownContent;
+    shown_.RowUnknown[row - 1] = true;
 }
 
 // A terminal that erases in the colours in force is cleared in the colours
@@ -324,16 +324,16 @@ void AnsiOutput::MarkUnknown(int row) {
 // belong) it is cleared in the default colours and every cell written.
 void AnsiOutput::StartFullFrame(std::string& out, const Screen& s) {
     shown_ = Shown();
-    shown_.cells.assign(Rows * Cols, Cell{});
-    shown_.writtenAttr.assign(Rows * Cols, UnknownContent);
-    shown_.rowUnknown.assign(Rows, true);
+    shown_.Cells.assign(Rows * Cols, Cell{});
+    shown_.WrittenAttr.assign(Rows * Cols, UnknownContent);
+    shown_.RowUnknown.assign(Rows, true);
     cursorShown_ = shapeShown_ = -1;
     if (glyphSet_[0xC4]) {
         // The line-drawing set is made G1 again (the terminal may have been
         // reset meanwhile) and the normal set shifted in.
         out += "\x1b)0";
         out.push_back(ShiftIn);
-        shown_.charset = 0;
+        shown_.Charset = 0;
     }
     if (!eraseInColour_ || !fillsTerminal_) {
         out += "\x1b[0m\x1b[2J";
@@ -348,9 +348,9 @@ void AnsiOutput::StartFullFrame(std::string& out, const Screen& s) {
         if (count[a] > count[most]) most = a;
     SetAttr(out, static_cast<uint8_t>(most));
     out += "\x1b[2J";
-    shown_.cells.assign(Rows * Cols, Cell{' ', static_cast<uint8_t>(most)});
-    shown_.writtenAttr.assign(Rows * Cols, AnyForeground);
-    shown_.rowUnknown.assign(Rows, false);
+    shown_.Cells.assign(Rows * Cols, Cell{' ', static_cast<uint8_t>(most)});
+    shown_.WrittenAttr.assign(Rows * Cols, AnyForeground);
+    shown_.RowUnknown.assign(Rows, false);
 }
 
 // The band of rows whose lines moved, taken whole (the terminal moves whole
@@ -360,14 +360,14 @@ bool AnsiOutput::FindLineMove(const Screen& s, LineMove& move) const {
     // Most frames change a row or two: nothing moved there.
     int changedRows = 0;
     for (int r = 1; r <= Rows && changedRows < 2; ++r)
-        if (shown_.rowUnknown[r - 1] ||
-            std::memcmp(&s.At(r, 1), &shown_.cells[(r - 1) * Cols], sizeof(Cell) * Cols) != 0)
+        if (shown_.RowUnknown[r - 1] ||
+            std::memcmp(&s.At(r, 1), &shown_.Cells[(r - 1) * Cols], sizeof(Cell) * Cols) != 0)
             ++changedRows;
     if (changedRows < 2) return false;
     uint64_t now[Rows + 1], was[Rows + 1];
     for (int r = 1; r <= Rows; ++r) {
         now[r] = RowHash(&s.At(r, 1));
-        was[r] = shown_.rowUnknown[r - 1] ? 0 : RowHash(&shown_.cells[(r - 1) * Cols]);
+        was[r] = shown_.RowUnknown[r - 1] ? 0 : RowHash(&shown_.Cells[(r - 1) * Cols]);
     }
     // What moving a row saves: the glyphs it need not write again.
     int saving[Rows + 1];
@@ -388,7 +388,7 @@ bool AnsiOutput::FindLineMove(const Screen& s, LineMove& move) const {
         int runStart = 0, gain = 0;
         for (int r = 1; r <= Rows + 1; ++r) {
             int from = r + by;
-            bool same = r <= Rows && from >= 1 && from <= Rows && !shown_.rowUnknown[from - 1] && now[r] == was[from];
+            bool same = r <= Rows && from >= 1 && from <= Rows && !shown_.RowUnknown[from - 1] && now[r] == was[from];
             if (same) {
                 if (!runStart) runStart = r, gain = 0;
                 if (now[r] != was[r]) gain += savingOf(r);
@@ -397,9 +397,9 @@ bool AnsiOutput::FindLineMove(const Screen& s, LineMove& move) const {
             if (runStart && gain > bestGain) {
                 bestGain = gain;
                 int last = r - 1;
-                move.by = by;
-                move.top = by > 0 ? runStart : runStart + by;
-                move.bottom = by > 0 ? last + by : last;
+                move.By = by;
+                move.Top = by > 0 ? runStart : runStart + by;
+                move.Bottom = by > 0 ? last + by : last;
             }
             runStart = 0;
         }
@@ -414,7 +414,7 @@ bool AnsiOutput::FindLineMove(const Screen& s, LineMove& move) const {
 // its top, or without a region, lines deleted and inserted at both ends of
 // the band so that the rows below it come back where they were.
 void AnsiOutput::MoveLines(std::string& out, const LineMove& move, uint8_t exposedAttr) {
-    const int n = move.by > 0 ? move.by : -move.by;
+    const int n = move.By > 0 ? move.By : -move.By;
     if (eraseInColour_) SetAttr(out, exposedAttr);
     auto cup = [](std::string& s, int row) {
         s += "\x1b[";
@@ -422,62 +422,62 @@ void AnsiOutput::MoveLines(std::string& out, const LineMove& move, uint8_t expos
         s.push_back('H');
     };
     std::string region;
-    if (move.top != 1 || move.bottom != Rows) {
+    if (move.Top != 1 || move.Bottom != Rows) {
         region += "\x1b[";
-        AppendNumber(region, move.top);
+        AppendNumber(region, move.Top);
         region.push_back(';');
-        AppendNumber(region, move.bottom);
+        AppendNumber(region, move.Bottom);
         region.push_back('r');
     }
-    cup(region, move.top);
-    AppendCsi(region, n, move.by > 0 ? 'M' : 'L');
-    if (move.top != 1 || move.bottom != Rows) region += "\x1b[r";
+    cup(region, move.Top);
+    AppendCsi(region, n, move.By > 0 ? 'M' : 'L');
+    if (move.Top != 1 || move.Bottom != Rows) region += "\x1b[r";
 
     std::string ends;
-    const int lowerStart = move.bottom - n + 1;
-    if (move.by > 0) {
-        cup(ends, move.top);
+    const int lowerStart = move.Bottom - n + 1;
+    if (move.By > 0) {
+        cup(ends, move.Top);
         AppendCsi(ends, n, 'M');
-        if (move.bottom != Rows) {
+        if (move.Bottom != Rows) {
             cup(ends, lowerStart);
             AppendCsi(ends, n, 'L');
         }
     } else {
-        if (move.bottom != Rows) {
+        if (move.Bottom != Rows) {
             cup(ends, lowerStart);
             AppendCsi(ends, n, 'M');
         }
-        cup(ends, move.top);
+        cup(ends, move.Top);
         AppendCsi(ends, n, 'L');
     }
     out += ends.size() < region.size() ? ends : region;
     // Setting a region homes the cursor, and IL and DL may move it to the
     // first column: it is not known after either.
-    shown_.row = shown_.col = 0;
+    shown_.Row = shown_.Col = 0;
 
     auto at = [this](int r) { return (r - 1) * Cols; };
-    if (move.by > 0) {
-        for (int r = move.top; r <= move.bottom - n; ++r) {
-            std::copy_n(&shown_.cells[at(r + n)], Cols, &shown_.cells[at(r)]);
-            std::copy_n(&shown_.writtenAttr[at(r + n)], Cols, &shown_.writtenAttr[at(r)]);
-            shown_.rowUnknown[r - 1] = shown_.rowUnknown[r + n - 1];
+    if (move.By > 0) {
+        for (int r = move.Top; r <= move.Bottom - n; ++r) {
+            std::copy_n(&shown_.Cells[at(r + n)], Cols, &shown_.Cells[at(r)]);
+            std::copy_n(&shown_.WrittenAttr[at(r + n)], Cols, &shown_.WrittenAttr[at(r)]);
+            shown_.RowUnknown[r - 1] = shown_.RowUnknown[r + n - 1];
         }
     } else {
-        for (int r = move.bottom; r >= move.top + n; --r) {
-            std::copy_n(&shown_.cells[at(r - n)], Cols, &shown_.cells[at(r)]);
-            std::copy_n(&shown_.writtenAttr[at(r - n)], Cols, &shown_.writtenAttr[at(r)]);
-            shown_.rowUnknown[r - 1] = shown_.rowUnknown[r - n - 1];
+        for (int r = move.Bottom; r >= move.Top + n; --r) {
+            std::copy_n(&shown_.Cells[at(r - n)], Cols, &shown_.Cells[at(r)]);
+            std::copy_n(&shown_.WrittenAttr[at(r - n)], Cols, &shown_.WrittenAttr[at(r)]);
+            shown_.RowUnknown[r - 1] = shown_.RowUnknown[r - n - 1];
         }
     }
-    int exposedTop = move.by > 0 ? lowerStart : move.top;
+    int exposedTop = move.By > 0 ? lowerStart : move.Top;
     for (int r = exposedTop; r < exposedTop + n; ++r) {
         if (!eraseInColour_) {
             MarkUnknown(r);
             continue;
         }
         for (int c = 0; c < Cols; ++c) {
-            shown_.cells[at(r) + c] = Cell{' ', exposedAttr};
-            shown_.writtenAttr[at(r) + c] = AnyForeground;
+            shown_.Cells[at(r) + c] = Cell{' ', exposedAttr};
+            shown_.WrittenAttr[at(r) + c] = AnyForeground;
         }
     }
 }
@@ -503,10 +503,10 @@ void AnsiOutput::WriteChangedCells(std::string& out, const Screen& s) {
     const int exactFrom = typingFrom_, exactUntil = typingUntil_;
     for (int r = 1; r <= Rows; ++r) {
         const Cell* now = &s.At(r, 1);
-        Cell* shown = &shown_.cells[(r - 1) * Cols];
-        int16_t* written = &shown_.writtenAttr[(r - 1) * Cols];
-        if (!shown_.rowUnknown[r - 1] && std::memcmp(now, shown, sizeof(Cell) * Cols) == 0) continue;
-        shown_.rowUnknown[r - 1] = false;  // every cell of unknown content is written below
+        Cell* shown = &shown_.Cells[(r - 1) * Cols];
+        int16_t* written = &shown_.WrittenAttr[(r - 1) * Cols];
+        if (!shown_.RowUnknown[r - 1] && std::memcmp(now, shown, sizeof(Cell) * Cols) == 0) continue;
+        shown_.RowUnknown[r - 1] = false;  // every cell of unknown content is written below
         int tooShortUntil = 0;
         for (int c = 1; c <= Cols; ++c) {
             const Cell& cell = now[c - 1];
@@ -522,7 +522,7 @@ void AnsiOutput::WriteChangedCells(std::string& out, const Screen& s) {
             // A blank takes the colours in force when they have its background.
             if (!IsBlank(cell.Ch) || exact) {
                 SetAttr(out, cell.Attr);
-            } else if (shown_.attr < 0 || !LooksTheSame(' ', cell.Attr, static_cast<uint8_t>(shown_.attr))) {
+            } else if (shown_.Attr < 0 || !LooksTheSame(' ', cell.Attr, static_cast<uint8_t>(shown_.Attr))) {
                 SetAttr(out, BlankAttrKeepingForeground(cell.Attr));
             }
             if (eraseInColour_ && eraseCharacters_ && IsBlank(cell.Ch) && c >= tooShortUntil && !exact) {
@@ -563,10 +563,10 @@ void AnsiOutput::PlaceCursor(std::string& out, const Screen& s) {
         // the blanks after it where typing goes on.
         int until = col + 1;
         for (int c = col + 1; c < typingUntil_; ++c)
-            if (shown_.writtenAttr[(row - 1) * Cols + c - 1] != shown_.cells[(row - 1) * Cols + c - 1].Attr)
+            if (shown_.WrittenAttr[(row - 1) * Cols + c - 1] != shown_.Cells[(row - 1) * Cols + c - 1].Attr)
                 until = c + 1;
-        const Cell* shownRow = &shown_.cells[(row - 1) * Cols];
-        if (until > col + 1 || shown_.writtenAttr[(row - 1) * Cols + col - 1] != shownRow[col - 1].Attr) {
+        const Cell* shownRow = &shown_.Cells[(row - 1) * Cols];
+        if (until > col + 1 || shown_.WrittenAttr[(row - 1) * Cols + col - 1] != shownRow[col - 1].Attr) {
             MoveTo(out, row, col);
             SetAttr(out, shownRow[col - 1].Attr);
             for (int c = col; c < until; ++c) WriteGlyph(out, row, c, shownRow[c - 1].Ch);
@@ -578,9 +578,9 @@ void AnsiOutput::PlaceCursor(std::string& out, const Screen& s) {
     if (visible != cursorShown_) out += visible ? "\x1b[?25h" : "\x1b[?25l";
     cursorShown_ = visible;
     // Anything else written to the terminal is in the normal set.
-    if (shown_.charset == 1) {
+    if (shown_.Charset == 1) {
         out.push_back(ShiftIn);
-        shown_.charset = 0;
+        shown_.Charset = 0;
     }
 }
 
@@ -601,10 +601,10 @@ std::string AnsiOutput::Frame(const Screen& s) {
         shown_ = before;
         std::string moved;
         // The lines pushed in are cleared in the colours most of them have.
-        int exposedTop = move.by > 0 ? move.bottom + 1 - move.by : move.top;
+        int exposedTop = move.By > 0 ? move.Bottom + 1 - move.By : move.Top;
         const Cell& first = s.At(exposedTop, 1);
-        uint8_t exposed = shown_.attr >= 0 && (shown_.attr & 0xF0) == (first.Attr & 0xF0)
-                              ? static_cast<uint8_t>(shown_.attr)
+        uint8_t exposed = shown_.Attr >= 0 && (shown_.Attr & 0xF0) == (first.Attr & 0xF0)
+                              ? static_cast<uint8_t>(shown_.Attr)
                               : first.Attr;
         MoveLines(moved, move, exposed);
         WriteChangedCells(moved, s);

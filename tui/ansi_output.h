@@ -47,21 +47,21 @@ public:
 private:
     // What the terminal shows, as far as it is known.
     struct Shown {
-        std::vector<Cell> cells;
+        std::vector<Cell> Cells;
         // The attribute each cell was written in (a blank's foreground may
         // differ from the cell's), or one of these:
-        std::vector<int16_t> writtenAttr;
-        std::vector<bool> rowUnknown;  // the row holds cells of unknown content
-        int row = 0, col = 0;          // where the cursor is; 0 = not known
-        int attr = -1;                 // the attribute in force; -1 = not known
-        int charset = -1;              // 0 normal, 1 line drawing shifted in; -1 = not known
+        std::vector<int16_t> WrittenAttr;
+        std::vector<bool> RowUnknown;  // the row holds cells of unknown content
+        int Row = 0, Col = 0;          // where the cursor is; 0 = not known
+        int Attr = -1;                 // the attribute in force; -1 = not known
+        int Charset = -1;              // 0 normal, 1 line drawing shifted in; -1 = not known
     };
     static constexpr int16_t AnyForeground = -1;   // erased: the foreground is up to the terminal
     static constexpr int16_t UnknownContent = -2;  // not known at all: must be written
 
-    // A band of rows whose lines moved up (by > 0) or down (by < 0).
+    // A band of rows whose lines moved up (By > 0) or down (By < 0).
     struct LineMove {
-        int top = 0, bottom = 0, by = 0;
+        int Top = 0, Bottom = 0, By = 0;
     };
 
     void StartFullFrame(std::string& out, const Screen& s);

@@ -71,52 +71,52 @@ OutputCharset CharsetOfCodeset(const std::string& codeset) {
 
 TerminalCaps CapabilitiesFor(const TerminalDescription& d) {
     TerminalCaps caps;
-    caps.sixteenColours = TerminalHasSixteenColours(d.term, d.colorterm);
+    caps.SixteenColours = TerminalHasSixteenColours(d.Term, d.Colorterm);
     // GNU screen erases in the default colours unless told otherwise, so
     // there runs of blanks are written out instead. It is known by STY, or
     // by its TERM when STY did not come through (after sudo or su, over ssh
     // from inside it); tmux calls itself screen too, and erases in colour.
-    bool tmuxDraws = StartsWith(d.term, "tmux") || (d.inTmux && !d.inScreen);
-    caps.eraseInColour = tmuxDraws || !(d.inScreen || GnuScreenType(d.term));
+    bool tmuxDraws = StartsWith(d.Term, "tmux") || (d.InTmux && !d.InScreen);
+    caps.EraseInColour = tmuxDraws || !(d.InScreen || GnuScreenType(d.Term));
     // Only the xterm kind is asked to grow; multiplexers and consoles cannot.
-    caps.canGrow = StartsWithAny(d.term, {"xterm", "rxvt", "vte", "gnome", "konsole"}) && !d.inScreen && !d.inTmux;
+    caps.CanGrow = StartsWithAny(d.Term, {"xterm", "rxvt", "vte", "gnome", "konsole"}) && !d.InScreen && !d.InTmux;
 
-    if (d.term == "linux" || StartsWith(d.term, "linux-")) {
+    if (d.Term == "linux" || StartsWith(d.Term, "linux-")) {
         // The Linux console: no alternate screen, its own cursor size.
-        caps.alternateScreen = false;
-        caps.cursorShape = CursorShapeControl::LinuxConsole;
-    } else if (!XtermLike(d.term)) {
+        caps.AlternateScreen = false;
+        caps.CursorShape = CursorShapeControl::LinuxConsole;
+    } else if (!XtermLike(d.Term)) {
         // A terminal we do not know (a VT100, an old hardware terminal, an
         // emulator by another name) gets what a VT100 understands: absolute
         // and relative moves, colours, erasing the whole screen.
-        caps.eraseCharacters = false;
-        caps.columnMoves = false;
-        caps.insertLines = false;
-        caps.alternateScreen = false;
-        caps.cursorShape = CursorShapeControl::None;
-        caps.eraseInColour = false;
+        caps.EraseCharacters = false;
+        caps.ColumnMoves = false;
+        caps.InsertLines = false;
+        caps.AlternateScreen = false;
+        caps.CursorShape = CursorShapeControl::None;
+        caps.EraseInColour = false;
         // The DEC terminals have the line-drawing set; of others we cannot tell.
-        caps.lineDrawing = StartsWith(d.term, "vt");
+        caps.LineDrawing = StartsWith(d.Term, "vt");
     }
-    caps.charset = d.codeset.empty() ? OutputCharset::Utf8 : CharsetOfCodeset(d.codeset);
+    caps.Charset = d.Codeset.empty() ? OutputCharset::Utf8 : CharsetOfCodeset(d.Codeset);
     return caps;
 }
 
 TerminalDescription DescribeTerminal() {
     TerminalDescription d;
-    d.term = Env("TERM");
-    d.colorterm = Env("COLORTERM");
-    d.inScreen = std::getenv("STY") != nullptr;
-    d.inTmux = std::getenv("TMUX") != nullptr;
+    d.Term = Env("TERM");
+    d.Colorterm = Env("COLORTERM");
+    d.InScreen = std::getenv("STY") != nullptr;
+    d.InTmux = std::getenv("TMUX") != nullptr;
     // The locale's character set, read without leaving the locale set: the
     // rest of the program works on CP437 bytes and must not see them
     // classified as some other set's letters.
     const char* was = std::setlocale(LC_CTYPE, nullptr);
     std::string saved = was ? was : "C";
     if (std::setlocale(LC_CTYPE, ""))
-        d.codeset = nl_langinfo(CODESET);
+        d.Codeset = nl_langinfo(CODESET);
     else
-        d.codeset = "ANSI_X3.4-1968";  // a locale that is not installed works as C
+        d.Codeset = "ANSI_X3.4-1968";  // a locale that is not installed works as C
     std::setlocale(LC_CTYPE, saved.c_str());
     return d;
 }
@@ -124,27 +124,27 @@ TerminalDescription DescribeTerminal() {
 std::string EnterBytes(const TerminalCaps& caps) {
     std::string s;
     // The alternate screen keeps the shell's screen for afterwards.
-    if (caps.alternateScreen) s += "\x1b[?1049h";
+    if (caps.AlternateScreen) s += "\x1b[?1049h";
     // No autowrap: a cell written at the last column must not scroll.
     s += "\x1b[?7l";
     // The cursor hidden until a frame shows it.
     s += "\x1b[?25l";
     // The line-drawing set as G1, shifted in by SO where a box line is drawn.
-    if (caps.charset != OutputCharset::Utf8 && caps.lineDrawing) s += "\x1b)0\x0f";
+    if (caps.Charset != OutputCharset::Utf8 && caps.LineDrawing) s += "\x1b)0\x0f";
     return s;
 }
 
 std::string LeaveBytes(const TerminalCaps& caps) {
     std::string s = "\x1b[0m";
-    if (caps.charset != OutputCharset::Utf8 && caps.lineDrawing) s += "\x0f";  // back to the normal set
-    switch (caps.cursorShape) {
+    if (caps.Charset != OutputCharset::Utf8 && caps.LineDrawing) s += "\x0f";  // back to the normal set
+    switch (caps.CursorShape) {
     case CursorShapeControl::Xterm: s += "\x1b[0 q"; break;
     case CursorShapeControl::LinuxConsole: s += "\x1b[?0c"; break;
     case CursorShapeControl::None: break;
     }
     s += "\x1b[?25h\x1b[?7h";
     // Without an alternate screen the last frame is cleared away.
-    s += caps.alternateScreen ? "\x1b[?1049l" : "\x1b[2J\x1b[H";
+    s += caps.AlternateScreen ? "\x1b[?1049l" : "\x1b[2J\x1b[H";
     return s;
 }
 

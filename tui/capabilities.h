@@ -19,16 +19,16 @@ enum class CursorShapeControl {
 enum class OutputCharset { Utf8, Latin1, Latin9, Ascii };
 
 struct TerminalCaps {
-    bool sixteenColours = true;   // bright foregrounds as SGR 90-97 (else bold)
-    bool eraseInColour = true;    // erasing (ECH, ED, IL, DL) fills with the background in force
-    bool canGrow = false;         // answers the xterm window-size request
-    bool eraseCharacters = true;  // knows ECH (CSI n X)
-    bool columnMoves = true;      // knows CHA and VPA (CSI n G, CSI n d)
-    bool insertLines = true;      // knows scroll regions and IL / DL (CSI t;b r, CSI n L, CSI n M)
-    bool alternateScreen = true;  // has the xterm alternate screen (CSI ? 1049 h)
-    CursorShapeControl cursorShape = CursorShapeControl::Xterm;
-    OutputCharset charset = OutputCharset::Utf8;
-    bool lineDrawing = true;  // has the DEC line-drawing set (ESC ) 0, SO / SI)
+    bool SixteenColours = true;   // bright foregrounds as SGR 90-97 (else bold)
+    bool EraseInColour = true;    // erasing (ECH, ED, IL, DL) fills with the background in force
+    bool CanGrow = false;         // answers the xterm window-size request
+    bool EraseCharacters = true;  // knows ECH (CSI n X)
+    bool ColumnMoves = true;      // knows CHA and VPA (CSI n G, CSI n d)
+    bool InsertLines = true;      // knows scroll regions and IL / DL (CSI t;b r, CSI n L, CSI n M)
+    bool AlternateScreen = true;  // has the xterm alternate screen (CSI ? 1049 h)
+    CursorShapeControl CursorShape = CursorShapeControl::Xterm;
+    OutputCharset Charset = OutputCharset::Utf8;
+    bool LineDrawing = true;  // has the DEC line-drawing set (ESC ) 0, SO / SI)
 };
 
 // False with the reason when TERM names no terminal we can drive.
@@ -40,10 +40,10 @@ bool TerminalHasSixteenColours(const std::string& term, const std::string& color
 // The capabilities of a terminal described by these environment values
 // (an unset variable is given as the empty string).
 struct TerminalDescription {
-    std::string term, colorterm;
-    bool inScreen = false;  // STY set: inside GNU screen
-    bool inTmux = false;    // TMUX set: inside tmux
-    std::string codeset;    // the locale's character set (nl_langinfo(CODESET))
+    std::string Term, Colorterm;
+    bool InScreen = false;  // STY set: inside GNU screen
+    bool InTmux = false;    // TMUX set: inside tmux
+    std::string Codeset;    // the locale's character set (nl_langinfo(CODESET))
 };
 TerminalCaps CapabilitiesFor(const TerminalDescription& d);
 // The description of the terminal this process runs on.

@@ -42,8 +42,8 @@ constexpr char16_t Glyphs[256] = {
 
 // Look-alikes people type for a few of the PC's Greek letters.
 struct Alias {
-    char32_t cp;
-    uint8_t byte;
+    char32_t Cp;
+    uint8_t Byte;
 };
 constexpr Alias Aliases[] = {
     {0x03B2, 0xE1},  // Greek beta for the sharp s that served as beta
@@ -81,7 +81,7 @@ int UnicodeToCp437(char32_t cp) {
     for (int b = 0x80; b < 256; ++b)
         if (Glyphs[b] == cp) return b;
     for (const Alias& a : Aliases)
-        if (a.cp == cp) return a.byte;
+        if (a.Cp == cp) return a.Byte;
     return -1;
 }
 
@@ -105,8 +105,8 @@ constexpr char AsciiLookAlike[257] =
 // double alike (the set has only single lines), shades as the
 // checkerboard, and a few signs (degree, plus-minus, pi, pound, dot).
 struct LineDrawingGlyph {
-    uint8_t cp437;
-    char dec;
+    uint8_t Cp437;
+    char Dec;
 };
 constexpr LineDrawingGlyph LineDrawingGlyphs[] = {
     {0x04, '`'}, {0x9C, '}'}, {0xB0, 'a'}, {0xB1, 'a'}, {0xB2, 'a'}, {0xB3, 'x'}, {0xB4, 'u'}, {0xB5, 'u'}, {0xB6, 'u'},
@@ -135,7 +135,7 @@ NarrowGlyph Cp437ToNarrow(uint8_t byte, OutputCharset set, bool hasLineDrawing) 
     if (latin && cp > 0xA0 && cp <= 0xFF) return {static_cast<char>(cp), false};
     if (hasLineDrawing)
         for (const LineDrawingGlyph& g : LineDrawingGlyphs)
-            if (g.cp437 == byte) return {g.dec, true};
+            if (g.Cp437 == byte) return {g.Dec, true};
     return {AsciiLookAlike[byte], false};
 }
 

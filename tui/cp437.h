@@ -20,8 +20,8 @@ int UnicodeToCp437(char32_t cp);
 // A glyph as one byte of a one-byte character set: the byte, and whether
 // it is a character of the DEC line-drawing set (shifted in with SO).
 struct NarrowGlyph {
-    char byte;
-    bool lineDrawing;
+    char Byte;
+    bool LineDrawing;
 };
 // How a CP437 glyph is shown where the terminal takes one byte per cell:
 // the same character where the set has it (Latin-1 has the degree sign,

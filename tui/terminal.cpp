@@ -20,7 +20,7 @@ bool Terminal::Open(std::string& error) {
         return false;
     }
     TerminalDescription described = DescribeTerminal();
-    if (!TerminalTypeUsable(described.term, error)) return false;
+    if (!TerminalTypeUsable(described.Term, error)) return false;
     if (!modes::ReadModes(error) || !modes::MakeWakePipe(error)) return false;
 
     caps_ = CapabilitiesFor(described);
@@ -62,7 +62,7 @@ bool Terminal::Fits() const { return rows_ >= Rows && cols_ >= Cols; }
 
 // Asks the terminal to grow to at least 80 x 25 and gives it a moment.
 void Terminal::AskToGrow() {
-    if (!caps_.canGrow) return;
+    if (!caps_.CanGrow) return;
     const int rows = rows_ > Rows ? rows_ : Rows, cols = cols_ > Cols ? cols_ : Cols;
     modes::NoteGrowRequest(rows_, cols_, rows, cols);
     modes::WriteFrame("\x1b[8;" + std::to_string(rows) + ";" + std::to_string(cols) + "t");

@@ -61,8 +61,8 @@ struct FakeTerminal {
         if (ch == 0) ch = ' ';
         if (charset == tui::OutputCharset::Utf8) return tui::Cp437ToUnicode(ch);
         tui::NarrowGlyph g = tui::Cp437ToNarrow(ch, charset, lineDrawingSet);
-        unsigned char b = static_cast<unsigned char>(g.byte);
-        return g.lineDrawing ? LineDrawing + b : b;
+        unsigned char b = static_cast<unsigned char>(g.Byte);
+        return g.LineDrawing ? LineDrawing + b : b;
     }
 
     Shown& At(int r, int c) { return cells[(r - 1) * tui::Cols + c - 1]; }

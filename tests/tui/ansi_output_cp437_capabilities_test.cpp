@@ -404,22 +404,22 @@ TEST(TerminalCapabilities, DecidedFromTermAndWhereTheProgramRuns) {
     };
     for (const auto& c : cases) {
         tui::TerminalDescription d;
-        d.term = c.term;
-        d.inScreen = c.sty;
-        d.inTmux = c.tmux;
+        d.Term = c.term;
+        d.InScreen = c.sty;
+        d.InTmux = c.tmux;
         tui::TerminalCaps caps = tui::CapabilitiesFor(d);
         std::string name = std::string(c.term) + (c.sty ? " STY" : "") + (c.tmux ? " TMUX" : "");
-        EXPECT_EQ(caps.eraseInColour, c.eraseInColour) << name;
-        EXPECT_EQ(caps.alternateScreen, c.alternateScreen) << name;
-        EXPECT_EQ(caps.insertLines, c.insertLines) << name;
-        EXPECT_EQ(caps.eraseCharacters, c.eraseCharacters) << name;
-        EXPECT_EQ(caps.cursorShape, c.cursor) << name;
+        EXPECT_EQ(caps.EraseInColour, c.eraseInColour) << name;
+        EXPECT_EQ(caps.AlternateScreen, c.alternateScreen) << name;
+        EXPECT_EQ(caps.InsertLines, c.insertLines) << name;
+        EXPECT_EQ(caps.EraseCharacters, c.eraseCharacters) << name;
+        EXPECT_EQ(caps.CursorShape, c.cursor) << name;
         std::string enterLeave = tui::EnterBytes(caps) + tui::LeaveBytes(caps);
         if (c.cursor != CursorShapeControl::Xterm) EXPECT_EQ(enterLeave.find(" q"), std::string::npos) << name;
         if (!c.alternateScreen) EXPECT_EQ(enterLeave.find("1049"), std::string::npos) << name;
     }
     tui::TerminalDescription console;
-    console.term = "linux";
+    console.Term = "linux";
     EXPECT_NE(tui::LeaveBytes(tui::CapabilitiesFor(console)).find("\x1b[?0c"), std::string::npos);
 }
 
@@ -456,14 +456,14 @@ TEST(Cp437, OneByteGlyphsForTerminalsWithoutUtf8) {
     };
     for (const auto& c : cases) {
         tui::NarrowGlyph g = tui::Cp437ToNarrow(c.byte, c.set, c.lineDrawing);
-        EXPECT_EQ(g.byte, c.want) << int(c.byte) << " in set " << int(c.set);
-        EXPECT_EQ(g.lineDrawing, c.wantLineDrawing) << int(c.byte);
+        EXPECT_EQ(g.Byte, c.want) << int(c.byte) << " in set " << int(c.set);
+        EXPECT_EQ(g.LineDrawing, c.wantLineDrawing) << int(c.byte);
     }
     // Never a control byte, in any set: each glyph is one printable cell.
     for (OutputCharset set : {OutputCharset::Latin1, OutputCharset::Latin9, OutputCharset::Ascii})
         for (bool ld : {false, true})
             for (int b = 0; b < 256; ++b) {
-                unsigned char got = static_cast<unsigned char>(tui::Cp437ToNarrow(static_cast<uint8_t>(b), set, ld).byte);
+                unsigned char got = static_cast<unsigned char>(tui::Cp437ToNarrow(static_cast<uint8_t>(b), set, ld).Byte);
                 bool printable = (got >= 0x20 && got < 0x7F) || (set != OutputCharset::Ascii && got >= 0xA0);
                 EXPECT_TRUE(printable) << b << " -> " << int(got);
             }
@@ -482,9 +482,9 @@ std::vector<TerminalKind> TerminalKinds() {
     std::vector<TerminalKind> kinds;
     auto add = [&kinds](const char* name, const char* term, bool sty, const char* codeset) {
         tui::TerminalDescription d;
-        d.term = term;
-        d.inScreen = sty;
-        d.codeset = codeset;
+        d.Term = term;
+        d.InScreen = sty;
+        d.Codeset = codeset;
         kinds.push_back({name, tui::CapabilitiesFor(d)});
     };
     add("xterm", "xterm-256color", false, "UTF-8");
@@ -499,12 +499,12 @@ std::vector<TerminalKind> TerminalKinds() {
 
 FakeTerminal TerminalFor(const tui::TerminalCaps& caps) {
     FakeTerminal term;
-    term.bce = caps.eraseInColour;
-    term.utf8 = caps.charset == tui::OutputCharset::Utf8;
-    term.charset = caps.charset;
-    term.lineDrawingSet = caps.lineDrawing;
-    term.shapes = caps.cursorShape;
-    term.knowsOffCodes = caps.sixteenColours;
+    term.bce = caps.EraseInColour;
+    term.utf8 = caps.Charset == tui::OutputCharset::Utf8;
+    term.charset = caps.Charset;
+    term.lineDrawingSet = caps.LineDrawing;
+    term.shapes = caps.CursorShape;
+    term.knowsOffCodes = caps.SixteenColours;
     return term;
 }
 
@@ -515,11 +515,11 @@ std::string Forbidden(const tui::TerminalCaps& caps, const std::string& bytes) {
         size_t end = i + 2;
         while (end < bytes.size() && !(bytes[end] >= 0x40 && bytes[end] <= 0x7E)) ++end;
         char final = end < bytes.size() ? bytes[end] : 0;
-        if (!caps.eraseCharacters && final == 'X') found += "ECH;";
-        if (caps.cursorShape != tui::CursorShapeControl::Xterm && final == 'q' && bytes[end - 1] == ' ')
+        if (!caps.EraseCharacters && final == 'X') found += "ECH;";
+        if (caps.CursorShape != tui::CursorShapeControl::Xterm && final == 'q' && bytes[end - 1] == ' ')
             found += "DECSCUSR;";
-        if (!caps.columnMoves && (final == 'G' || final == 'd')) found += "CHA/VPA;";
-        if (!caps.insertLines && (final == 'L' || final == 'M' || final == 'r')) found += "IL/DL;";
+        if (!caps.ColumnMoves && (final == 'G' || final == 'd')) found += "CHA/VPA;";
+        if (!caps.InsertLines && (final == 'L' || final == 'M' || final == 'r')) found += "IL/DL;";
     }
     return found;
 }
@@ -559,8 +559,8 @@ TEST(AnsiOutputMoves, AOneLineScrollMovesTheLinesAndWritesOnlyTheNewOne) {
             // over 1 000.
             // GNU screen's new lines come in the default colours, so their
             // blanks are written too.
-            size_t perLine = kind.caps.eraseInColour ? 90 : 120;
-            size_t limit = kind.caps.insertLines ? perLine * (step < 0 ? 1 : step) : 2000;
+            size_t perLine = kind.caps.EraseInColour ? 90 : 120;
+            size_t limit = kind.caps.InsertLines ? perLine * (step < 0 ? 1 : step) : 2000;
             EXPECT_LE(bytes.size(), limit) << name << ": " << Visible(bytes);
         }
 }
@@ -665,7 +665,7 @@ TEST(AnsiOutputFullFrame, ClearedInTheScreensColourThenOnlyWhatIsNotBlank) {
         std::string bytes = out.Frame(tui::Scr());
         term.Run(bytes);
         EXPECT_EQ(term.Differences(tui::Scr()), "") << kind.name;
-        if (kind.caps.eraseInColour) EXPECT_LE(bytes.size(), 1300u) << kind.name;
+        if (kind.caps.EraseInColour) EXPECT_LE(bytes.size(), 1300u) << kind.name;
         // Invalidated (after a suspend), the same again.
         out.Invalidate();
         EXPECT_EQ(out.Frame(tui::Scr()), bytes) << kind.name;
