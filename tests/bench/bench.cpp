@@ -55,22 +55,22 @@ bool Blank(uint8_t ch) { return ch == ' ' || ch == 0; }
 
 // What a frame's bytes are spent on.
 struct Spent {
-    long text = 0, moves = 0, colours = 0, erases = 0, other = 0;
+    long Text = 0, Moves = 0, Colours = 0, Erases = 0, Other = 0;
     void Add(const std::string& bytes) {
         size_t i = 0;
         while (i < bytes.size()) {
             if (bytes[i] != '\x1b') {
-                ++text, ++i;
+                ++Text, ++i;
                 continue;
             }
             size_t end = i + 2;
             while (end < bytes.size() && !(bytes[end] >= 0x40 && bytes[end] <= 0x7E)) ++end;
             long n = static_cast<long>(end + 1 - i);
             char final = end < bytes.size() ? bytes[end] : 0;
-            if (final == 'm') colours += n;
-            else if (final == 'X') erases += n;
-            else if (std::strchr("HCDGdABEF", final) && bytes[i + 2] != '?') moves += n;
-            else other += n;
+            if (final == 'm') Colours += n;
+            else if (final == 'X') Erases += n;
+            else if (std::strchr("HCDGdABEF", final) && bytes[i + 2] != '?') Moves += n;
+            else Other += n;
             i = end + 1;
         }
     }
@@ -83,8 +83,8 @@ class SessionRun : public tui::Headless {
 public:
     enum Mode { Logic, Encode, Measure };
     SessionRun(const bench::Script& script, Mode mode, bool sixteen, bool erase = true)
-        : keyTimes(script.keys.size(), 0.0), follower_(script), mode_(mode), out_(sixteen, erase) {
-        for (int k : script.keys) Key(k);
+        : KeyTimes(script.Keys.size(), 0.0), follower_(script), mode_(mode), out_(sixteen, erase) {
+        for (int k : script.Keys) Key(k);
     }
 
     void Flush(const tui::Screen& s) override {
@@ -95,7 +95,7 @@ public:
             return;
         }
         if (frames_++ == 0) {
-            firstBytes = static_cast<long>(bytes.size());
+            FirstBytes = static_cast<long>(bytes.size());
         } else {
             long least = 0;
             for (int r = 1; r <= tui::Rows; ++r)
@@ -104,44 +104,44 @@ public:
                     const tui::Cell& was = last_[(r - 1) * tui::Cols + c - 1];
                     if (now == was) continue;
                     if (Blank(now.Ch) && Blank(was.Ch) && (now.Attr & 0xF0) == (was.Attr & 0xF0)) {
-                        ++unseenChanges;  // a blank's foreground does not show
+                        ++UnseenChanges;  // a blank's foreground does not show
                         continue;
                     }
-                    ++changedCells;
+                    ++ChangedCells;
                     std::string glyph;
                     tui::AppendCp437AsUtf8(glyph, now.Ch);
                     least += static_cast<long>(glyph.size());
                 }
-            written += static_cast<long>(bytes.size());
-            leastBytes += least;
-            spent.Add(bytes);
-            ++flushes;
+            Written += static_cast<long>(bytes.size());
+            LeastBytes += least;
+            SpentOn.Add(bytes);
+            ++Flushes;
         }
         last_.assign(&s.At(1, 1), &s.At(1, 1) + tui::Rows * tui::Cols);
     }
 
     int ReadKey() override {
-        if (timeKeys && KeysRead > 0) keyTimes[KeysRead - 1] = Seconds(CLOCK_THREAD_CPUTIME_ID) - lastKey_;
+        if (TimeKeys && KeysRead > 0) KeyTimes[KeysRead - 1] = Seconds(CLOCK_THREAD_CPUTIME_ID) - lastKey_;
         if (mode_ == Measure) Check();
         int k = Headless::ReadKey();
-        if (timeKeys) lastKey_ = Seconds(CLOCK_THREAD_CPUTIME_ID);
+        if (TimeKeys) lastKey_ = Seconds(CLOCK_THREAD_CPUTIME_ID);
         return k;
     }
 
-    long firstBytes = 0, written = 0, leastBytes = 0, changedCells = 0, unseenChanges = 0, flushes = 0;
-    Spent spent;
-    bool timeKeys = false;
-    std::vector<double> keyTimes;  // processor time from each key to the next read
-    std::string failure;
+    long FirstBytes = 0, Written = 0, LeastBytes = 0, ChangedCells = 0, UnseenChanges = 0, Flushes = 0;
+    Spent SpentOn;
+    bool TimeKeys = false;
+    std::vector<double> KeyTimes;  // processor time from each key to the next read
+    std::string Failure;
 
 private:
     void Check() {
         std::string lacking = follower_.AtKey(static_cast<size_t>(KeysRead), Dump());
-        if (failure.empty() && !lacking.empty()) {
-            failure = lacking + ":\n";
+        if (Failure.empty() && !lacking.empty()) {
+            Failure = lacking + ":\n";
             for (int r = 1; r <= tui::Rows; ++r) {
-                for (unsigned char ch : Row(r)) tui::AppendCp437AsUtf8(failure, ch);
-                failure += '\n';
+                for (unsigned char ch : Row(r)) tui::AppendCp437AsUtf8(Failure, ch);
+                Failure += '\n';
             }
         }
     }
@@ -166,8 +166,8 @@ void Reset(bool colour) {
 bool RunOnce(SessionRun& run, bool colour) {
     Reset(colour);
     bool returned = run.Run(RunKorvane);
-    if (!run.failure.empty()) {
-        std::fprintf(stderr, "session went astray: %s\n", run.failure.c_str());
+    if (!run.Failure.empty()) {
+        std::fprintf(stderr, "session went astray: %s\n", run.Failure.c_str());
         return false;
     }
     if (!returned || run.Pending() != 0) {
@@ -181,8 +181,8 @@ bool RunOnce(SessionRun& run, bool colour) {
 // the median session and the quickest (the least disturbed by the rest of
 // the machine), each divided by the keystrokes.
 struct CpuFigures {
-    double median = 0, least = 0;
-    int sessions = 0;
+    double Median = 0, Least = 0;
+    int Sessions = 0;
 };
 
 CpuFigures CpuPerKey(const bench::Script& script, SessionRun::Mode mode, bool colour) {
@@ -192,7 +192,7 @@ CpuFigures CpuPerKey(const bench::Script& script, SessionRun::Mode mode, bool co
         SessionRun run(script, mode, true);
         double before = Seconds(CLOCK_PROCESS_CPUTIME_ID);
         RunOnce(run, colour);
-        times.push_back((Seconds(CLOCK_PROCESS_CPUTIME_ID) - before) / static_cast<double>(script.keys.size()));
+        times.push_back((Seconds(CLOCK_PROCESS_CPUTIME_ID) - before) / static_cast<double>(script.Keys.size()));
     } while (Seconds(CLOCK_PROCESS_CPUTIME_ID) - start < 1.0 || times.size() < 5);
     std::sort(times.begin(), times.end());
     return {times[times.size() / 2], times.front(), static_cast<int>(times.size())};
@@ -221,7 +221,7 @@ int SessionBench() {
     const bench::Script script = bench::Session();
 
     std::printf("session: %zu keystrokes, every calculator with its worked example, reference tables paged\n",
-                script.keys.size());
+                script.Keys.size());
     std::printf("minimum = the UTF-8 bytes of the glyphs of the cells that look different from the last\n"
                 "          frame: a new character, background or blinking, or a new foreground on a glyph\n"
                 "          (a blank whose foreground alone changed looks the same and is not counted);\n"
@@ -229,23 +229,23 @@ int SessionBench() {
     std::printf("written = every byte the terminal output makes for those frames (moves, colours,\n"
                 "          cursor shape and visibility included); the first frame is counted apart\n");
     const struct {
-        bool colour, sixteen, erase;
+        bool Colour, Sixteen, Erase;
     } cases[] = {{false, true, true}, {true, true, true}, {true, false, true}, {true, true, false}};
     for (const auto& c : cases) {
-        SessionRun run(script, SessionRun::Measure, c.sixteen, c.erase);
-        if (!RunOnce(run, c.colour)) return 1;
-        double ratio = run.leastBytes ? double(run.written) / double(run.leastBytes) : 0.0;
-        std::printf("\n%s scheme, %s terminal%s: first frame %ld bytes\n", c.colour ? "colour" : "mono",
-                    c.sixteen ? "16-colour" : "8-colour", c.erase ? "" : ", erasing (ECH) off", run.firstBytes);
+        SessionRun run(script, SessionRun::Measure, c.Sixteen, c.Erase);
+        if (!RunOnce(run, c.Colour)) return 1;
+        double ratio = run.LeastBytes ? double(run.Written) / double(run.LeastBytes) : 0.0;
+        std::printf("\n%s scheme, %s terminal%s: first frame %ld bytes\n", c.Colour ? "colour" : "mono",
+                    c.Sixteen ? "16-colour" : "8-colour", c.Erase ? "" : ", erasing (ECH) off", run.FirstBytes);
         std::printf("  %ld frames, %ld cells changed (and %ld unseen changes of blanks), minimum %ld bytes,\n"
                     "  written %ld bytes: %.3fx the minimum (target 1.2x: %s)\n",
-                    run.flushes, run.changedCells, run.unseenChanges, run.leastBytes, run.written, ratio,
+                    run.Flushes, run.ChangedCells, run.UnseenChanges, run.LeastBytes, run.Written, ratio,
                     ratio <= 1.2 ? "met" : "not met");
         std::printf("  per keystroke: %.1f bytes written, %.1f minimum, %.1f cells changed\n",
-                    double(run.written) / double(run.flushes), double(run.leastBytes) / double(run.flushes),
-                    double(run.changedCells) / double(run.flushes));
+                    double(run.Written) / double(run.Flushes), double(run.LeastBytes) / double(run.Flushes),
+                    double(run.ChangedCells) / double(run.Flushes));
         std::printf("  spent on: text %ld, cursor moves %ld, colours %ld, erasing %ld, cursor shape/visibility %ld\n",
-                    run.spent.text, run.spent.moves, run.spent.colours, run.spent.erases, run.spent.other);
+                    run.SpentOn.Text, run.SpentOn.Moves, run.SpentOn.Colours, run.SpentOn.Erases, run.SpentOn.Other);
     }
 
     std::printf("\nprocessor time per keystroke (CLOCK_PROCESS_CPUTIME_ID; median session of those run in 1 s):\n");
@@ -254,25 +254,25 @@ int SessionBench() {
         CpuFigures full = CpuPerKey(script, SessionRun::Encode, colour);
         std::printf("  %s scheme: the program alone %.2f us (quickest session %.2f, %d sessions);\n"
                     "               with the terminal output %.2f us (quickest %.2f, %d sessions)\n",
-                    colour ? "colour" : "mono  ", logic.median * 1e6, logic.least * 1e6, logic.sessions,
-                    full.median * 1e6, full.least * 1e6, full.sessions);
+                    colour ? "colour" : "mono  ", logic.Median * 1e6, logic.Least * 1e6, logic.Sessions,
+                    full.Median * 1e6, full.Least * 1e6, full.Sessions);
     }
 
     // The slowest single keystroke: for each key the least time over the
     // repetitions (the noise of the machine only adds), then the largest.
     for (SessionRun::Mode mode : {SessionRun::Logic, SessionRun::Encode}) {
-        std::vector<double> best(script.keys.size(), 1e9);
+        std::vector<double> best(script.Keys.size(), 1e9);
         for (int i = 0; i < 50; ++i) {
             SessionRun run(script, mode, true);
-            run.timeKeys = true;
+            run.TimeKeys = true;
             RunOnce(run, true);
-            for (size_t k = 0; k < best.size(); ++k) best[k] = std::min(best[k], run.keyTimes[k]);
+            for (size_t k = 0; k < best.size(); ++k) best[k] = std::min(best[k], run.KeyTimes[k]);
         }
         best.pop_back();  // the last key ends the program: no read follows it
         size_t worst = static_cast<size_t>(std::max_element(best.begin(), best.end()) - best.begin());
         std::printf("  slowest keystroke, colour scheme, %s: %.1f us (key %zu, %s; least of 50 sessions)\n",
                     mode == SessionRun::Logic ? "the program alone" : "with the terminal output", best[worst] * 1e6,
-                    worst + 1, KeyName(script.keys[worst]));
+                    worst + 1, KeyName(script.Keys[worst]));
     }
 
     std::remove("korvane9.ini");
@@ -448,9 +448,9 @@ double CpuNanoseconds(pid_t pid) {
 }
 
 struct ProcessFigures {
-    long firstFrame = 0, down = 0, up = 0, twentyDowns = 0, winch = 0, cont = 0, stopCont = 0, digit = 0;
-    double cpuPerKeyUs = 0, latencyMedianMs = 0, latencySlowestMs = 0, syscallsPerKey = -1;
-    int keys = 0;
+    long FirstFrame = 0, Down = 0, Up = 0, TwentyDowns = 0, Winch = 0, Cont = 0, StopCont = 0, Digit = 0;
+    double CpuPerKeyUs = 0, LatencyMedianMs = 0, LatencySlowestMs = 0, SyscallsPerKey = -1;
+    int Keys = 0;
 };
 
 // Starts strace counting the system calls of pid; its output goes to file.
@@ -491,30 +491,30 @@ bool MeasureProcess(const char* program, const char* dir, ProcessFigures& f) {
     pid_t pid = Start(program, dir, master);
     if (pid < 0) return false;
     auto last = std::chrono::steady_clock::now();
-    f.firstFrame = DrainTimed(master, 300, last);
+    f.FirstFrame = DrainTimed(master, 300, last);
     auto send = [&](const char* bytes) {
         if (write(master, bytes, std::strlen(bytes)) < 0) return -1L;
         return DrainTimed(master, 150, last);
     };
     send("R");
     send("A");
-    f.down = send("\x1b[B");
-    f.up = send("\x1b[A");
+    f.Down = send("\x1b[B");
+    f.Up = send("\x1b[A");
     std::string downs;
     for (int i = 0; i < 20; ++i) downs += "\x1b[B";
-    f.twentyDowns = send(downs.c_str());
+    f.TwentyDowns = send(downs.c_str());
     send("\x1b");
     kill(pid, SIGWINCH);
-    f.winch = DrainTimed(master, 200, last);
+    f.Winch = DrainTimed(master, 200, last);
     kill(pid, SIGCONT);
-    f.cont = DrainTimed(master, 200, last);
+    f.Cont = DrainTimed(master, 200, last);
     kill(pid, SIGSTOP);
     usleep(50000);
     kill(pid, SIGCONT);
-    f.stopCont = DrainTimed(master, 300, last);
+    f.StopCont = DrainTimed(master, 300, last);
     send("G");
     send("D");
-    f.digit = send("1");
+    f.Digit = send("1");
     send("\x1b");
 
     // Keys one at a time, each answered before the next: the menus, a
@@ -542,19 +542,19 @@ bool MeasureProcess(const char* program, const char* dir, ProcessFigures& f) {
     };
     double before = CpuNanoseconds(pid);
     run(true);
-    f.cpuPerKeyUs = double(CpuNanoseconds(pid) - before) / 1000.0 / double(keys.size());
-    f.keys = static_cast<int>(keys.size());
+    f.CpuPerKeyUs = double(CpuNanoseconds(pid) - before) / 1000.0 / double(keys.size());
+    f.Keys = static_cast<int>(keys.size());
     std::sort(latencies.begin(), latencies.end());
     if (!latencies.empty()) {
-        f.latencyMedianMs = latencies[latencies.size() / 2];
-        f.latencySlowestMs = latencies.back();
+        f.LatencyMedianMs = latencies[latencies.size() / 2];
+        f.LatencySlowestMs = latencies.back();
     }
     std::string counts = std::string(dir) + "/strace.out";
     pid_t tracer = StartCounting(pid, counts);
     if (tracer > 0) {
         run(false);
         long calls = CountedCalls(tracer, counts);
-        if (calls >= 0) f.syscallsPerKey = double(calls) / double(keys.size());
+        if (calls >= 0) f.SyscallsPerKey = double(calls) / double(keys.size());
     }
 
     send("Q");
@@ -584,21 +584,21 @@ int ProcessBench(const char* program, const char* peer) {
         if (havePeer) std::printf("%-46s %9ld %9ld %s\n", name, a, b, limit);
         else std::printf("%-46s %9ld %9s %s\n", name, a, "", limit);
     };
-    row("first frame", ours.firstFrame, theirs.firstFrame, "about 1200");
-    row("one-line scroll in a reference table, Down", ours.down, theirs.down, "82-257");
-    row("one-line scroll in a reference table, Up", ours.up, theirs.up, "82-257");
-    row("20 Down keys arriving in one read", ours.twentyDowns, theirs.twentyDowns, "one frame");
-    row("SIGWINCH with the size unchanged", ours.winch, theirs.winch, "0");
-    row("SIGCONT without a stop", ours.cont, theirs.cont, "0");
-    row("SIGSTOP + SIGCONT", ours.stopCont, theirs.stopCont, "0");
-    row("a digit typed into a box", ours.digit, theirs.digit, "1");
+    row("first frame", ours.FirstFrame, theirs.FirstFrame, "about 1200");
+    row("one-line scroll in a reference table, Down", ours.Down, theirs.Down, "82-257");
+    row("one-line scroll in a reference table, Up", ours.Up, theirs.Up, "82-257");
+    row("20 Down keys arriving in one read", ours.TwentyDowns, theirs.TwentyDowns, "one frame");
+    row("SIGWINCH with the size unchanged", ours.Winch, theirs.Winch, "0");
+    row("SIGCONT without a stop", ours.Cont, theirs.Cont, "0");
+    row("SIGSTOP + SIGCONT", ours.StopCont, theirs.StopCont, "0");
+    row("a digit typed into a box", ours.Digit, theirs.Digit, "1");
     std::printf("\nper key, %d keys each answered before the next (menus, a drop-down, a table scrolled):\n",
-                ours.keys);
+                ours.Keys);
     auto perKey = [](const char* who, const ProcessFigures& f) {
-        std::printf("  %-8s processor time %.1f us (user and system, /proc/PID/schedstat); ", who, f.cpuPerKeyUs);
-        if (f.syscallsPerKey >= 0) std::printf("%.1f system calls (strace -c); ", f.syscallsPerKey);
+        std::printf("  %-8s processor time %.1f us (user and system, /proc/PID/schedstat); ", who, f.CpuPerKeyUs);
+        if (f.SyscallsPerKey >= 0) std::printf("%.1f system calls (strace -c); ", f.SyscallsPerKey);
         else std::printf("system calls not counted (no strace); ");
-        std::printf("key to last byte %.2f ms median, %.2f ms slowest\n", f.latencyMedianMs, f.latencySlowestMs);
+        std::printf("key to last byte %.2f ms median, %.2f ms slowest\n", f.LatencyMedianMs, f.LatencySlowestMs);
     };
     perKey("KORVANE", ours);
     if (havePeer) perKey("ncurses", theirs);

@@ -29,12 +29,12 @@ public:
         set_escdelay(25);
         // The keys as terminals send them outside keypad mode too.
         const struct {
-            const char* seq;
-            int code;
+            const char* Seq;
+            int Code;
         } keys[] = {{"\x1b[A", KEY_UP},   {"\x1b[B", KEY_DOWN}, {"\x1b[C", KEY_RIGHT},  {"\x1b[D", KEY_LEFT},
                     {"\x1b[H", KEY_HOME}, {"\x1b[F", KEY_END},  {"\x1b[5~", KEY_PPAGE}, {"\x1b[6~", KEY_NPAGE},
                     {"\x1b[2~", KEY_IC},  {"\x1b[3~", KEY_DC}};
-        for (const auto& k : keys) define_key(k.seq, k.code);
+        for (const auto& k : keys) define_key(k.Seq, k.Code);
         start_color();
         sixteen_ = COLORS >= 16;
         // One pair per PC foreground and background.

@@ -16,20 +16,20 @@
 namespace bench {
 
 struct Script {
-    std::vector<int> keys;
+    std::vector<int> Keys;
     // (number of keys read so far, text on the screen at that moment)
-    std::vector<std::pair<size_t, std::string>> checks;
+    std::vector<std::pair<size_t, std::string>> Checks;
 
     Script& K(std::initializer_list<int> ks) {
-        keys.insert(keys.end(), ks);
+        Keys.insert(Keys.end(), ks);
         return *this;
     }
     Script& Times(int n, int k) {
-        keys.insert(keys.end(), static_cast<size_t>(n), k);
+        Keys.insert(Keys.end(), static_cast<size_t>(n), k);
         return *this;
     }
     Script& Type(const char* text) {
-        for (const char* c = text; *c; ++c) keys.push_back(static_cast<unsigned char>(*c));
+        for (const char* c = text; *c; ++c) Keys.push_back(static_cast<unsigned char>(*c));
         return *this;
     }
     Script& Fields(std::initializer_list<const char*> texts) {
@@ -37,7 +37,7 @@ struct Script {
         return *this;
     }
     Script& See(const char* text) {
-        checks.emplace_back(keys.size(), text);
+        Checks.emplace_back(Keys.size(), text);
         return *this;
     }
     // Picks from a list opened by a function key: `downs` times Down, Enter.
@@ -54,10 +54,10 @@ public:
     explicit Follower(const Script& s) : script_(s) {}
     std::string AtKey(size_t keysRead, const std::string& screen) {
         std::string lacking;
-        for (; next_ < script_.checks.size() && script_.checks[next_].first == keysRead; ++next_)
-            if (lacking.empty() && screen.find(script_.checks[next_].second) == std::string::npos)
+        for (; next_ < script_.Checks.size() && script_.Checks[next_].first == keysRead; ++next_)
+            if (lacking.empty() && screen.find(script_.Checks[next_].second) == std::string::npos)
                 lacking = "after key " + std::to_string(keysRead) + " the screen lacks \"" +
-                          script_.checks[next_].second + "\"";
+                          script_.Checks[next_].second + "\"";
         return lacking;
     }
 

@@ -69,9 +69,9 @@ TEST_F(BoxFillScreen, DrawsTitleLabelsHelpAndForm) {
     EXPECT_EQ(h.At(13, 79).Ch, 0xD9);
     EXPECT_EQ(h.At(14, 4).Attr, tui::MakeAttr(Colours.ScreenFore, Colours.ScreenBack));
     const struct {
-        int row, col;
-        const char* prompt;
-        int width;
+        int Row, Col;
+        const char* Prompt;
+        int Width;
     } fields[] = {
         {6, 4, "Quantity of # 18:", 2},
         {7, 4, "Quantity of # 16:", 2},
@@ -87,7 +87,7 @@ TEST_F(BoxFillScreen, DrawsTitleLabelsHelpAndForm) {
         {11, 31, "Are there any Grounding Conductors .. [Y/N]", 1},
         {12, 31, "Any Isolated Ground Conductors ...... [Y/N]", 1},
     };
-    for (const auto& f : fields) ExpectField(h, f.row, f.col, f.prompt, f.width);
+    for (const auto& f : fields) ExpectField(h, f.Row, f.Col, f.Prompt, f.Width);
     EXPECT_EQ(h.Text(6, 31, 43), std::string(43, ' '));  // row 1 on the right stays free
     // The cursor waits in field 1.
     EXPECT_EQ(tui::Scr().CursorRow(), 6);
@@ -96,9 +96,9 @@ TEST_F(BoxFillScreen, DrawsTitleLabelsHelpAndForm) {
 
 TEST_F(BoxFillScreen, ResultsAfterEveryField) {
     struct Case {
-        const char* name;
-        void (*keys)(Headless&);
-        std::vector<std::string> results;
+        const char* Name;
+        void (*Keys)(Headless&);
+        std::vector<std::string> Results;
     };
     const Case cases[] = {
         {"empty field 1 left",
@@ -145,16 +145,16 @@ TEST_F(BoxFillScreen, ResultsAfterEveryField) {
         ResetScreenState();
         Colours = ColourSchemeColour;
         Headless h;
-        c.keys(h);
-        EXPECT_FALSE(h.Run(RunBoxFill)) << c.name;
-        for (int row : ResultRows) EXPECT_EQ(h.At(row, 74).Attr, tui::MakeAttr(7, 1)) << c.name << ", row " << row;
+        c.Keys(h);
+        EXPECT_FALSE(h.Run(RunBoxFill)) << c.Name;
+        for (int row : ResultRows) EXPECT_EQ(h.At(row, 74).Attr, tui::MakeAttr(7, 1)) << c.Name << ", row " << row;
         std::vector<std::string> got = Results(h);
         for (size_t i = 0; i < got.size(); ++i) {
-            std::string want = c.results[i];
+            std::string want = c.Results[i];
             want.resize(11, ' ');
-            EXPECT_EQ(got[i], want) << c.name << ", row " << ResultRows[i];
+            EXPECT_EQ(got[i], want) << c.Name << ", row " << ResultRows[i];
         }
-        EXPECT_EQ(tui::OpenWindowCount(), 1) << c.name;  // the form alone
+        EXPECT_EQ(tui::OpenWindowCount(), 1) << c.Name;  // the form alone
     }
 }
 
@@ -184,9 +184,9 @@ TEST_F(BoxFillScreen, DeviceQuestionPopUp) {
 
 TEST_F(BoxFillScreen, GroundQuestionPopUps) {
     const struct {
-        int field;
-        const char* title;
-        const char* question;
+        int Field;
+        const char* Title;
+        const char* Question;
     } cases[] = {
         {12, "[ Equipment Ground Conductors ]", "Size Of Largest Equipment Ground Conductor In Box :"},
         {13, "[ Isolated Ground Conductors ]", "Size Of Largest Isolated Ground Conductor In Box :"},
@@ -194,22 +194,22 @@ TEST_F(BoxFillScreen, GroundQuestionPopUps) {
     for (const auto& c : cases) {
         ResetScreenState();
         Headless h;
-        SkipTo(h, c.field);
+        SkipTo(h, c.Field);
         h.Type("y").Key(key::Enter);  // lower case asks too
         EXPECT_FALSE(h.Run(RunBoxFill));
-        EXPECT_TRUE(tui::WindowIsOpen(2)) << c.field;
-        EXPECT_NE(h.Row(15).find(c.title), std::string::npos) << h.Dump();
-        EXPECT_EQ(h.Text(17, 11, static_cast<int>(std::string(c.question).size())), c.question);
+        EXPECT_TRUE(tui::WindowIsOpen(2)) << c.Field;
+        EXPECT_NE(h.Row(15).find(c.Title), std::string::npos) << h.Dump();
+        EXPECT_EQ(h.Text(17, 11, static_cast<int>(std::string(c.Question).size())), c.Question);
     }
 }
 
 TEST_F(BoxFillScreen, SizeAnswersOutsideTheSevenBeep) {
     struct Case {
-        const char* name;
-        std::vector<std::string> answers;  // each followed by Enter; "\x1B" is Esc
-        int beeps;
-        bool stillAsking;
-        const char* straps;
+        const char* Name;
+        std::vector<std::string> Answers;  // each followed by Enter; "\x1B" is Esc
+        int Beeps;
+        bool StillAsking;
+        const char* Straps;
     };
     const Case cases[] = {
         {"7 asked again", {"7"}, 1, true, ""},         {"7 then 6", {"7", "6"}, 1, false, " 10.00"},
@@ -221,20 +221,20 @@ TEST_F(BoxFillScreen, SizeAnswersOutsideTheSevenBeep) {
         Headless h;
         SkipTo(h, 8);
         h.Type("1").Key(key::Enter);
-        for (const std::string& a : c.answers) {
+        for (const std::string& a : c.Answers) {
             if (a == "\x1B")
                 h.Key(key::Esc);
             else
                 h.Type(a).Key(key::Enter);
         }
-        EXPECT_FALSE(h.Run(RunBoxFill)) << c.name;
-        EXPECT_EQ(h.Beeps, c.beeps) << c.name;
-        EXPECT_EQ(tui::WindowIsOpen(2), c.stillAsking) << c.name;
-        if (c.stillAsking) {
-            EXPECT_EQ(h.Text(17, 63, 4), "[  ]") << c.name;  // drawn empty again
+        EXPECT_FALSE(h.Run(RunBoxFill)) << c.Name;
+        EXPECT_EQ(h.Beeps, c.Beeps) << c.Name;
+        EXPECT_EQ(tui::WindowIsOpen(2), c.StillAsking) << c.Name;
+        if (c.StillAsking) {
+            EXPECT_EQ(h.Text(17, 63, 4), "[  ]") << c.Name;  // drawn empty again
         } else {
-            EXPECT_EQ(h.Text(17, 69, 6), c.straps) << c.name;
-            EXPECT_EQ(h.Text(7, 75, 1), "1") << c.name;  // the count stays
+            EXPECT_EQ(h.Text(17, 69, 6), c.Straps) << c.Name;
+            EXPECT_EQ(h.Text(7, 75, 1), "1") << c.Name;  // the count stays
         }
     }
 }
@@ -285,12 +285,12 @@ TEST_F(BoxFillScreen, GroundsFollowTheirFields) {
 
 TEST_F(BoxFillScreen, FieldsRefuseWhatTheirTypeRefuses) {
     const struct {
-        const char* name;
-        int field;
-        const char* typed;
-        int row, col;
-        const char* shown;
-        int beeps;
+        const char* Name;
+        int Field;
+        const char* Typed;
+        int Row, Col;
+        const char* Shown;
+        int Beeps;
     } cases[] = {
         {"quantity takes digits only", 1, "a-.7", 6, 22, "7  ", 0},
         {"quantity at most two digits", 1, "123", 6, 22, "12 ", 1},
@@ -300,11 +300,11 @@ TEST_F(BoxFillScreen, FieldsRefuseWhatTheirTypeRefuses) {
     for (const auto& c : cases) {
         ResetScreenState();
         Headless h;
-        SkipTo(h, c.field);
-        h.Type(c.typed);
-        EXPECT_FALSE(h.Run(RunBoxFill)) << c.name;
-        EXPECT_EQ(h.Text(c.row, c.col, static_cast<int>(std::string(c.shown).size())), c.shown) << c.name;
-        EXPECT_EQ(h.Beeps, c.beeps) << c.name;
+        SkipTo(h, c.Field);
+        h.Type(c.Typed);
+        EXPECT_FALSE(h.Run(RunBoxFill)) << c.Name;
+        EXPECT_EQ(h.Text(c.Row, c.Col, static_cast<int>(std::string(c.Shown).size())), c.Shown) << c.Name;
+        EXPECT_EQ(h.Beeps, c.Beeps) << c.Name;
     }
 
     // A letter other than y or n is refused on leaving: beep, no move.

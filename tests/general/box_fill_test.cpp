@@ -16,19 +16,19 @@ BoxFillInputs WithQuantities(std::initializer_list<Single> q) {
 
 TEST(BoxFill, ConductorAllowanceBySizeText) {
     const struct {
-        const char* size;
-        Single inches;
+        const char* Size;
+        Single Inches;
     } cases[] = {
         {"18", 1.50f}, {"16", 1.75f}, {"14", 2.00f}, {"12", 2.25f}, {"10", 2.50f}, {"8", 3.00f}, {"6", 5.00f},
         {"", 0},       {"4", 0},      {"08", 0},     {" 8", 0},     {"-99", 0},    {"0", 0},     {"7", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(ConductorAllowance(c.size), c.inches) << '"' << c.size << '"';
+    for (const auto& c : cases) EXPECT_EQ(ConductorAllowance(c.Size), c.Inches) << '"' << c.Size << '"';
 }
 
 TEST(BoxFill, LargestAllowanceIsTheLargestSizePresent) {
     const struct {
-        BoxFillInputs in;
-        Single largest;
+        BoxFillInputs In;
+        Single Largest;
     } cases[] = {
         {WithQuantities({}), 0},
         {WithQuantities({3}), 1.50f},
@@ -36,7 +36,7 @@ TEST(BoxFill, LargestAllowanceIsTheLargestSizePresent) {
         {WithQuantities({0, 0, 4, 0, 0, 0, 1}), 5.00f},
         {WithQuantities({9, 9, 9, 9, 9, 1, 0}), 3.00f},
     };
-    for (const auto& c : cases) EXPECT_EQ(LargestAllowance(c.in.Quantities), c.largest);
+    for (const auto& c : cases) EXPECT_EQ(LargestAllowance(c.In.Quantities), c.Largest);
 }
 
 TEST(BoxFill, TotalsOfTheWorkedBox) {
@@ -56,17 +56,17 @@ TEST(BoxFill, TotalsOfTheWorkedBox) {
 
 TEST(BoxFill, FittingsCountOnceEachByTheLargestConductor) {
     const struct {
-        BoxFillInputs in;
-        Single fittings;
+        BoxFillInputs In;
+        Single Fittings;
     } cases[] = {
         {WithQuantities({0, 0, 0, 0, 5}), 7.50f},         // three kinds, #10 only
         {WithQuantities({}), 0},                          // three kinds, no conductors
         {WithQuantities({0, 0, 6, 0, 0, 0, 1}), 15.00f},  // #6 with #14: every fitting 5.00
     };
     for (const auto& c : cases) {
-        BoxFillInputs in = c.in;
+        BoxFillInputs in = c.In;
         in.Hickeys = in.CableClamps = in.FixtureStuds = true;
-        EXPECT_EQ(ComputeBoxFill(in).FittingVolume, c.fittings);
+        EXPECT_EQ(ComputeBoxFill(in).FittingVolume, c.Fittings);
     }
     BoxFillInputs one = WithQuantities({0, 0, 6, 0, 0, 0, 1});
     one.FixtureStuds = true;
@@ -75,9 +75,9 @@ TEST(BoxFill, FittingsCountOnceEachByTheLargestConductor) {
 
 TEST(BoxFill, StrapsCountDoubleAndOnlyAsFarAsTheCount) {
     const struct {
-        Single count;
-        std::vector<std::string> sizes;
-        Single straps;
+        Single Count;
+        std::vector<std::string> Sizes;
+        Single Straps;
     } cases[] = {
         {3, {"14", "12", "6"}, 2 * (2.00f + 2.25f + 5.00f)},
         {3, {"", "", ""}, 0},  // a cancelled question clears every answer
@@ -88,11 +88,11 @@ TEST(BoxFill, StrapsCountDoubleAndOnlyAsFarAsTheCount) {
     };
     for (const auto& c : cases) {
         BoxFillInputs in;
-        in.StrapCount = c.count;
-        in.DeviceSizes = c.sizes;
+        in.StrapCount = c.Count;
+        in.DeviceSizes = c.Sizes;
         const BoxFillTotals t = ComputeBoxFill(in);
-        EXPECT_EQ(t.StrapVolume, c.straps) << c.count;
-        EXPECT_EQ(t.TotalVolume, c.straps);
+        EXPECT_EQ(t.StrapVolume, c.Straps) << c.Count;
+        EXPECT_EQ(t.TotalVolume, c.Straps);
     }
 }
 
@@ -124,9 +124,9 @@ TEST(BoxFill, StateRules) {
     EXPECT_FALSE(AsksDeviceSizes(7, 3));
 
     const struct {
-        int changed;
-        const char* text;
-        GroundChange change;
+        int Changed;
+        const char* Text;
+        GroundChange Change;
     } cases[] = {
         {EquipmentGroundField, "Y", GroundChange::Ask},   {EquipmentGroundField, "y", GroundChange::Ask},
         {EquipmentGroundField, "n", GroundChange::Clear}, {EquipmentGroundField, "N", GroundChange::Clear},
@@ -134,18 +134,18 @@ TEST(BoxFill, StateRules) {
         {IsolatedGroundField, "Y", GroundChange::None},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GroundFieldChange(c.changed, EquipmentGroundField, c.text), c.change) << c.changed << c.text;
+        EXPECT_EQ(GroundFieldChange(c.Changed, EquipmentGroundField, c.Text), c.Change) << c.Changed << c.Text;
 }
 
 TEST(BoxFill, SizeAnswers) {
     const struct {
-        const char* answer;
-        SizeAnswerKind kind;
+        const char* Answer;
+        SizeAnswerKind Kind;
     } cases[] = {
         {"18", SizeAnswerKind::Taken},    {"6", SizeAnswerKind::Taken},     {"8", SizeAnswerKind::Taken},
         {"-99", SizeAnswerKind::Cancel},  {"", SizeAnswerKind::Cancel},     {"0", SizeAnswerKind::Cancel},
         {"7", SizeAnswerKind::AskAgain},  {"4", SizeAnswerKind::AskAgain},  {"08", SizeAnswerKind::AskAgain},
         {"ab", SizeAnswerKind::AskAgain}, {" 6", SizeAnswerKind::AskAgain},
     };
-    for (const auto& c : cases) EXPECT_EQ(ClassifySizeAnswer(c.answer), c.kind) << '"' << c.answer << '"';
+    for (const auto& c : cases) EXPECT_EQ(ClassifySizeAnswer(c.Answer), c.Kind) << '"' << c.Answer << '"';
 }

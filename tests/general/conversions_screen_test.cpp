@@ -32,12 +32,12 @@ const std::string MoveHelp = "\x18  \x19  To Move,       ESC To Quit";
 
 TEST_F(ConversionScreen, TitlesLabelsAndFormsOfTheFourVariants) {
     struct Case {
-        const char* choice;
-        const char* title;
-        const char* label;
-        const char* field3;
-        int formBottom;  // inner bottom row of the form window
-        int field3Width;
+        const char* Choice;
+        const char* Title;
+        const char* Label;
+        const char* Field3;
+        int FormBottom;  // inner bottom row of the form window
+        int Field3Width;
     } cases[] = {
         {"37", "Amperes When Volts, VA And PF Are Known",
          "Amperage Of Load:", "Enter VA or Watts of Load .............. :", 14, 5},
@@ -51,36 +51,36 @@ TEST_F(ConversionScreen, TitlesLabelsAndFormsOfTheFourVariants) {
     for (const auto& c : cases) {
         SetUp();
         tui::Headless h;
-        EXPECT_FALSE(Run(h, c.choice));
-        std::string title = c.title;
+        EXPECT_FALSE(Run(h, c.Choice));
+        std::string title = c.Title;
         int col = static_cast<int>(h.Row(2).find(title));
-        EXPECT_EQ(col + 1, RoundHalfEven(2 + 38.5 - static_cast<double>(title.size()) / 2.0)) << c.choice;
-        EXPECT_EQ(h.Fore(2, col + 1), 15) << c.choice;
-        EXPECT_EQ(h.Text(24, 24, static_cast<int>(MoveHelp.size())), MoveHelp) << c.choice;
-        int row = ResultRow(c.choice);
-        EXPECT_EQ(h.Text(row, 25, 17), c.label) << c.choice;
-        EXPECT_EQ(h.Text(row, 42, 37), std::string(37, ' ')) << c.choice;  // no result yet
-        ExpectField(h, 12, 16, c.field3, c.field3Width, c.choice);
+        EXPECT_EQ(col + 1, RoundHalfEven(2 + 38.5 - static_cast<double>(title.size()) / 2.0)) << c.Choice;
+        EXPECT_EQ(h.Fore(2, col + 1), 15) << c.Choice;
+        EXPECT_EQ(h.Text(24, 24, static_cast<int>(MoveHelp.size())), MoveHelp) << c.Choice;
+        int row = ResultRow(c.Choice);
+        EXPECT_EQ(h.Text(row, 25, 17), c.Label) << c.Choice;
+        EXPECT_EQ(h.Text(row, 42, 37), std::string(37, ' ')) << c.Choice;  // no result yet
+        ExpectField(h, 12, 16, c.Field3, c.Field3Width, c.Choice);
         if (row == 19) {
-            ExpectField(h, 8, 16, "Is Load Single or 3 Phase ........ [1/3] :", 1, c.choice);
-            ExpectField(h, 10, 16, "Voltage of Load ........................ :", 3, c.choice);
-            ExpectField(h, 14, 16, "Enter Percent Power Factor of Load ..... :", 3, c.choice);
+            ExpectField(h, 8, 16, "Is Load Single or 3 Phase ........ [1/3] :", 1, c.Choice);
+            ExpectField(h, 10, 16, "Voltage of Load ........................ :", 3, c.Choice);
+            ExpectField(h, 14, 16, "Enter Percent Power Factor of Load ..... :", 3, c.Choice);
         } else {
-            ExpectField(h, 8, 16, "Is Motor Single or 3 Phase ...... [1/3] :", 1, c.choice);
-            ExpectField(h, 10, 16, "Voltage of Motor ...................... :", 3, c.choice);
-            ExpectField(h, 14, 16, "Percent Power Factor of Motor ......... :", 2, c.choice);
-            ExpectField(h, 16, 16, "Percent Efficiency of Motor ........... :", 2, c.choice);
+            ExpectField(h, 8, 16, "Is Motor Single or 3 Phase ...... [1/3] :", 1, c.Choice);
+            ExpectField(h, 10, 16, "Voltage of Motor ...................... :", 3, c.Choice);
+            ExpectField(h, 14, 16, "Percent Power Factor of Motor ......... :", 2, c.Choice);
+            ExpectField(h, 16, 16, "Percent Efficiency of Motor ........... :", 2, c.Choice);
         }
-        EXPECT_EQ(h.At(7, 14).Ch, 0xC9) << c.choice;
-        EXPECT_EQ(h.At(c.formBottom + 1, 14).Ch, 0xC8) << c.choice;
+        EXPECT_EQ(h.At(7, 14).Ch, 0xC9) << c.Choice;
+        EXPECT_EQ(h.At(c.FormBottom + 1, 14).Ch, 0xC8) << c.Choice;
     }
 }
 
 TEST_F(ConversionScreen, Results) {
     struct Case {
-        const char* choice;
-        std::initializer_list<const char*> typed;
-        const char* result;
+        const char* Choice;
+        std::initializer_list<const char*> Typed;
+        const char* Result;
     } cases[] = {
         {"37", {"1", "120", "1200", "100"}, "   10.00"},     {"37", {"3", "208", "10000", "90"}, "   30.88"},
         {"38", {"3", "480", "10", "80"}, "     6643.20"},    {"38", {"1", "120", "10", "100"}, "     1200.00"},
@@ -92,16 +92,16 @@ TEST_F(ConversionScreen, Results) {
         SetUp();
         Colours = ColourSchemeColour;
         tui::Headless h;
-        FillFields(h, c.typed);
-        EXPECT_FALSE(Run(h, c.choice));
-        std::string expected = c.result;
-        int row = ResultRow(c.choice);
+        FillFields(h, c.Typed);
+        EXPECT_FALSE(Run(h, c.Choice));
+        std::string expected = c.Result;
+        int row = ResultRow(c.Choice);
         // Label and result in the screen's colours.
-        EXPECT_EQ(h.At(row, 25).Attr, tui::MakeAttr(7, 1)) << c.choice;
-        EXPECT_EQ(h.At(row, 42 + static_cast<int>(expected.size())).Attr, tui::MakeAttr(7, 1)) << c.choice;
+        EXPECT_EQ(h.At(row, 25).Attr, tui::MakeAttr(7, 1)) << c.Choice;
+        EXPECT_EQ(h.At(row, 42 + static_cast<int>(expected.size())).Attr, tui::MakeAttr(7, 1)) << c.Choice;
         EXPECT_EQ(h.Text(row, 43, static_cast<int>(expected.size()) + 1), expected + " ")
-            << c.choice << " " << expected;
-        EXPECT_EQ(h.Beeps, 0) << c.choice;
+            << c.Choice << " " << expected;
+        EXPECT_EQ(h.Beeps, 0) << c.Choice;
     }
 }
 
@@ -133,13 +133,13 @@ TEST_F(ConversionScreen, ShorterResultLeavesNoDigitsBehind) {
 
 TEST_F(ConversionScreen, FieldsRefuseAnswersAndCharactersOutsideTheirRules) {
     struct Case {
-        const char* what;
-        const char* choice;
-        std::initializer_list<const char*> typed;  // each ended by Enter
-        int beeps;
-        int cursorRow;  // screen row of the field left current
-        int boxCol;     // first box column of that field
-        const char* box;
+        const char* What;
+        const char* Choice;
+        std::initializer_list<const char*> Typed;  // each ended by Enter
+        int Beeps;
+        int CursorRow;  // screen row of the field left current
+        int BoxCol;     // first box column of that field
+        const char* Box;
     } cases[] = {
         {"voltage not in the list", "37", {"1", "220"}, 1, 10, 59, "220"},
         {"phase 2", "38", {"2"}, 1, 8, 59, "2"},
@@ -152,13 +152,13 @@ TEST_F(ConversionScreen, FieldsRefuseAnswersAndCharactersOutsideTheirRules) {
     for (const auto& c : cases) {
         SetUp();
         tui::Headless h;
-        FillFields(h, c.typed);
-        EXPECT_FALSE(Run(h, c.choice));
-        EXPECT_EQ(h.Beeps, c.beeps) << c.what;
-        EXPECT_EQ(tui::Scr().CursorRow(), c.cursorRow) << c.what;
-        std::string box = c.box;
+        FillFields(h, c.Typed);
+        EXPECT_FALSE(Run(h, c.Choice));
+        EXPECT_EQ(h.Beeps, c.Beeps) << c.What;
+        EXPECT_EQ(tui::Scr().CursorRow(), c.CursorRow) << c.What;
+        std::string box = c.Box;
         if (!box.empty()) {
-            EXPECT_EQ(h.Text(c.cursorRow, c.boxCol, static_cast<int>(box.size())), box) << c.what;
+            EXPECT_EQ(h.Text(c.CursorRow, c.BoxCol, static_cast<int>(box.size())), box) << c.What;
         }
     }
     // What the digits-only fields kept: "125" and "95".
@@ -173,8 +173,8 @@ TEST_F(ConversionScreen, FieldsRefuseAnswersAndCharactersOutsideTheirRules) {
 
 TEST_F(ConversionScreen, VoltageFieldsTakeTheTenStandardVoltagesOnly) {
     const struct {
-        const char* volts;
-        bool taken;
+        const char* Volts;
+        bool Taken;
     } cases[] = {
         {"110", true},  {"115", true},  {"120", true}, {"208", true}, {"230", true},
         {"240", true},  {"277", true},  {"440", true}, {"460", true}, {"480", true},
@@ -184,10 +184,10 @@ TEST_F(ConversionScreen, VoltageFieldsTakeTheTenStandardVoltagesOnly) {
         for (const auto& c : cases) {
             SetUp();
             tui::Headless h;
-            FillFields(h, {"1", c.volts});
+            FillFields(h, {"1", c.Volts});
             EXPECT_FALSE(Run(h, choice));
-            EXPECT_EQ(h.Beeps, c.taken ? 0 : 1) << choice << " " << c.volts;
-            EXPECT_EQ(tui::Scr().CursorRow(), c.taken ? 12 : 10) << choice << " " << c.volts;
+            EXPECT_EQ(h.Beeps, c.Taken ? 0 : 1) << choice << " " << c.Volts;
+            EXPECT_EQ(tui::Scr().CursorRow(), c.Taken ? 12 : 10) << choice << " " << c.Volts;
         }
     }
 }
@@ -216,8 +216,8 @@ TEST_F(ConversionScreen, AnUnknownChoiceReturnsAtOnce) {
 
 TEST_F(ConversionScreen, ReachedThroughTheGeneralEntry) {
     struct Case {
-        const char* choice;
-        const char* title;
+        const char* Choice;
+        const char* Title;
     } cases[] = {
         {"37", "Amperes When Volts, VA And PF Are Known"},
         {"38", "VA When Volts, Amps & PF Are Known"},
@@ -227,15 +227,15 @@ TEST_F(ConversionScreen, ReachedThroughTheGeneralEntry) {
     for (const auto& c : cases) {
         SetUp();
         tui::Headless h;
-        std::string choice = c.choice;
+        std::string choice = c.Choice;
         std::string title;
         h.Key(key::Esc);
         EXPECT_TRUE(h.Run([&] {
             RunGeneralCalculator(choice);
             title = tui::Scr().RowText(2);
-        })) << c.choice;
-        EXPECT_NE(title.find(c.title), std::string::npos) << c.choice;
-        EXPECT_EQ(choice, "") << c.choice;
-        EXPECT_EQ(tui::OpenWindowCount(), 0) << c.choice;
+        })) << c.Choice;
+        EXPECT_NE(title.find(c.Title), std::string::npos) << c.Choice;
+        EXPECT_EQ(choice, "") << c.Choice;
+        EXPECT_EQ(tui::OpenWindowCount(), 0) << c.Choice;
     }
 }

@@ -4,9 +4,9 @@
 
 TEST(Conversions, LoadAmperesAndVoltAmperes) {
     struct Case {
-        Single phase, volts, x, pf;
-        const char* amperes;  // "#####.##" of X as volt-amperes
-        const char* va;       // "#########.##" of X as amperes
+        Single Phase, Volts, X, Pf;
+        const char* Amperes;  // "#####.##" of X as volt-amperes
+        const char* Va;       // "#########.##" of X as amperes
     } cases[] = {
         {1, 120, 1200, 100, "   10.00", "   144000.00"},
         {3, 208, 10000, 90, "   30.88", "  3238560.00"},
@@ -16,18 +16,18 @@ TEST(Conversions, LoadAmperesAndVoltAmperes) {
         {1, 110, 99999, 999, "   91.00", "109888896.00"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Picture("#####.##", LoadAmperes(c.phase, c.volts, c.x, c.pf)), c.amperes)
-            << c.phase << " ph " << c.volts << " V " << c.x;
-        EXPECT_EQ(Picture("#########.##", LoadVoltAmperes(c.phase, c.volts, c.x, c.pf)), c.va)
-            << c.phase << " ph " << c.volts << " V " << c.x;
+        EXPECT_EQ(Picture("#####.##", LoadAmperes(c.Phase, c.Volts, c.X, c.Pf)), c.Amperes)
+            << c.Phase << " ph " << c.Volts << " V " << c.X;
+        EXPECT_EQ(Picture("#########.##", LoadVoltAmperes(c.Phase, c.Volts, c.X, c.Pf)), c.Va)
+            << c.Phase << " ph " << c.Volts << " V " << c.X;
     }
 }
 
 TEST(Conversions, MotorAmperesAndHorsepower) {
     struct Case {
-        Single phase, volts, x, pf, eff;
-        const char* amperes;     // "#######.#" of X as horsepower
-        const char* horsepower;  // "#####" of X as amperes
+        Single Phase, Volts, X, Pf, Eff;
+        const char* Amperes;     // "#######.#" of X as horsepower
+        const char* Horsepower;  // "#####" of X as amperes
     } cases[] = {
         {3, 460, 10, 85, 90, "     12.3", "    8"},
         {1, 230, 2, 80, 80, "     10.1", "    0"},
@@ -36,10 +36,10 @@ TEST(Conversions, MotorAmperesAndHorsepower) {
         {1, 110, 999, 1, 1, "%67750360.0", "    0"},  // too wide for the picture
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Picture("#######.#", MotorAmperes(c.phase, c.volts, c.x, c.pf, c.eff)), c.amperes)
-            << c.phase << " ph " << c.volts << " V " << c.x;
-        EXPECT_EQ(Picture("#####", MotorHorsepower(c.phase, c.volts, c.x, c.pf, c.eff)), c.horsepower)
-            << c.phase << " ph " << c.volts << " V " << c.x;
+        EXPECT_EQ(Picture("#######.#", MotorAmperes(c.Phase, c.Volts, c.X, c.Pf, c.Eff)), c.Amperes)
+            << c.Phase << " ph " << c.Volts << " V " << c.X;
+        EXPECT_EQ(Picture("#####", MotorHorsepower(c.Phase, c.Volts, c.X, c.Pf, c.Eff)), c.Horsepower)
+            << c.Phase << " ph " << c.Volts << " V " << c.X;
     }
     EXPECT_NEAR(MotorHorsepower(1, 230, 20, 80, 75), 3.70f, .005f);
 }

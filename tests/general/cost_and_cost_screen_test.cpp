@@ -12,9 +12,9 @@
 
 TEST(CostToOperate, Figures) {
     struct Case {
-        Single watts, hours, days, price;
-        const char* kwh;   // "#######.##"
-        const char* cost;  // "$$#####.##"
+        Single Watts, Hours, Days, Price;
+        const char* Kwh;   // "#######.##"
+        const char* Cost;  // "$$#####.##"
     } cases[] = {
         {100, 8, 30, .1f, "     24.00", "     $2.40"},
         {1500, 24, 365, .12f, "  13140.00", "  $1576.80"},
@@ -26,9 +26,9 @@ TEST(CostToOperate, Figures) {
         {99999, 99, 999, 9999, "9890001.00", "%$98890121216.00"},
     };
     for (const auto& c : cases) {
-        OperatingCost r = CostToOperate(c.watts, c.hours, c.days, c.price);
-        EXPECT_EQ(Picture("#######.##", r.KiloWattHours), c.kwh) << c.watts << " W " << c.hours << " h " << c.days;
-        EXPECT_EQ(Picture("$$#####.##", r.Cost), c.cost) << c.watts << " W " << c.hours << " h " << c.days;
+        OperatingCost r = CostToOperate(c.Watts, c.Hours, c.Days, c.Price);
+        EXPECT_EQ(Picture("#######.##", r.KiloWattHours), c.Kwh) << c.Watts << " W " << c.Hours << " h " << c.Days;
+        EXPECT_EQ(Picture("$$#####.##", r.Cost), c.Cost) << c.Watts << " W " << c.Hours << " h " << c.Days;
     }
 }
 
@@ -77,11 +77,11 @@ TEST_F(CostScreen, LabelsAndPresetPriceBeforeAnyInput) {
 
 TEST_F(CostScreen, ResultsAfterEveryField) {
     struct Case {
-        const char* what;
-        std::vector<std::string> typed;  // one text per field, each ended by Enter
-        const char* kwh;
-        const char* price;
-        const char* cost;
+        const char* What;
+        std::vector<std::string> Typed;  // one text per field, each ended by Enter
+        const char* Kwh;
+        const char* Price;
+        const char* Cost;
     } cases[] = {
         {"watts only", {"100"}, "      0.00", "     $0.10", "     $0.00"},
         {"preset price", {"100", "8", "30"}, "     24.00", "     $0.10", "     $2.40"},
@@ -93,18 +93,18 @@ TEST_F(CostScreen, ResultsAfterEveryField) {
         SetUp();
         Colours = ColourSchemeColour;
         tui::Headless h;
-        FillFields(h, c.typed);
+        FillFields(h, c.Typed);
         EXPECT_FALSE(Run(h));
         // Labels, rule and results in the screen's colours, not the form's.
         for (int row : {17, 18, 19, 20})
             for (int col : {23, 49, 58})
-                EXPECT_EQ(h.At(row, col).Attr, tui::MakeAttr(7, 1)) << c.what << " " << row << "," << col;
-        EXPECT_EQ(h.Text(17, 49, 10), c.kwh) << c.what;
-        EXPECT_EQ(h.Text(18, 49, 10), c.price) << c.what;
-        EXPECT_EQ(h.Text(20, 49, 10), c.cost) << c.what;
-        EXPECT_EQ(h.Text(19, 23, 36), Rule()) << c.what;
-        EXPECT_EQ(h.At(19, 59).Ch, ' ') << c.what;
-        EXPECT_EQ(h.At(19, 60).Ch, 0xBA) << c.what;
+                EXPECT_EQ(h.At(row, col).Attr, tui::MakeAttr(7, 1)) << c.What << " " << row << "," << col;
+        EXPECT_EQ(h.Text(17, 49, 10), c.Kwh) << c.What;
+        EXPECT_EQ(h.Text(18, 49, 10), c.Price) << c.What;
+        EXPECT_EQ(h.Text(20, 49, 10), c.Cost) << c.What;
+        EXPECT_EQ(h.Text(19, 23, 36), Rule()) << c.What;
+        EXPECT_EQ(h.At(19, 59).Ch, ' ') << c.What;
+        EXPECT_EQ(h.At(19, 60).Ch, 0xBA) << c.What;
     }
 }
 

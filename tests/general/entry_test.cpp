@@ -54,8 +54,8 @@ TEST_F(GeneralEntry, SeparatorCodesDrawTheFrameAlone) {
 
 TEST_F(GeneralEntry, EachCodeRunsItsCalculatorAndEmptiesTheChoice) {
     const struct {
-        const char* code;
-        const char* title;
+        const char* Code;
+        const char* Title;
     } cases[] = {
         {"31", "BOX FILL & SIZING"},
         {"32", "JUNCTION, PULL BOX CALCULATION - STRAIGHT PULL"},
@@ -70,24 +70,24 @@ TEST_F(GeneralEntry, EachCodeRunsItsCalculatorAndEmptiesTheChoice) {
         Reset();
         Headless h;
         h.Key(key::Esc);
-        std::string choice = c.code;
+        std::string choice = c.Code;
         std::string title;
         std::vector<uint8_t> titleAttrs;
         EXPECT_TRUE(h.Run([&] {
             RunGeneralCalculator(choice);
             title = tui::Scr().RowText(2);
-            const size_t at = title.find(c.title);
-            for (size_t i = 0; at != std::string::npos && i < std::string(c.title).size(); ++i)
+            const size_t at = title.find(c.Title);
+            for (size_t i = 0; at != std::string::npos && i < std::string(c.Title).size(); ++i)
                 titleAttrs.push_back(tui::Scr().At(2, static_cast<int>(at + i) + 1).Attr);
-        })) << c.code;
-        EXPECT_EQ(choice, "") << c.code;
-        ExpectCalculatorFrame(h, c.code);
-        EXPECT_NE(title.find(c.title), std::string::npos) << c.code << ": " << title;
+        })) << c.Code;
+        EXPECT_EQ(choice, "") << c.Code;
+        ExpectCalculatorFrame(h, c.Code);
+        EXPECT_NE(title.find(c.Title), std::string::npos) << c.Code << ": " << title;
         // Bright white on the screen's background.
-        for (uint8_t a : titleAttrs) EXPECT_EQ(a, tui::MakeAttr(15, Colours.ScreenBack)) << c.code;
-        EXPECT_EQ(h.KeysRead, 1) << c.code;
-        EXPECT_EQ(tui::OpenWindowCount(), 0) << c.code;
-        EXPECT_FALSE(FormIsBuilt()) << c.code;
+        for (uint8_t a : titleAttrs) EXPECT_EQ(a, tui::MakeAttr(15, Colours.ScreenBack)) << c.Code;
+        EXPECT_EQ(h.KeysRead, 1) << c.Code;
+        EXPECT_EQ(tui::OpenWindowCount(), 0) << c.Code;
+        EXPECT_FALSE(FormIsBuilt()) << c.Code;
     }
 }
 

@@ -48,8 +48,8 @@ TEST_F(PowerFactorScreen, FrameLabelsAndForm) {
     EXPECT_EQ(h.Fore(2, 22), 15);
     EXPECT_EQ(h.Text(24, 36, 10), "ESC = Quit");
     struct Label {
-        int row, col;
-        const char* text;
+        int Row, Col;
+        const char* Text;
     } labels[] = {
         {12, 43, "EXISTING:"},
         {12, 61, "PROPOSED:"},
@@ -63,7 +63,7 @@ TEST_F(PowerFactorScreen, FrameLabelsAndForm) {
         {21, 42, "-------------------------------------"},
         {22, 42, "CAPACITIVE KVARS REQUIRED:"},
     };
-    for (const auto& l : labels) EXPECT_EQ(h.Text(l.row, l.col, static_cast<int>(strlen(l.text))), l.text);
+    for (const auto& l : labels) EXPECT_EQ(h.Text(l.Row, l.Col, static_cast<int>(strlen(l.Text))), l.Text);
     EXPECT_EQ(h.At(21, 79).Ch, ' ');
     // Single-line form frame around rows 6-9, columns 16-63.
     EXPECT_EQ(h.At(5, 15).Ch, 0xDA);
@@ -128,10 +128,10 @@ TEST_F(PowerFactorScreen, DesiredEqualToExistingNeedsNothing) {
 
 TEST_F(PowerFactorScreen, ErrorMessagesBeepAndShowTheBox) {
     struct Case {
-        const char* what;
-        std::initializer_list<const char*> typed;
-        const char* message;  // nullptr: no box at all
-        const char* notShown = nullptr;
+        const char* What;
+        std::initializer_list<const char*> Typed;
+        const char* Message;  // nullptr: no box at all
+        const char* NotShown = nullptr;
     } cases[] = {
         {"desired above 100", {"240", "50", "9.6", "101"}, "Power Factor greater than 100%.", "TRUE POWER"},
         {"true power above apparent", {"120", "10", "1.3", "95"}, "where the TRUE POWER in", "100%"},
@@ -145,27 +145,27 @@ TEST_F(PowerFactorScreen, ErrorMessagesBeepAndShowTheBox) {
         // Stopped while the box waits for its key.
         SetUp();
         tui::Headless h;
-        FillFields(h, c.typed);
+        FillFields(h, c.Typed);
         EXPECT_FALSE(Run(h));
-        EXPECT_EQ(h.Beeps, c.message ? 1 : 0) << c.what;
-        EXPECT_EQ(ErrorBoxOpen(h), c.message != nullptr) << c.what;
-        if (c.message) {
-            EXPECT_TRUE(BoxShows(h, c.message)) << c.what << "\n" << h.Dump();
-            if (c.notShown) {
-                EXPECT_FALSE(BoxShows(h, c.notShown)) << c.what;
+        EXPECT_EQ(h.Beeps, c.Message ? 1 : 0) << c.What;
+        EXPECT_EQ(ErrorBoxOpen(h), c.Message != nullptr) << c.What;
+        if (c.Message) {
+            EXPECT_TRUE(BoxShows(h, c.Message)) << c.What << "\n" << h.Dump();
+            if (c.NotShown) {
+                EXPECT_FALSE(BoxShows(h, c.NotShown)) << c.What;
             }
         }
 
         // A key closes the box; the form goes on and the results stay blank.
         SetUp();
         tui::Headless after;
-        FillFields(after, c.typed);
-        if (c.message) after.Key(key::Space);
+        FillFields(after, c.Typed);
+        if (c.Message) after.Key(key::Space);
         EXPECT_FALSE(Run(after));
-        EXPECT_FALSE(ErrorBoxOpen(after)) << c.what;
-        EXPECT_EQ(tui::WindowIsOpen(2), false) << c.what;
-        EXPECT_EQ(tui::Scr().CursorRow(), 6) << c.what;  // back in field 1
-        ExpectNoResults(after, c.what);
+        EXPECT_FALSE(ErrorBoxOpen(after)) << c.What;
+        EXPECT_EQ(tui::WindowIsOpen(2), false) << c.What;
+        EXPECT_EQ(tui::Scr().CursorRow(), 6) << c.What;  // back in field 1
+        ExpectNoResults(after, c.What);
     }
 }
 
@@ -234,9 +234,9 @@ TEST_F(PowerFactorScreen, NewInputsReplaceTheResultsWhole) {
 
 TEST_F(PowerFactorScreen, KvarRequiredStaysInsideTheFrame) {
     const struct {
-        const char* what;
-        std::initializer_list<const char*> typed;
-        const char* shown;  // columns 68-79
+        const char* What;
+        std::initializer_list<const char*> Typed;
+        const char* Shown;  // columns 68-79
     } cases[] = {
         // Desired equal to existing: the two kvar are one quantity, and
         // nothing is required (not a residue of a millionth).
@@ -250,20 +250,20 @@ TEST_F(PowerFactorScreen, KvarRequiredStaysInsideTheFrame) {
     for (const auto& c : cases) {
         SetUp();
         tui::Headless h;
-        FillFields(h, c.typed);
+        FillFields(h, c.Typed);
         EXPECT_FALSE(Run(h));
-        EXPECT_EQ(h.Text(22, 68, 12), c.shown) << c.what;
-        EXPECT_EQ(h.At(22, 80).Ch, 0xBA) << c.what;
-        EXPECT_EQ(h.At(23, 1).Ch, 0xCC) << c.what;
+        EXPECT_EQ(h.Text(22, 68, 12), c.Shown) << c.What;
+        EXPECT_EQ(h.At(22, 80).Ch, 0xBA) << c.What;
+        EXPECT_EQ(h.At(23, 1).Ch, 0xCC) << c.What;
 
         // A shorter figure afterwards leaves nothing of the longer one.
         SetUp();
         tui::Headless shorter;
-        FillFields(shorter, c.typed);
+        FillFields(shorter, c.Typed);
         FillFields(shorter, {"\b\b\b240", "\b\b\b\b50", "\b\b\b\b\b9.6", "\b\b\b95"});
         EXPECT_FALSE(Run(shorter));
-        EXPECT_EQ(shorter.Text(22, 68, 12), " 4.048769   ") << c.what;
-        EXPECT_EQ(shorter.At(22, 80).Ch, 0xBA) << c.what;
+        EXPECT_EQ(shorter.Text(22, 68, 12), " 4.048769   ") << c.What;
+        EXPECT_EQ(shorter.At(22, 80).Ch, 0xBA) << c.What;
     }
 }
 

@@ -6,15 +6,15 @@
 
 TEST(PowerFactor, PhaseAngleSearchWalksTheGridDownFrom90) {
     struct Case {
-        Single pf;
-        const char* angle;  // "###.##"
+        Single Pf;
+        const char* Angle;  // "###.##"
     } cases[] = {
         {.8f, " 36.85"},     {.95f, " 18.15"},    {0, " 90.00"},  // cos 90 degrees is just above 0
         {.5f, " 60.00"},     {.99983f, "  1.05"},                 // the last angle tried, about 1.049
         {.99984f, "  0.00"},                                      // above its cosine: no angle of 1 degree or more
         {1, "  0.00"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Picture("###.##", PhaseAngleSearch(c.pf)), c.angle) << c.pf;
+    for (const auto& c : cases) EXPECT_EQ(Picture("###.##", PhaseAngleSearch(c.Pf)), c.Angle) << c.Pf;
 
     // The angle is the first grid point whose cosine reaches the power factor:
     // the grid point above it does not.
@@ -27,8 +27,8 @@ TEST(PowerFactor, PhaseAngleSearchWalksTheGridDownFrom90) {
 
 TEST(PowerFactor, InputChecksInOrder) {
     struct Case {
-        CorrectionInputs in;
-        CorrectionCheck check;
+        CorrectionInputs In;
+        CorrectionCheck Check;
     } cases[] = {
         {{240, 50, 9.6f, 95}, CorrectionCheck::Valid},
         {{0, 50, 9.6f, 95}, CorrectionCheck::Incomplete},
@@ -44,8 +44,8 @@ TEST(PowerFactor, InputChecksInOrder) {
         {{120, 10, 1.21f, 95}, CorrectionCheck::TruePowerExceeds},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CheckCorrectionInputs(c.in), c.check)
-            << c.in.Volts << " V " << c.in.Amperes << " A " << c.in.Kilowatts << " kW " << c.in.DesiredPercent;
+        EXPECT_EQ(CheckCorrectionInputs(c.In), c.Check)
+            << c.In.Volts << " V " << c.In.Amperes << " A " << c.In.Kilowatts << " kW " << c.In.DesiredPercent;
 
     EXPECT_STREQ(CorrectionCheckMessage(CorrectionCheck::AboveHundred),
                  "     You have specified a Power Factor greater than 100%.");

@@ -22,8 +22,8 @@ struct PullBoxScreen : ScreenTest {};
 // The text of a row inside the frame without its surrounding blanks, and
 // the column where it starts.
 struct RowText {
-    std::string text;
-    int column;
+    std::string Text;
+    int Column;
 };
 RowText Inside(const Headless& h, int row) {
     const std::string inner = h.Text(row, 2, 78);
@@ -35,12 +35,12 @@ RowText Inside(const Headless& h, int row) {
 
 // Everything the screen shows: characters, colours and the cursor.
 struct Snapshot {
-    std::string text;
-    std::vector<uint8_t> attrs;
-    int row, col;
-    bool visible;
+    std::string Text;
+    std::vector<uint8_t> Attrs;
+    int Row, Col;
+    bool Visible;
     bool operator==(const Snapshot& o) const {
-        return text == o.text && attrs == o.attrs && row == o.row && col == o.col && visible == o.visible;
+        return Text == o.Text && Attrs == o.Attrs && Row == o.Row && Col == o.Col && Visible == o.Visible;
     }
 };
 Snapshot Take(const Headless& h) {
@@ -55,10 +55,10 @@ TEST_F(PullBoxScreen, StraightPullList) {
     Headless h;
     DrawCalculatorFrame();
     EXPECT_FALSE(h.Run(RunStraightPull));
-    EXPECT_EQ(Inside(h, 2).text, "JUNCTION, PULL BOX CALCULATION - STRAIGHT PULL");
-    EXPECT_EQ(h.Fore(2, Inside(h, 2).column), 15);
+    EXPECT_EQ(Inside(h, 2).Text, "JUNCTION, PULL BOX CALCULATION - STRAIGHT PULL");
+    EXPECT_EQ(h.Fore(2, Inside(h, 2).Column), 15);
     EXPECT_EQ(h.Text(20, 18, 45), "Select Largest Conduit in one end of the box.");
-    EXPECT_EQ(Inside(h, 24).text, "Press ARROW keys To Move Selection Bar     ENTER To Select     ESC To Quit");
+    EXPECT_EQ(Inside(h, 24).Text, "Press ARROW keys To Move Selection Bar     ENTER To Select     ESC To Quit");
     // Double frame from row 6, column 33; the ten sizes in rows 7-16 from column 34.
     EXPECT_EQ(h.At(6, 33).Ch, 0xC9);
     EXPECT_EQ(h.At(17, 41).Ch, 0xBC);
@@ -74,25 +74,25 @@ TEST_F(PullBoxScreen, StraightPullList) {
 
 TEST_F(PullBoxScreen, StraightPullResults) {
     const struct {
-        int item;
-        const char* size;
-        const char* length;
+        int Item;
+        const char* Size;
+        const char* Length;
     } cases[] = {{4, "1 1/4", "10"}, {10, "4", "32"}, {1, "1/2", "4"}, {7, "2 1/2", "20"}};
     for (const auto& c : cases) {
         ResetScreenState();
         Headless h;
         DrawCalculatorFrame();
-        PickItem(h, c.item);
+        PickItem(h, c.Item);
         EXPECT_FALSE(h.Run(RunStraightPull));
-        const std::string row19 = std::string("Largest Trade Size Conduit In End Of Box = ") + c.size + " Inch";
-        const std::string row22 = std::string("Minimum Box Length For Straight Pull = ") + c.length + " Inches.";
-        EXPECT_EQ(Inside(h, 19).text, row19);
-        EXPECT_EQ(Inside(h, 20).text, "Minimum Length Of Box = 8 Times Diameter Of Largest Raceway.");
-        EXPECT_EQ(Inside(h, 21).text, "");
-        EXPECT_EQ(Inside(h, 22).text, row22);
-        EXPECT_EQ(Inside(h, 24).text, "ESC = Quit   ENTER = Another Calc   F2 = View Standard Boxes");
+        const std::string row19 = std::string("Largest Trade Size Conduit In End Of Box = ") + c.Size + " Inch";
+        const std::string row22 = std::string("Minimum Box Length For Straight Pull = ") + c.Length + " Inches.";
+        EXPECT_EQ(Inside(h, 19).Text, row19);
+        EXPECT_EQ(Inside(h, 20).Text, "Minimum Length Of Box = 8 Times Diameter Of Largest Raceway.");
+        EXPECT_EQ(Inside(h, 21).Text, "");
+        EXPECT_EQ(Inside(h, 22).Text, row22);
+        EXPECT_EQ(Inside(h, 24).Text, "ESC = Quit   ENTER = Another Calc   F2 = View Standard Boxes");
         EXPECT_EQ(h.Text(24, 10, 10), "ESC = Quit");  // 60 characters: 10.5 rounds to 10
-        EXPECT_EQ(Inside(h, 2).text, "JUNCTION, PULL BOX CALCULATION - STRAIGHT PULL");
+        EXPECT_EQ(Inside(h, 2).Text, "JUNCTION, PULL BOX CALCULATION - STRAIGHT PULL");
         EXPECT_TRUE(tui::WindowIsOpen(1)) << "the list stays on the screen";
     }
 }
@@ -144,10 +144,10 @@ TEST_F(PullBoxScreen, StraightPullAnotherCalculation) {
     EXPECT_EQ(tui::OpenWindowCount(), 1);
     EXPECT_EQ(h.At(7, 34).Attr, 0x70);
     EXPECT_EQ(h.At(10, 34).Attr, 0x07);
-    EXPECT_EQ(Inside(h, 19).text, "");
-    EXPECT_EQ(Inside(h, 22).text, "");
-    EXPECT_EQ(Inside(h, 20).text, "Select Largest Conduit in one end of the box.");
-    EXPECT_EQ(Inside(h, 24).text, "Press ARROW keys To Move Selection Bar     ENTER To Select     ESC To Quit");
+    EXPECT_EQ(Inside(h, 19).Text, "");
+    EXPECT_EQ(Inside(h, 22).Text, "");
+    EXPECT_EQ(Inside(h, 20).Text, "Select Largest Conduit in one end of the box.");
+    EXPECT_EQ(Inside(h, 24).Text, "Press ARROW keys To Move Selection Bar     ENTER To Select     ESC To Quit");
 
     ResetScreenState();
     Headless again;
@@ -156,7 +156,7 @@ TEST_F(PullBoxScreen, StraightPullAnotherCalculation) {
     PickItem(again, 10);
     again.Key(key::Esc);
     EXPECT_TRUE(again.Run(RunStraightPull));
-    EXPECT_EQ(Inside(again, 22).text, "Minimum Box Length For Straight Pull = 32 Inches.");
+    EXPECT_EQ(Inside(again, 22).Text, "Minimum Box Length For Straight Pull = 32 Inches.");
     EXPECT_EQ(tui::OpenWindowCount(), 0);
 }
 
@@ -171,10 +171,10 @@ TEST_F(PullBoxScreen, AnglePullScreen) {
     Headless h;
     DrawCalculatorFrame();
     EXPECT_FALSE(h.Run(RunAnglePull));
-    EXPECT_EQ(Inside(h, 2).text, "JUNCTION, PULL BOX CALCULATION - ANGLE OR U PULL");
+    EXPECT_EQ(Inside(h, 2).Text, "JUNCTION, PULL BOX CALCULATION - ANGLE OR U PULL");
     EXPECT_EQ(h.Text(20, 22, 28), "Minimum Box Size In Inches :");
-    EXPECT_EQ(Inside(h, 22).text, "Enter The Quantity Of Each Size Conduit On One Side Of Box.");
-    EXPECT_EQ(Inside(h, 24).text, "ESC = Quit     F2 = View Standard Pull & Junction Boxes");
+    EXPECT_EQ(Inside(h, 22).Text, "Enter The Quantity Of Each Size Conduit On One Side Of Box.");
+    EXPECT_EQ(Inside(h, 24).Text, "ESC = Quit     F2 = View Standard Pull & Junction Boxes");
     // Form: inner rows 7-16, columns 32-46, double line.
     EXPECT_EQ(h.At(6, 31).Ch, 0xC9);
     EXPECT_EQ(h.At(17, 47).Ch, 0xBC);
@@ -192,9 +192,9 @@ TEST_F(PullBoxScreen, AnglePullScreen) {
 
 TEST_F(PullBoxScreen, AnglePullResults) {
     const struct {
-        const char* name;
-        std::vector<std::pair<int, const char*>> counts;  // field, text
-        const char* shown;
+        const char* Name;
+        std::vector<std::pair<int, const char*>> Counts;  // field, text
+        const char* Shown;
     } cases[] = {
         {"one 4-inch", {{10, "1"}}, " 24 x 24 "},
         {"two 2-inch and one 1 1/2-inch", {{5, "1"}, {6, "2"}}, " 15.5 x 15.5 "},
@@ -219,16 +219,16 @@ TEST_F(PullBoxScreen, AnglePullResults) {
         Colours = ColourSchemeColour;
         Headless h;
         int field = 1;
-        for (const auto& [target, text] : c.counts) {
+        for (const auto& [target, text] : c.Counts) {
             for (; field < target; ++field) h.Key(key::Enter);
             h.Type(text).Key(key::Enter);
             ++field;
         }
-        EXPECT_FALSE(h.Run(RunAnglePull)) << c.name;
-        std::string want = c.shown;
+        EXPECT_FALSE(h.Run(RunAnglePull)) << c.Name;
+        std::string want = c.Shown;
         want.resize(25, ' ');
-        EXPECT_EQ(h.Text(20, 51, 25), want) << c.name;
-        EXPECT_EQ(h.At(20, 52).Attr, tui::MakeAttr(7, 1)) << c.name;
+        EXPECT_EQ(h.Text(20, 51, 25), want) << c.Name;
+        EXPECT_EQ(h.At(20, 52).Attr, tui::MakeAttr(7, 1)) << c.Name;
     }
 }
 

@@ -16,9 +16,9 @@ TEST(PullBox, StraightLengthIsEightTimesTheTradeSize) {
 TEST(PullBox, AnglePullSizes) {
     // counts in the order 1/2, 3/4, 1, 1 1/4, 1 1/2, 2, 2 1/2, 3, 3 1/2, 4
     const struct {
-        Single counts[TradeSizeCount];
-        Single size;
-        const char* text;
+        Single Counts[TradeSizeCount];
+        Single Size;
+        const char* Text;
     } cases[] = {
         {{0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 24, " 24 x 24 "},
         {{0, 0, 0, 0, 1, 2}, 15.5f, " 15.5 x 15.5 "},
@@ -29,9 +29,9 @@ TEST(PullBox, AnglePullSizes) {
     };
     for (const auto& c : cases) {
         Single size = -1;
-        ASSERT_TRUE(AnglePullSize(c.counts, size));
-        EXPECT_EQ(size, c.size);
-        EXPECT_EQ(AnglePullText(size), c.text);
+        ASSERT_TRUE(AnglePullSize(c.Counts, size));
+        EXPECT_EQ(size, c.Size);
+        EXPECT_EQ(AnglePullText(size), c.Text);
     }
 }
 

@@ -55,33 +55,33 @@ TEST(LightingTables, EffectiveReflectanceTableEqualsReferenceFile) {
 
 TEST(LightingTables, CavityRatioStepRoundsUpInSinglePrecision) {
     const struct {
-        Single ratio;
-        int step;
+        Single Ratio;
+        int Step;
     } cases[] = {
         {0.0f, 1},   {0.2f, 1},    {0.21f, 2}, {0.6f, 3},           {0.61f, 4},
         {5.0f, 25},  {5.01f, 26},  {5.5f, 26}, {9.5f, 30},          {10.0f, 30},
         {10.01f, 0}, {1000.0f, 0}, {NAN, 0},   {0.58333333f, 3},    {0.7291667f, 4},
     };
-    for (const auto& c : cases) EXPECT_EQ(CavityRatioStep(c.ratio), c.step) << c.ratio;
+    for (const auto& c : cases) EXPECT_EQ(CavityRatioStep(c.Ratio), c.Step) << c.Ratio;
 }
 
 TEST(LightingTables, ReflectanceClassesGoDownInTheMiddle) {
     const struct {
-        int percent;
-        int cls;
+        int Percent;
+        int Cls;
     } cases[] = {
         {1, 1},  {10, 1}, {15, 1}, {16, 2}, {25, 2}, {26, 3}, {45, 4}, {46, 5},
         {85, 8}, {86, 9}, {90, 9}, {95, 9}, {0, 0},  {96, 0}, {-5, 0}, {100, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(ReflectanceClass(static_cast<int16_t>(c.percent)), c.cls) << c.percent;
+    for (const auto& c : cases) EXPECT_EQ(ReflectanceClass(static_cast<int16_t>(c.Percent)), c.Cls) << c.Percent;
 }
 
 TEST(LightingTables, EffectiveReflectanceLookups) {
     const struct {
-        Single ratio;
-        int base, wall;
-        ReflectanceLookup verdict;
-        int percent;
+        Single Ratio;
+        int Base, Wall;
+        ReflectanceLookup Verdict;
+        int Percent;
     } cases[] = {
         {0.6f, 80, 50, ReflectanceLookup::Found, 71},
         {0.73f, 20, 50, ReflectanceLookup::Found, 19},   // step 0.8
@@ -99,21 +99,21 @@ TEST(LightingTables, EffectiveReflectanceLookups) {
     };
     for (const auto& c : cases) {
         int16_t percent = -1;
-        EXPECT_EQ(EffectiveReflectance(c.ratio, static_cast<int16_t>(c.base), static_cast<int16_t>(c.wall), percent),
-                  c.verdict)
-            << c.ratio << " " << c.base << " " << c.wall;
-        EXPECT_EQ(percent, c.percent) << c.ratio << " " << c.base << " " << c.wall;
+        EXPECT_EQ(EffectiveReflectance(c.Ratio, static_cast<int16_t>(c.Base), static_cast<int16_t>(c.Wall), percent),
+                  c.Verdict)
+            << c.Ratio << " " << c.Base << " " << c.Wall;
+        EXPECT_EQ(percent, c.Percent) << c.Ratio << " " << c.Base << " " << c.Wall;
     }
 }
 
 TEST(LightingTables, FixtureCULookups) {
     const struct {
-        int table;
-        Single ratio;
-        int ecr;
-        Single wall;
-        bool found;
-        Single cu;
+        int Table;
+        Single Ratio;
+        int Ecr;
+        Single Wall;
+        bool Found;
+        Single Cu;
     } cases[] = {
         {7, 2.1875f, 80, 50, true, .53f},
         {1, 3.5f, 70, 50, true, .79f},    // 70 still reads columns 3 and 4
@@ -137,10 +137,10 @@ TEST(LightingTables, FixtureCULookups) {
     };
     for (const auto& c : cases) {
         Single cu = -1;
-        EXPECT_EQ(FixtureCU(static_cast<int16_t>(c.table), c.ratio, static_cast<int16_t>(c.ecr), c.wall, cu), c.found)
-            << "table " << c.table << " ratio " << c.ratio << " ecr " << c.ecr << " wall " << c.wall;
-        EXPECT_FLOAT_EQ(cu, c.cu) << "table " << c.table << " ratio " << c.ratio << " ecr " << c.ecr << " wall "
-                                  << c.wall;
+        EXPECT_EQ(FixtureCU(static_cast<int16_t>(c.Table), c.Ratio, static_cast<int16_t>(c.Ecr), c.Wall, cu), c.Found)
+            << "table " << c.Table << " ratio " << c.Ratio << " ecr " << c.Ecr << " wall " << c.Wall;
+        EXPECT_FLOAT_EQ(cu, c.Cu) << "table " << c.Table << " ratio " << c.Ratio << " ecr " << c.Ecr << " wall "
+                                  << c.Wall;
     }
 }
 
@@ -148,9 +148,9 @@ TEST(LightingTables, FixtureCULookups) {
 // or misplaced value shows up with the table it sits in.
 TEST(LightingTables, CUTablesRowAndColumnSums) {
     const struct {
-        int table;
-        int rowSums[CURowCount];
-        int columnSums[CUColumnCount];
+        int Table;
+        int RowSums[CURowCount];
+        int ColumnSums[CUColumnCount];
     } cases[] = {
         {1, {521, 504, 486, 464, 457, 433, 420}, {535, 548, 541, 555, 546, 560}},
         {2, {405, 374, 344, 295, 276, 235, 203}, {340, 356, 346, 368, 349, 373}},
@@ -165,8 +165,8 @@ TEST(LightingTables, CUTablesRowAndColumnSums) {
     };
     const int steps[CURowCount] = {1, 2, 3, 5, 6, 8, 10};
     for (const auto& c : cases) {
-        SCOPED_TRACE("CU table " + std::to_string(c.table));
-        const CURow* rows = CUTables[c.table - 1];
+        SCOPED_TRACE("CU table " + std::to_string(c.Table));
+        const CURow* rows = CUTables[c.Table - 1];
         int columnSums[CUColumnCount] = {};
         for (int r = 0; r < CURowCount; ++r) {
             EXPECT_EQ(rows[r].Step, steps[r]);
@@ -175,9 +175,9 @@ TEST(LightingTables, CUTablesRowAndColumnSums) {
                 sum += rows[r].Percent[col];
                 columnSums[col] += rows[r].Percent[col];
             }
-            EXPECT_EQ(sum, c.rowSums[r]) << "room cavity ratio " << steps[r];
+            EXPECT_EQ(sum, c.RowSums[r]) << "room cavity ratio " << steps[r];
         }
-        for (int col = 0; col < CUColumnCount; ++col) EXPECT_EQ(columnSums[col], c.columnSums[col]) << "column " << col + 1;
+        for (int col = 0; col < CUColumnCount; ++col) EXPECT_EQ(columnSums[col], c.ColumnSums[col]) << "column " << col + 1;
     }
 }
 // clang-format on

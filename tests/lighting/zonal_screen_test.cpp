@@ -45,26 +45,26 @@ void PickSpecified(Headless& h, const std::vector<std::string>& entries) {
 }
 
 struct Results {
-    std::string area, ccr, ecr, rcr, fcr, efr;
-    std::string name, cu, lamps, lumens, perFixture, lampType;
-    std::string message;
+    std::string Area, Ccr, Ecr, Rcr, Fcr, Efr;
+    std::string Name, Cu, Lamps, Lumens, PerFixture, LampType;
+    std::string Message;
 };
 
 Results Read(const Headless& h) {
     Results r;
-    r.area = h.Text(5, 68, 10);
-    r.ccr = h.Text(7, 72, 7);
-    r.ecr = h.Text(8, 72, 7);
-    r.rcr = h.Text(10, 72, 7);
-    r.fcr = h.Text(12, 72, 7);
-    r.efr = h.Text(13, 72, 7);
-    r.name = Trim(h.Text(15, 45, 34));
-    r.cu = h.Text(16, 45, 9);
-    r.lamps = h.Text(16, 71, 8);
-    r.lumens = h.Text(17, 45, 9);
-    r.perFixture = h.Text(17, 71, 8);
-    r.lampType = Trim(h.Text(18, 45, 34));
-    r.message = Trim(h.Text(21, 2, 78));
+    r.Area = h.Text(5, 68, 10);
+    r.Ccr = h.Text(7, 72, 7);
+    r.Ecr = h.Text(8, 72, 7);
+    r.Rcr = h.Text(10, 72, 7);
+    r.Fcr = h.Text(12, 72, 7);
+    r.Efr = h.Text(13, 72, 7);
+    r.Name = Trim(h.Text(15, 45, 34));
+    r.Cu = h.Text(16, 45, 9);
+    r.Lamps = h.Text(16, 71, 8);
+    r.Lumens = h.Text(17, 45, 9);
+    r.PerFixture = h.Text(17, 71, 8);
+    r.LampType = Trim(h.Text(18, 45, 34));
+    r.Message = Trim(h.Text(21, 2, 78));
     return r;
 }
 
@@ -115,10 +115,10 @@ TEST_F(ZonalScreen, LayoutOnEntry) {
 // The worked rooms, typed field by field and the fixture picked with F2.
 TEST_F(ZonalScreen, WorkedRooms) {
     const struct {
-        const char* name;
-        std::vector<std::string> fields;
-        int group, item, lamp;
-        Results expected;
+        const char* Name;
+        std::vector<std::string> Fields;
+        int Group, Item, Lamp;
+        Results Expected;
     } cases[] = {
         {"4 lamp lay-in",
          ExampleRoom,
@@ -149,27 +149,27 @@ TEST_F(ZonalScreen, WorkedRooms) {
           "Calculated Number Of Fixtures Required:  13"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         SetUp();
         Headless h;
-        FillFields(h, c.fields);
-        PickBuiltIn(h, c.group, c.item, c.lamp);
+        FillFields(h, c.Fields);
+        PickBuiltIn(h, c.Group, c.Item, c.Lamp);
         EXPECT_FALSE(h.Run(ZonalCavityScreen));
         const Results r = Read(h);
-        const Results& e = c.expected;
-        EXPECT_EQ(r.area, e.area);
-        EXPECT_EQ(r.ccr, e.ccr);
-        EXPECT_EQ(r.ecr, e.ecr);
-        EXPECT_EQ(r.rcr, e.rcr);
-        EXPECT_EQ(r.fcr, e.fcr);
-        EXPECT_EQ(r.efr, e.efr);
-        EXPECT_EQ(r.name, e.name);
-        EXPECT_EQ(r.cu, e.cu);
-        EXPECT_EQ(r.lamps, e.lamps);
-        EXPECT_EQ(r.lumens, e.lumens);
-        EXPECT_EQ(r.perFixture, e.perFixture);
-        EXPECT_EQ(r.lampType, e.lampType);
-        EXPECT_EQ(r.message, e.message);
+        const Results& e = c.Expected;
+        EXPECT_EQ(r.Area, e.Area);
+        EXPECT_EQ(r.Ccr, e.Ccr);
+        EXPECT_EQ(r.Ecr, e.Ecr);
+        EXPECT_EQ(r.Rcr, e.Rcr);
+        EXPECT_EQ(r.Fcr, e.Fcr);
+        EXPECT_EQ(r.Efr, e.Efr);
+        EXPECT_EQ(r.Name, e.Name);
+        EXPECT_EQ(r.Cu, e.Cu);
+        EXPECT_EQ(r.Lamps, e.Lamps);
+        EXPECT_EQ(r.Lumens, e.Lumens);
+        EXPECT_EQ(r.PerFixture, e.PerFixture);
+        EXPECT_EQ(r.LampType, e.LampType);
+        EXPECT_EQ(r.Message, e.Message);
         EXPECT_EQ(h.Beeps, 0);
     }
 }
@@ -177,13 +177,13 @@ TEST_F(ZonalScreen, WorkedRooms) {
 // Ratios that are a table step in decimal read that step's row on screen.
 TEST_F(ZonalScreen, RatiosOnAStepReadThatStep) {
     const struct {
-        const char* name;
-        std::vector<std::string> fields;
-        const char* ratio;  // the ratio's place on screen
-        int ratioRow;
-        const char* ecr;
-        const char* cu;
-        const char* message;
+        const char* Name;
+        std::vector<std::string> Fields;
+        const char* Ratio;  // the ratio's place on screen
+        int RatioRow;
+        const char* Ecr;
+        const char* Cu;
+        const char* Message;
     } cases[] = {
         {"room cavity ratio 2", {"60", "40", "12.1", "12.1", "2.5", "50", "80", "50", "20"}, " 2.0   ", 10, "80     ",
          " .61     ", "Calculated Number Of Fixtures Required:  20"},
@@ -193,17 +193,17 @@ TEST_F(ZonalScreen, RatiosOnAStepReadThatStep) {
          nullptr, nullptr},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         SetUp();
         Headless h;
-        FillFields(h, c.fields);
+        FillFields(h, c.Fields);
         PickBuiltIn(h, 2, 3);
         EXPECT_FALSE(h.Run(ZonalCavityScreen));
         const Results r = Read(h);
-        EXPECT_EQ(h.Text(c.ratioRow, 72, 7), c.ratio);
-        if (c.ecr) EXPECT_EQ(r.ecr, c.ecr);
-        if (c.cu) EXPECT_EQ(r.cu, c.cu);
-        if (c.message) EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(h.Text(c.RatioRow, 72, 7), c.Ratio);
+        if (c.Ecr) EXPECT_EQ(r.Ecr, c.Ecr);
+        if (c.Cu) EXPECT_EQ(r.Cu, c.Cu);
+        if (c.Message) EXPECT_EQ(r.Message, c.Message);
         EXPECT_EQ(h.Beeps, 0);
     }
 }
@@ -225,18 +225,18 @@ TEST_F(ZonalScreen, FixtureFirstThenTheRoom) {
     PickBuiltIn(h, 2, 3);
     h.Run(ZonalCavityScreen);
     Results r = Read(h);
-    EXPECT_EQ(r.name, "2 x 4 Lay-in (4 F40 Lamps)");
-    EXPECT_EQ(r.cu, " 0       ");
-    EXPECT_EQ(r.message, "");
-    EXPECT_EQ(r.area, std::string(10, ' '));
+    EXPECT_EQ(r.Name, "2 x 4 Lay-in (4 F40 Lamps)");
+    EXPECT_EQ(r.Cu, " 0       ");
+    EXPECT_EQ(r.Message, "");
+    EXPECT_EQ(r.Area, std::string(10, ' '));
 
     Headless g;  // clears the screen; the form is rebuilt on the cleared screen
     SetUp();
     PickBuiltIn(g, 2, 3);
     FillFields(g, std::vector<std::string>(ExampleRoom.begin(), ExampleRoom.end() - 1));
     g.Run(ZonalCavityScreen);
-    EXPECT_EQ(Read(g).cu, " 0       ");
-    EXPECT_EQ(Read(g).message, "");
+    EXPECT_EQ(Read(g).Cu, " 0       ");
+    EXPECT_EQ(Read(g).Message, "");
 
     Headless k;
     SetUp();
@@ -244,8 +244,8 @@ TEST_F(ZonalScreen, FixtureFirstThenTheRoom) {
     FillFields(k, ExampleRoom);
     k.Run(ZonalCavityScreen);
     r = Read(k);
-    EXPECT_EQ(r.cu, " .53     ");
-    EXPECT_EQ(r.message, CountOf11);
+    EXPECT_EQ(r.Cu, " .53     ");
+    EXPECT_EQ(r.Message, CountOf11);
 }
 
 // Another fixture takes its own CU at once; the room is not typed again.
@@ -256,10 +256,10 @@ TEST_F(ZonalScreen, ChangingTheFixtureRecomputesTheCU) {
     PickBuiltIn(h, 2, 1);  // 2 x 2 U-tubes
     h.Run(ZonalCavityScreen);
     const Results r = Read(h);
-    EXPECT_EQ(r.name, "2 x 2 Lay-in (2 U-Tubes)");
-    EXPECT_EQ(r.cu, " .57     ");
+    EXPECT_EQ(r.Name, "2 x 2 Lay-in (2 U-Tubes)");
+    EXPECT_EQ(r.Cu, " .57     ");
     // 60000 / (2 x .8 x .57 x 2950) = 22.3
-    EXPECT_EQ(r.message, "Calculated Number Of Fixtures Required:  22");
+    EXPECT_EQ(r.Message, "Calculated Number Of Fixtures Required:  22");
 }
 
 // A fixture picked while the room is incomplete shows CU 0, not the CU of
@@ -272,17 +272,17 @@ TEST_F(ZonalScreen, ANewFixtureNeverShowsTheOldCU) {
     PickBuiltIn(h, 2, 1);
     h.Run(ZonalCavityScreen);
     const Results r = Read(h);
-    EXPECT_EQ(r.name, "2 x 2 Lay-in (2 U-Tubes)");
-    EXPECT_EQ(r.cu, " 0       ");
-    EXPECT_EQ(r.message, "");
-    EXPECT_EQ(r.efr, std::string(7, ' '));
+    EXPECT_EQ(r.Name, "2 x 2 Lay-in (2 U-Tubes)");
+    EXPECT_EQ(r.Cu, " 0       ");
+    EXPECT_EQ(r.Message, "");
+    EXPECT_EQ(r.Efr, std::string(7, ' '));
 }
 
 TEST_F(ZonalScreen, HeightChecks) {
     const struct {
-        const char* name;
-        std::string ceiling, fixture, work;
-        const char* message;  // nullptr: the count of the example room is shown
+        const char* Name;
+        std::string Ceiling, Fixture, Work;
+        const char* Message;  // nullptr: the count of the example room is shown
     } cases[] = {
         {"fixture above the ceiling", "10", "11", "2.5", "Fixture Height Cannot Be Greater Than Ceiling Height"},
         {"fixture at the ceiling", "10", "10", "2.5", nullptr},
@@ -292,25 +292,25 @@ TEST_F(ZonalScreen, HeightChecks) {
          "Work Height Must Be Less Than Fixture Height"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         SetUp();
         Headless h;
         std::vector<std::string> fields = ExampleRoom;
-        fields[2] = c.ceiling;
-        fields[3] = c.fixture;
-        fields[4] = c.work;
+        fields[2] = c.Ceiling;
+        fields[3] = c.Fixture;
+        fields[4] = c.Work;
         PickBuiltIn(h, 2, 3);
         FillFields(h, fields);
         h.Run(ZonalCavityScreen);
         const Results r = Read(h);
-        if (c.message) {
-            EXPECT_EQ(r.message, c.message);
+        if (c.Message) {
+            EXPECT_EQ(r.Message, c.Message);
             EXPECT_GT(h.Beeps, 0);
-            EXPECT_EQ(r.area, std::string(10, ' '));
-            EXPECT_EQ(r.ccr, std::string(7, ' '));
-            EXPECT_EQ(r.efr, std::string(7, ' '));
+            EXPECT_EQ(r.Area, std::string(10, ' '));
+            EXPECT_EQ(r.Ccr, std::string(7, ' '));
+            EXPECT_EQ(r.Efr, std::string(7, ' '));
         } else {
-            EXPECT_EQ(r.message, CountOf11);
+            EXPECT_EQ(r.Message, CountOf11);
             EXPECT_EQ(h.Beeps, 0);
         }
     }
@@ -328,18 +328,18 @@ TEST_F(ZonalScreen, CorrectedHeightBringsTheResultsBack) {
     h.Keys({key::Backspace, key::Backspace}).Type("10").Key(key::Enter);
     h.Run(ZonalCavityScreen);
     const Results r = Read(h);
-    EXPECT_EQ(r.message, CountOf11);
-    EXPECT_EQ(r.area, "    1200.0");
-    EXPECT_EQ(r.efr, "19     ");
+    EXPECT_EQ(r.Message, CountOf11);
+    EXPECT_EQ(r.Area, "    1200.0");
+    EXPECT_EQ(r.Efr, "19     ");
 }
 
 // A cavity ratio above 10 shows " ERROR " in its place with a beep; the
 // values after it are blanked and an earlier count does not stay behind.
 TEST_F(ZonalScreen, CavityRatioAboveTen) {
     const struct {
-        const char* name;
-        std::vector<std::string> fields;
-        int errorRow;
+        const char* Name;
+        std::vector<std::string> Fields;
+        int ErrorRow;
     } cases[] = {
         // (20 - 9) x 20 / 100 x 5 = 11
         {"ceiling cavity", {"10", "10", "20", "9", "3", "50", "80", "50", "20"}, 7},
@@ -347,27 +347,27 @@ TEST_F(ZonalScreen, CavityRatioAboveTen) {
         {"floor cavity", {"10", "10", "14", "14", "11", "50", "80", "50", "20"}, 12},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         SetUp();
         Headless h;
         FillFields(h, ExampleRoom);
         PickBuiltIn(h, 2, 3);
         // Go back to field 1 and type the new room over the example.
         h.Key(key::Enter);  // field 10 -> field 1
-        for (const std::string& t : c.fields) h.Keys({key::End, key::Backspace, key::Backspace, key::Backspace, key::Backspace}).Type(t).Key(key::Enter);
+        for (const std::string& t : c.Fields) h.Keys({key::End, key::Backspace, key::Backspace, key::Backspace, key::Backspace}).Type(t).Key(key::Enter);
         h.Run(ZonalCavityScreen);
         const Results r = Read(h);
-        EXPECT_EQ(h.Text(c.errorRow, 72, 7), " ERROR ");
+        EXPECT_EQ(h.Text(c.ErrorRow, 72, 7), " ERROR ");
         EXPECT_GT(h.Beeps, 0);
-        EXPECT_EQ(r.efr, std::string(7, ' '));
-        if (c.errorRow == 7) {
-            EXPECT_EQ(r.ecr, std::string(7, ' '));
-            EXPECT_EQ(r.rcr, std::string(7, ' '));
-            EXPECT_EQ(r.fcr, std::string(7, ' '));
+        EXPECT_EQ(r.Efr, std::string(7, ' '));
+        if (c.ErrorRow == 7) {
+            EXPECT_EQ(r.Ecr, std::string(7, ' '));
+            EXPECT_EQ(r.Rcr, std::string(7, ' '));
+            EXPECT_EQ(r.Fcr, std::string(7, ' '));
         } else {
-            EXPECT_EQ(r.rcr, " 3.0   ");
+            EXPECT_EQ(r.Rcr, " 3.0   ");
         }
-        EXPECT_EQ(r.message, "");
+        EXPECT_EQ(r.Message, "");
     }
 }
 
@@ -375,11 +375,11 @@ TEST_F(ZonalScreen, CavityRatioAboveTen) {
 // number, inf or nan.
 TEST_F(ZonalScreen, NoCountMessages) {
     const struct {
-        const char* name;
-        std::vector<std::string> fields;
-        bool specified;
-        const char* message;
-        const char* area;
+        const char* Name;
+        std::vector<std::string> Fields;
+        bool Specified;
+        const char* Message;
+        const char* Area;
     } cases[] = {
         {"less than one fixture", {"10", "10", "10", "10", "2.5", "1", "80", "50", "20"}, false,
          "ERROR: Calculation Results In Less Than 1 Fixture", "     100.0"},
@@ -394,16 +394,16 @@ TEST_F(ZonalScreen, NoCountMessages) {
          "Over 32767 Fixtures Required - Check The Room And Fixture Data", "99980000.0"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         SetUp();
         Headless h;
-        if (c.specified) PickSpecified(h, {"1", "1", ".01"});
+        if (c.Specified) PickSpecified(h, {"1", "1", ".01"});
         else PickBuiltIn(h, 2, 3);
-        FillFields(h, c.fields);
+        FillFields(h, c.Fields);
         h.Run(ZonalCavityScreen);
         const Results r = Read(h);
-        EXPECT_EQ(r.message, c.message);
-        EXPECT_EQ(r.area, c.area);
+        EXPECT_EQ(r.Message, c.Message);
+        EXPECT_EQ(r.Area, c.Area);
         EXPECT_GT(h.Beeps, 0);
         EXPECT_TRUE(NoBrokenNumbers(h)) << h.Dump();
     }
@@ -413,24 +413,24 @@ TEST_F(ZonalScreen, NoCountMessages) {
 // form, one too wide for its columns as " ERROR ", never over the frame.
 TEST_F(ZonalScreen, RoomCavityRatioStaysInItsColumns) {
     const struct {
-        const char* side;
-        const char* shown;
+        const char* Side;
+        const char* Shown;
     } cases[] = {
         {"1", "%100.0 "},      // 10 x 2 / 1 x 5
         {".001", " ERROR "},   // 10 x .002 / .000001 x 5
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.side);
+        SCOPED_TRACE(c.Side);
         SetUp();
         Headless h;
         PickBuiltIn(h, 2, 3);
-        FillFields(h, {c.side, c.side, "10", "10", "0", "50", "80", "50", "20"});
+        FillFields(h, {c.Side, c.Side, "10", "10", "0", "50", "80", "50", "20"});
         h.Run(ZonalCavityScreen);
-        EXPECT_EQ(h.Text(10, 72, 7), c.shown);
+        EXPECT_EQ(h.Text(10, 72, 7), c.Shown);
         EXPECT_EQ(h.At(10, 80).Ch, 0xBA);
         EXPECT_EQ(h.At(11, 1).Ch, 0xBA);
         EXPECT_EQ(Trim(h.Text(11, 31, 49)), "");
-        EXPECT_EQ(Read(h).message, "Room Cavity Ratio Above 10 - No CU Listed For This Fixture");
+        EXPECT_EQ(Read(h).Message, "Room Cavity Ratio Above 10 - No CU Listed For This Fixture");
     }
 }
 
@@ -443,13 +443,13 @@ TEST_F(ZonalScreen, SpecifiedFixture) {
     PickSpecified(h, {"0", "4", "", "0", "3150", "1.5", "0", ".53"});
     h.Run(ZonalCavityScreen);
     const Results r = Read(h);
-    EXPECT_EQ(r.name, "Specified Fixtures");
-    EXPECT_EQ(r.lampType, "Specified Lamp");
-    EXPECT_EQ(r.cu, " .53     ");
-    EXPECT_EQ(r.lamps, " 4      ");
-    EXPECT_EQ(r.lumens, " 3150    ");
-    EXPECT_EQ(r.perFixture, " 12600  ");
-    EXPECT_EQ(r.message, CountOf11);
+    EXPECT_EQ(r.Name, "Specified Fixtures");
+    EXPECT_EQ(r.LampType, "Specified Lamp");
+    EXPECT_EQ(r.Cu, " .53     ");
+    EXPECT_EQ(r.Lamps, " 4      ");
+    EXPECT_EQ(r.Lumens, " 3150    ");
+    EXPECT_EQ(r.PerFixture, " 12600  ");
+    EXPECT_EQ(r.Message, CountOf11);
     EXPECT_FALSE(tui::WindowIsOpen(2));
 }
 
@@ -465,7 +465,7 @@ TEST_F(ZonalScreen, ResultsStayInTheScreenColoursAfterAFixtureIsChosen) {
             ClearScreen();  // as the main program starts every screen
             ZonalCavityScreen();
         });
-        ASSERT_EQ(Read(h).name, "Specified Fixtures");
+        ASSERT_EQ(Read(h).Name, "Specified Fixtures");
         for (int row = 5; row <= 21; ++row)
             for (int col = 32; col <= 79; ++col)
                 ASSERT_EQ(h.At(row, col).Attr, tui::MakeAttr(7, 1)) << "room " << room << ", " << row << ", " << col;
@@ -490,8 +490,8 @@ TEST_F(ZonalScreen, SpecifiedFixtureWindow) {
 // the form; the screen keeps running.
 TEST_F(ZonalScreen, CancellingTheSelection) {
     const struct {
-        const char* name;
-        std::vector<int> keys;  // after F2
+        const char* Name;
+        std::vector<int> Keys;  // after F2
     } cases[] = {
         {"first list", {key::Esc}},
         {"group list", {key::Enter, key::Esc}},
@@ -504,22 +504,22 @@ TEST_F(ZonalScreen, CancellingTheSelection) {
         {"-99 for the CU", {key::Down, key::Enter, '2', key::Enter, '9', key::Enter, '-', '9', '9', key::Enter}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         SetUp();
         Headless h;
         FillFields(h, ExampleRoom);
         PickBuiltIn(h, 2, 3);  // a fixture chosen before
         h.Key(key::F(2));
-        for (int k : c.keys) h.Key(k);
+        for (int k : c.Keys) h.Key(k);
         // Still in the form: the next field takes typing.
         h.Keys({key::Up, key::Up, key::Up, key::Backspace, key::Backspace}).Type("70").Key(key::Enter);
         EXPECT_FALSE(h.Run(ZonalCavityScreen));
         EXPECT_EQ(h.Pending(), 0u);
         const Results r = Read(h);
-        EXPECT_EQ(r.name, "");
-        EXPECT_EQ(r.cu, std::string(9, ' '));
-        EXPECT_EQ(r.lampType, "");
-        EXPECT_EQ(r.message, "");
+        EXPECT_EQ(r.Name, "");
+        EXPECT_EQ(r.Cu, std::string(9, ' '));
+        EXPECT_EQ(r.LampType, "");
+        EXPECT_EQ(r.Message, "");
         EXPECT_EQ(h.Text(12, 4, 6), "% Clg.");  // the form is back on screen
         EXPECT_EQ(h.Text(12, 24, 3), "70 ");
         EXPECT_EQ(tui::OpenWindowCount(), 1);
@@ -540,17 +540,17 @@ TEST_F(ZonalScreen, EscEndsAndTheNextRunStartsBlank) {
     EXPECT_FALSE(g.Run(ZonalCavityScreen));
     EXPECT_EQ(g.Text(5, 24, 5), "     ");
     EXPECT_EQ(g.Text(16, 24, 3), ".8 ");
-    EXPECT_EQ(Read(g).name, "");
+    EXPECT_EQ(Read(g).Name, "");
 }
 
 // Each field takes only its own width, kind of character and list of
 // answers: a refused key or answer beeps and the field keeps what it took.
 TEST_F(ZonalScreen, FieldWidthsTypesAndChoices) {
     const struct {
-        int field;
-        const char* typed;
-        const char* kept;
-        int beeps;
+        int Field;
+        const char* Typed;
+        const char* Kept;
+        int Beeps;
     } cases[] = {
         {1, "12345", "1234", 1},   // four characters
         {2, "2.5", "2.5", 0},      // digits and a point
@@ -569,15 +569,15 @@ TEST_F(ZonalScreen, FieldWidthsTypesAndChoices) {
     };
     const int windowRows[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 12};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.field) + ": " + c.typed);
+        SCOPED_TRACE(std::to_string(c.Field) + ": " + c.Typed);
         SetUp();
         Headless h;
-        for (int i = 1; i < c.field; ++i) h.Key(key::Enter);
-        if (c.field == 10) h.Keys({key::Backspace, key::Backspace});  // the preset .8
-        h.Type(c.typed).Key(key::Enter);
+        for (int i = 1; i < c.Field; ++i) h.Key(key::Enter);
+        if (c.Field == 10) h.Keys({key::Backspace, key::Backspace});  // the preset .8
+        h.Type(c.Typed).Key(key::Enter);
         h.Run(ZonalCavityScreen);
-        EXPECT_EQ(Trim(h.Text(4 + windowRows[c.field - 1], 24, 5)), c.kept);
-        EXPECT_EQ(h.Beeps, c.beeps);
+        EXPECT_EQ(Trim(h.Text(4 + windowRows[c.Field - 1], 24, 5)), c.Kept);
+        EXPECT_EQ(h.Beeps, c.Beeps);
     }
 }
 
@@ -585,10 +585,10 @@ TEST_F(ZonalScreen, FieldWidthsTypesAndChoices) {
 // shows all its items.
 TEST_F(ZonalScreen, SelectionLists) {
     const struct {
-        const char* name;
-        std::vector<int> keys;  // after F2
-        std::vector<std::string> items;
-        const char* title;
+        const char* Name;
+        std::vector<int> Keys;  // after F2
+        std::vector<std::string> Items;
+        const char* Title;
     } cases[] = {
         {"kind", {}, {"Built-in Fixture Type", "Specify Fixture Type"}, ""},
         {"groups", {key::Enter}, {"Recessed Incandescent", "Fluorescent", "Hi-Intensity Discharge"}, ""},
@@ -611,19 +611,19 @@ TEST_F(ZonalScreen, SelectionLists) {
          "Select Lamp"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         SetUp();
         Headless h;
         h.Key(key::F(2));
-        for (int k : c.keys) h.Key(k);
+        for (int k : c.Keys) h.Key(k);
         h.Run(ZonalCavityScreen);
         EXPECT_EQ(h.At(8, 40).Ch, 0xDA) << h.Dump();
-        const int rows = static_cast<int>(c.items.size());
+        const int rows = static_cast<int>(c.Items.size());
         EXPECT_EQ(h.At(9 + rows, 40).Ch, 0xC0);
         for (int i = 0; i < rows; ++i)
-            EXPECT_EQ(h.Text(9 + i, 42, static_cast<int>(c.items[i].size())), c.items[i]);
+            EXPECT_EQ(h.Text(9 + i, 42, static_cast<int>(c.Items[i].size())), c.Items[i]);
         const std::string top = h.Text(8, 41, 20);
-        if (*c.title) EXPECT_NE(top.find(c.title), std::string::npos) << top;
+        if (*c.Title) EXPECT_NE(top.find(c.Title), std::string::npos) << top;
         else EXPECT_EQ(top.find_first_not_of("\xC4"), std::string::npos) << top;
     }
 }
@@ -636,12 +636,12 @@ TEST_F(ZonalScreen, SpecifiedFixtureLimits) {
     PickSpecified(h, {"12", "123456", "1"});
     h.Run(ZonalCavityScreen);
     const Results r = Read(h);
-    EXPECT_EQ(r.name, "Specified Fixtures");
-    EXPECT_EQ(r.lamps, " 1      ");
-    EXPECT_EQ(r.lumens, " 12345   ");
-    EXPECT_EQ(r.cu, " 1       ");
+    EXPECT_EQ(r.Name, "Specified Fixtures");
+    EXPECT_EQ(r.Lamps, " 1      ");
+    EXPECT_EQ(r.Lumens, " 12345   ");
+    EXPECT_EQ(r.Cu, " 1       ");
     // 60000 / (1 x .8 x 1 x 12345) = 6.08
-    EXPECT_EQ(r.message, "Calculated Number Of Fixtures Required:  6");
+    EXPECT_EQ(r.Message, "Calculated Number Of Fixtures Required:  6");
 }
 
 // What a cancelled selection leaves of the fixture before it: nothing
@@ -649,9 +649,9 @@ TEST_F(ZonalScreen, SpecifiedFixtureLimits) {
 // cancelled keeps its one lamp.
 TEST_F(ZonalScreen, CancelledSelectionLeavesNoFixture) {
     const struct {
-        const char* name;
-        std::vector<int> keys;
-        int lamps;
+        const char* Name;
+        std::vector<int> Keys;
+        int Lamps;
     } cases[] = {
         {"first list", {key::Esc}, 0},
         {"fixture list", {key::Enter, key::Down, key::Enter, key::Esc}, 0},
@@ -659,17 +659,17 @@ TEST_F(ZonalScreen, CancelledSelectionLeavesNoFixture) {
         {"CU entry", {key::Down, key::Enter, '2', key::Enter, '9', key::Enter, key::Esc}, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         SetUp();
         Headless h;
-        for (int k : c.keys) h.Key(k);
+        for (int k : c.Keys) h.Key(k);
         LightingFixture fixture;
         TakeCatalogueFixture(8, fixture);  // four lamps
         fixture.CU = .53f;
         EXPECT_TRUE(h.Run([&] { SelectFixture(fixture); }));
         EXPECT_EQ(fixture.FixtureName, "");
         EXPECT_EQ(fixture.LampType, "");
-        EXPECT_EQ(fixture.LampsPerFixture, c.lamps);
+        EXPECT_EQ(fixture.LampsPerFixture, c.Lamps);
         EXPECT_EQ(fixture.LumensPerLamp, 0);
         EXPECT_EQ(fixture.CU, 0);
         EXPECT_EQ(tui::OpenWindowCount(), 0);

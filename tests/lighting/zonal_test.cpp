@@ -62,15 +62,15 @@ TEST(Zonal, CatalogueFixturesAndLamps) {
 // The worked rooms: every result from the area to the fixture count.
 TEST(Zonal, WorkedRooms) {
     const struct {
-        const char* name;
-        ZonalInputs in;
-        LightingFixture fixture;
-        Single area, ccr;
-        int ecr;
-        Single rcr, fcr;
-        int efr;
-        Single cu;
-        int count;
+        const char* Name;
+        ZonalInputs In;
+        LightingFixture Fixture;
+        Single Area, Ccr;
+        int Ecr;
+        Single Rcr, Fcr;
+        int Efr;
+        Single Cu;
+        int Count;
     } cases[] = {
         {"4 lamp lay-in, fixture at the ceiling", Room(40, 30, 10, 10, 2.5f, 50, 80, 50, 20, .8f), BuiltIn(8), 1200, 0,
          80, 2.1875f, .7291667f, 19, .53f, 11},
@@ -82,23 +82,23 @@ TEST(Zonal, WorkedRooms) {
          0, 20, .53f, 11},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const CavityResults r = CavityCalculation(c.in);
+        SCOPED_TRACE(c.Name);
+        const CavityResults r = CavityCalculation(c.In);
         EXPECT_EQ(r.Stop, CavityStop::None);
-        EXPECT_FLOAT_EQ(r.RoomArea, c.area);
-        EXPECT_FLOAT_EQ(r.CeilingCavityRatio, c.ccr);
-        EXPECT_EQ(r.EffectiveCeilingReflectance, c.ecr);
-        EXPECT_FLOAT_EQ(r.RoomCavityRatio, c.rcr);
-        EXPECT_FLOAT_EQ(r.FloorCavityRatio, c.fcr);
-        EXPECT_EQ(r.EffectiveFloorReflectance, c.efr);
+        EXPECT_FLOAT_EQ(r.RoomArea, c.Area);
+        EXPECT_FLOAT_EQ(r.CeilingCavityRatio, c.Ccr);
+        EXPECT_EQ(r.EffectiveCeilingReflectance, c.Ecr);
+        EXPECT_FLOAT_EQ(r.RoomCavityRatio, c.Rcr);
+        EXPECT_FLOAT_EQ(r.FloorCavityRatio, c.Fcr);
+        EXPECT_EQ(r.EffectiveFloorReflectance, c.Efr);
         EXPECT_FALSE(r.ReflectanceWarning);
 
-        LightingFixture fixture = c.fixture;
-        fixture.CU = CatalogueFixtureCU(fixture, r, c.in);
-        EXPECT_FLOAT_EQ(fixture.CU, c.cu);
-        const FixtureCountResult count = FixturesRequired(c.in, fixture, r);
+        LightingFixture fixture = c.Fixture;
+        fixture.CU = CatalogueFixtureCU(fixture, r, c.In);
+        EXPECT_FLOAT_EQ(fixture.CU, c.Cu);
+        const FixtureCountResult count = FixturesRequired(c.In, fixture, r);
         EXPECT_EQ(count.Verdict, CountVerdict::Counted);
-        EXPECT_EQ(count.FixtureCount, c.count);
+        EXPECT_EQ(count.FixtureCount, c.Count);
     }
 }
 
@@ -106,11 +106,11 @@ TEST(Zonal, WorkedRooms) {
 // length or width stops it after the area, without dividing by zero.
 TEST(Zonal, CalculationStops) {
     const struct {
-        const char* name;
-        ZonalInputs in;
-        CavityStop stop;
-        Single ccr, rcr, fcr;
-        bool roomCavityKnown;
+        const char* Name;
+        ZonalInputs In;
+        CavityStop Stop;
+        Single Ccr, Rcr, Fcr;
+        bool RoomCavityKnown;
     } cases[] = {
         {"ceiling cavity ratio 11", Room(10, 10, 20, 9, 3, 50, 80, 50, 20, .8f), CavityStop::CeilingRatio, 11, 0, 0,
          false},
@@ -123,17 +123,17 @@ TEST(Zonal, CalculationStops) {
     };
     const LightingFixture fixture = Specified(2, 3000, .5f);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const CavityResults r = CavityCalculation(c.in);
-        EXPECT_EQ(r.Stop, c.stop);
-        EXPECT_FLOAT_EQ(r.CeilingCavityRatio, c.ccr);
-        EXPECT_FLOAT_EQ(r.RoomCavityRatio, c.rcr);
-        EXPECT_FLOAT_EQ(r.FloorCavityRatio, c.fcr);
-        EXPECT_EQ(RoomCavityKnown(r), c.roomCavityKnown);
+        SCOPED_TRACE(c.Name);
+        const CavityResults r = CavityCalculation(c.In);
+        EXPECT_EQ(r.Stop, c.Stop);
+        EXPECT_FLOAT_EQ(r.CeilingCavityRatio, c.Ccr);
+        EXPECT_FLOAT_EQ(r.RoomCavityRatio, c.Rcr);
+        EXPECT_FLOAT_EQ(r.FloorCavityRatio, c.Fcr);
+        EXPECT_EQ(RoomCavityKnown(r), c.RoomCavityKnown);
         for (Single v : {r.RoomArea, r.CeilingCavityRatio, r.RoomCavityRatio, r.FloorCavityRatio})
             EXPECT_TRUE(std::isfinite(v));
-        const FixtureCountResult count = FixturesRequired(c.in, fixture, r);
-        EXPECT_EQ(count.Verdict, c.stop == CavityStop::None ? CountVerdict::Counted : CountVerdict::NotReady);
+        const FixtureCountResult count = FixturesRequired(c.In, fixture, r);
+        EXPECT_EQ(count.Verdict, c.Stop == CavityStop::None ? CountVerdict::Counted : CountVerdict::NotReady);
     }
 }
 
@@ -151,11 +151,11 @@ TEST(Zonal, FixtureCountVerdicts) {
     LightingFixture none;
 
     const struct {
-        const char* name;
-        ZonalInputs in;
-        LightingFixture fixture;
-        CountVerdict verdict;
-        int count;
+        const char* Name;
+        ZonalInputs In;
+        LightingFixture Fixture;
+        CountVerdict Verdict;
+        int Count;
     } cases[] = {
         {"2.5 rounds to 2", small, Specified(1, 1000, 1), CountVerdict::Counted, 2},
         {"3.5 rounds to 4", halfUp, Specified(1, 1000, 1), CountVerdict::Counted, 4},
@@ -168,13 +168,13 @@ TEST(Zonal, FixtureCountVerdicts) {
         {"a hall of tiny fixtures", hall, Specified(1, .001f, .01f), CountVerdict::TooMany, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const CavityResults r = CavityCalculation(c.in);
-        LightingFixture fixture = c.fixture;
-        if (fixture.FixtureNumber > 0) fixture.CU = CatalogueFixtureCU(fixture, r, c.in);
-        const FixtureCountResult count = FixturesRequired(c.in, fixture, r);
-        EXPECT_EQ(count.Verdict, c.verdict);
-        EXPECT_EQ(count.FixtureCount, c.count);
+        SCOPED_TRACE(c.Name);
+        const CavityResults r = CavityCalculation(c.In);
+        LightingFixture fixture = c.Fixture;
+        if (fixture.FixtureNumber > 0) fixture.CU = CatalogueFixtureCU(fixture, r, c.In);
+        const FixtureCountResult count = FixturesRequired(c.In, fixture, r);
+        EXPECT_EQ(count.Verdict, c.Verdict);
+        EXPECT_EQ(count.FixtureCount, c.Count);
     }
 }
 
@@ -182,11 +182,11 @@ TEST(Zonal, FixtureCountVerdicts) {
 // lumen figure or a CU table shows up here with the fixture it belongs to.
 TEST(Zonal, CatalogueEntries) {
     const struct {
-        const char* name;
-        const char* lampType;  // "" = chosen from the lamp list
-        int lamps;
-        Single lumens;
-        int cuTable, group;
+        const char* Name;
+        const char* LampType;  // "" = chosen from the lamp list
+        int Lamps;
+        Single Lumens;
+        int CuTable, Group;
     } catalogue[CatalogueSize] = {
         {"Open Unit", "", 1, 0, 1, 1},
         {"PS-25 Fresnelens", "150 Watt A21", 1, 2850, 2, 1},
@@ -206,22 +206,22 @@ TEST(Zonal, CatalogueEntries) {
         const auto& e = catalogue[n - 1];
         const CatalogueFixture& f = FixtureCatalogue[n - 1];
         SCOPED_TRACE("fixture " + std::to_string(n));
-        EXPECT_STREQ(f.Name, e.name);
-        EXPECT_STREQ(f.LampType, e.lampType);
-        EXPECT_EQ(f.Lamps, e.lamps);
-        EXPECT_EQ(f.LumensPerLamp, e.lumens);
-        EXPECT_EQ(f.CUTable, e.cuTable);
-        EXPECT_EQ(f.Group, e.group);
+        EXPECT_STREQ(f.Name, e.Name);
+        EXPECT_STREQ(f.LampType, e.LampType);
+        EXPECT_EQ(f.Lamps, e.Lamps);
+        EXPECT_EQ(f.LumensPerLamp, e.Lumens);
+        EXPECT_EQ(f.CUTable, e.CuTable);
+        EXPECT_EQ(f.Group, e.Group);
     }
     EXPECT_STREQ(FixtureGroups[0], "Recessed Incandescent ");  // the trailing blank is part of the item
     EXPECT_STREQ(FixtureGroups[1], "Fluorescent");
     EXPECT_STREQ(FixtureGroups[2], "Hi-Intensity Discharge");
     const struct {
-        const char* item;
-        Single lumens;
+        const char* Item;
+        Single Lumens;
     } lamps[LampChoiceCount] = {{" 75 Watt R30", 830}, {"100 Watt R40", 1160}, {"150 Watt R40", 1900}};
     for (int i = 0; i < LampChoiceCount; ++i) {
-        EXPECT_STREQ(LampChoices[i].Item, lamps[i].item);
-        EXPECT_EQ(LampChoices[i].Lumens, lamps[i].lumens);
+        EXPECT_STREQ(LampChoices[i].Item, lamps[i].Item);
+        EXPECT_EQ(LampChoices[i].Lumens, lamps[i].Lumens);
     }
 }

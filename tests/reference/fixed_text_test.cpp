@@ -19,13 +19,13 @@
 namespace {
 
 struct FixedScreen {
-    const char* name;
-    void (*screen)();
-    std::vector<std::string> (*lines)();
-    int lineCount;
-    int firstRow, col;
-    const char* title;
-    int titleCol;  // centred between columns 2 and 79, a half column to the even one
+    const char* Name;
+    void (*Screen)();
+    std::vector<std::string> (*Lines)();
+    int LineCount;
+    int FirstRow, Col;
+    const char* Title;
+    int TitleCol;  // centred between columns 2 and 79, a half column to the even one
 };
 
 const FixedScreen Screens[] = {
@@ -37,28 +37,28 @@ const FixedScreen Screens[] = {
 // Rows 4-22 inside the frame show the lines at their rows and column and
 // nothing else.
 void ExpectPage(const tui::Headless& h, const FixedScreen& s) {
-    const auto lines = s.lines();
+    const auto lines = s.Lines();
     for (int row = 4; row <= 22; ++row) {
         std::string want(78, ' ');
-        const int k = row - s.firstRow + 1;
-        if (k >= 1 && k <= static_cast<int>(lines.size())) want.replace(s.col - 2, lines[k - 1].size(), lines[k - 1]);
-        EXPECT_EQ(h.Text(row, 2, 78), want) << s.name << " row " << row << "\n" << h.Dump();
+        const int k = row - s.FirstRow + 1;
+        if (k >= 1 && k <= static_cast<int>(lines.size())) want.replace(s.Col - 2, lines[k - 1].size(), lines[k - 1]);
+        EXPECT_EQ(h.Text(row, 2, 78), want) << s.Name << " row " << row << "\n" << h.Dump();
     }
 }
 
 }  // namespace
 
 TEST(FixedReferenceLines, Counts) {
-    for (const auto& s : Screens) EXPECT_EQ(static_cast<int>(s.lines().size()), s.lineCount) << s.name;
+    for (const auto& s : Screens) EXPECT_EQ(static_cast<int>(s.Lines().size()), s.LineCount) << s.Name;
 }
 
 // Values and headings at the columns their layout puts them in: the first
 // and last entry of every column, the marks, the rules.
 TEST(FixedReferenceLines, ValuesStandInTheirColumns) {
     struct Case {
-        std::vector<std::string> (*lines)();
-        int line, col;
-        std::string text;
+        std::vector<std::string> (*Lines)();
+        int Line, Col;
+        std::string Text;
     };
     const Case cases[] = {
         // Ratings: digits end in columns 2, 15, 28, 41, 55, 69; "*" after.
@@ -111,8 +111,8 @@ TEST(FixedReferenceLines, ValuesStandInTheirColumns) {
         {PullBoxSizesLines, 18, 62, " 3456"},
     };
     for (const auto& c : cases) {
-        const auto lines = c.lines();
-        EXPECT_EQ(At(lines, c.line, c.col, c.text.size()), c.text) << "line " << c.line << " column " << c.col;
+        const auto lines = c.Lines();
+        EXPECT_EQ(At(lines, c.Line, c.Col, c.Text.size()), c.Text) << "line " << c.Line << " column " << c.Col;
     }
 }
 
@@ -200,17 +200,17 @@ TEST(FixedReferenceLines, PullBoxVolumesAreTheProductOfTheDimensions) {
 
 TEST(FixedReferenceScreens, DrawFrameTitleHelpAndEveryLine) {
     for (const auto& s : Screens) {
-        SCOPED_TRACE(s.name);
+        SCOPED_TRACE(s.Name);
         ResetScreenState();
         tui::Headless h;
         h.Key(key::Esc);
-        ASSERT_TRUE(h.Run(s.screen));
+        ASSERT_TRUE(h.Run(s.Screen));
         EXPECT_EQ(h.Pending(), 0u);
         ExpectPage(h, s);
         ExpectFrame(h);
-        const std::string title = s.title;
+        const std::string title = s.Title;
         std::string row2(78, ' ');
-        row2.replace(s.titleCol - 2, title.size(), title);
+        row2.replace(s.TitleCol - 2, title.size(), title);
         EXPECT_EQ(h.Text(2, 2, 78), row2);
         std::string row24(78, ' ');
         row24.replace(34 - 2, 13, "ESC To Return");
@@ -242,14 +242,14 @@ TEST(FixedReferenceScreens, OnlyEscLeaves) {
     const std::vector<int> others = {key::Enter, key::F(2), 'q',      key::Up, key::Down,
                                      key::PgDn,  key::Home, key::Tab, ' ',     key::Ext | 27};
     for (const auto& s : Screens) {
-        SCOPED_TRACE(s.name);
+        SCOPED_TRACE(s.Name);
         ResetScreenState();
         HookedHeadless h;
-        h.beforeKey = [](int readSoFar) {
+        h.BeforeKey = [](int readSoFar) {
             if (readSoFar == 1) tui::Scr().Put(12, 40, '#', 0x07);
         };
         for (int k : others) h.Key(k);
-        EXPECT_FALSE(h.Run(s.screen));
+        EXPECT_FALSE(h.Run(s.Screen));
         EXPECT_EQ(h.KeysRead, static_cast<int>(others.size()));
         EXPECT_EQ(h.At(12, 40).Ch, '#') << h.Dump();
 
@@ -257,7 +257,7 @@ TEST(FixedReferenceScreens, OnlyEscLeaves) {
         tui::Headless again;
         for (int k : others) again.Key(k);
         again.Key(key::Esc);
-        EXPECT_TRUE(again.Run(s.screen));
+        EXPECT_TRUE(again.Run(s.Screen));
         EXPECT_EQ(again.Pending(), 0u);
     }
 }
@@ -266,7 +266,7 @@ TEST(FixedReferenceScreens, OnlyEscLeaves) {
 // showed, and the calculator's screen, colours and cursor come back on Esc.
 TEST(FixedReferenceScreens, OverACalculatorScreen) {
     for (const auto& s : Screens) {
-        SCOPED_TRACE(s.name);
+        SCOPED_TRACE(s.Name);
         ResetScreenState();
         tui::Headless h;
         FillScreenWithLetters();
@@ -275,7 +275,7 @@ TEST(FixedReferenceScreens, OverACalculatorScreen) {
         const std::vector<tui::Cell> before = ScreenCells(h);
 
         h.Key(key::Enter).Key(key::Esc);
-        ASSERT_TRUE(h.Run([&] { ShowReferenceOver(s.screen); }));
+        ASSERT_TRUE(h.Run([&] { ShowReferenceOver(s.Screen); }));
         size_t i = 0;
         for (int r = 1; r <= 25; ++r)
             for (int c = 1; c <= 80; ++c, ++i) ASSERT_EQ(h.At(r, c), before[i]) << r << "," << c;
@@ -289,13 +289,13 @@ TEST(FixedReferenceScreens, OverACalculatorScreen) {
 // Over a dirty screen the page looks exactly as on a cleared one.
 TEST(FixedReferenceScreens, DrawnWholeOverAnotherScreen) {
     for (const auto& s : Screens) {
-        SCOPED_TRACE(s.name);
+        SCOPED_TRACE(s.Name);
         ResetScreenState();
         std::string fresh;
         {
             tui::Headless h;
             h.Key(key::Esc);
-            ASSERT_TRUE(h.Run(s.screen));
+            ASSERT_TRUE(h.Run(s.Screen));
             fresh = h.Dump();
         }
         ResetScreenState();
@@ -303,7 +303,7 @@ TEST(FixedReferenceScreens, DrawnWholeOverAnotherScreen) {
         tui::Colour(14, 4);
         for (int r = 1; r <= 25; ++r) tui::PrintAt(r, 1, std::string(r == 25 ? 79 : 80, 'Z'));
         h.Key(key::Esc);
-        ASSERT_TRUE(h.Run(s.screen));
+        ASSERT_TRUE(h.Run(s.Screen));
         EXPECT_EQ(h.Dump(), fresh);
         EXPECT_EQ(h.Fore(12, 40), ColourSchemeMono.ScreenFore);
         EXPECT_EQ(h.Back(12, 40), ColourSchemeMono.ScreenBack);

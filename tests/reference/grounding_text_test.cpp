@@ -17,12 +17,12 @@
 namespace {
 
 struct ScrollingScreen {
-    const char* name;
-    void (*screen)();
-    std::vector<std::string> (*lines)();
-    int lineCount;
-    const char* title;
-    int titleCol;  // centred between columns 2 and 79, a half column to the even one
+    const char* Name;
+    void (*Screen)();
+    std::vector<std::string> (*Lines)();
+    int LineCount;
+    const char* Title;
+    int TitleCol;  // centred between columns 2 and 79, a half column to the even one
 };
 
 const ScrollingScreen Screens[] = {
@@ -36,16 +36,16 @@ constexpr int ViewTop = 5, ViewLeft = 3, ViewRows = 17, ViewWidth = 76;
 
 // The viewer's rows show lines first .. first + 16, cut to 76 characters.
 void ExpectPage(const tui::Headless& h, const ScrollingScreen& s, int first) {
-    ExpectViewerRows(h, s.lines(), first, ViewTop, ViewLeft, ViewRows, ViewWidth, s.name);
+    ExpectViewerRows(h, s.Lines(), first, ViewTop, ViewLeft, ViewRows, ViewWidth, s.Name);
 }
 
 }  // namespace
 
 TEST(GroundingTables, LineCountsAndWidths) {
     for (const auto& s : Screens) {
-        SCOPED_TRACE(s.name);
-        const auto lines = s.lines();
-        EXPECT_EQ(static_cast<int>(lines.size()), s.lineCount);
+        SCOPED_TRACE(s.Name);
+        const auto lines = s.Lines();
+        EXPECT_EQ(static_cast<int>(lines.size()), s.LineCount);
         for (size_t i = 0; i < lines.size(); ++i) {
             const std::string& l = lines[i];
             // Only full-width rules run past the 76 columns shown.
@@ -61,9 +61,9 @@ TEST(GroundingTables, LineCountsAndWidths) {
 // value, at the columns they belong in.
 TEST(GroundingTables, TextsAndValuesStandInTheirColumns) {
     struct Case {
-        std::vector<std::string> (*lines)();
-        int line, col;
-        std::string text;
+        std::vector<std::string> (*Lines)();
+        int Line, Col;
+        std::string Text;
     };
     const Case cases[] = {
         {EquipmentGroundingLines, 1, 30, " NEC Table 250-95"},
@@ -155,9 +155,9 @@ TEST(GroundingTables, TextsAndValuesStandInTheirColumns) {
         {MinimumCoverLines, 50, 1, "Note 1: For SI units: one inch = 25.4 millimeters."},
     };
     for (const auto& c : cases) {
-        const auto lines = c.lines();
-        EXPECT_EQ(At(lines, c.line, c.col, c.text.size() + 1), c.text)
-            << "line " << c.line << " column " << c.col << " (the text must also end the line)";
+        const auto lines = c.Lines();
+        EXPECT_EQ(At(lines, c.Line, c.Col, c.Text.size() + 1), c.Text)
+            << "line " << c.Line << " column " << c.Col << " (the text must also end the line)";
     }
 }
 
@@ -199,7 +199,7 @@ TEST(GroundingTables, EveryDataRowInItsColumns) {
     // Lines 12 to 21: the ranges from columns 2 and 25, a second line of a
     // range from 4 and 27; the conductors from 51 and 67.
     struct ElectrodeLine {
-        const char *copperRange, *aluminumRange, *copper, *aluminum;
+        const char *CopperRange, *AluminumRange, *Copper, *Aluminum;
     };
     const ElectrodeLine electrode[10] = {
         {"2 or Smaller", "1/0 or Smaller", "8", "6"}, {"1 or 1/0", "2/0 or 3/0", "6", "4"},
@@ -211,13 +211,13 @@ TEST(GroundingTables, EveryDataRowInItsColumns) {
     const auto electrodeLines = GroundingElectrodeLines();
     for (int i = 0; i < 10; ++i) {
         const auto& e = electrode[i];
-        EXPECT_EQ(TrimmedRight(electrodeLines[11 + i]), TrimmedRight(Laid({{2, e.copperRange},
+        EXPECT_EQ(TrimmedRight(electrodeLines[11 + i]), TrimmedRight(Laid({{2, e.CopperRange},
                                                                            {22, bar},
-                                                                           {25, e.aluminumRange},
+                                                                           {25, e.AluminumRange},
                                                                            {44, bar},
-                                                                           {51, e.copper},
+                                                                           {51, e.Copper},
                                                                            {60, bar},
-                                                                           {67, e.aluminum}})))
+                                                                           {67, e.Aluminum}})))
             << "grounding electrode line " << 12 + i;
     }
 
@@ -302,9 +302,9 @@ TEST(GroundingTables, CoverLocations) {
 TEST(GroundingTables, UprightsStayInTheirColumns) {
     const std::string verticals = Cp437("│├┤┬┼╤╧╕╒┘└");
     struct Run {
-        std::vector<std::string> (*lines)();
-        int first, last, col;
-        std::string allowed;
+        std::vector<std::string> (*Lines)();
+        int First, Last, Col;
+        std::string Allowed;
     };
     const Run runs[] = {
         {EquipmentGroundingLines, 3, 32, 26, verticals},
@@ -321,11 +321,11 @@ TEST(GroundingTables, UprightsStayInTheirColumns) {
         {MinimumCoverLines, 9, 19, 61, "|"},
     };
     for (const auto& r : runs) {
-        const auto lines = r.lines();
-        for (int l = r.first; l <= r.last; ++l) {
-            const std::string cell = At(lines, l, r.col, 1);
-            EXPECT_TRUE(!cell.empty() && r.allowed.find(cell[0]) != std::string::npos)
-                << "line " << l << " column " << r.col << ": '" << cell << "'";
+        const auto lines = r.Lines();
+        for (int l = r.First; l <= r.Last; ++l) {
+            const std::string cell = At(lines, l, r.Col, 1);
+            EXPECT_TRUE(!cell.empty() && r.Allowed.find(cell[0]) != std::string::npos)
+                << "line " << l << " column " << r.Col << ": '" << cell << "'";
         }
     }
 }
@@ -334,10 +334,10 @@ TEST(GroundingTables, UprightsStayInTheirColumns) {
 // on their lines with the empty lines between them, set flush left.
 TEST(GroundingTables, NotesFillTheirLines) {
     struct Block {
-        std::vector<std::string> (*lines)();
-        int first, last;
-        const char* opening;
-        const char* continuation;  // what each further line starts with
+        std::vector<std::string> (*Lines)();
+        int First, Last;
+        const char* Opening;
+        const char* Continuation;  // what each further line starts with
     };
     const Block blocks[] = {
         {GroundingElectrodeLines, 24, 27, "Where multiple sets", ""},
@@ -349,12 +349,12 @@ TEST(GroundingTables, NotesFillTheirLines) {
         {MinimumCoverLines, 55, 57, "Note 4: ", "        "},
     };
     for (const auto& b : blocks) {
-        SCOPED_TRACE(b.opening);
-        const auto lines = b.lines();
-        EXPECT_EQ(lines[b.first - 1].rfind(b.opening, 0), 0u) << lines[b.first - 1];
-        for (int l = b.first + 1; l <= b.last; ++l) {
+        SCOPED_TRACE(b.Opening);
+        const auto lines = b.Lines();
+        EXPECT_EQ(lines[b.First - 1].rfind(b.Opening, 0), 0u) << lines[b.First - 1];
+        for (int l = b.First + 1; l <= b.Last; ++l) {
             const std::string& line = lines[l - 1];
-            const std::string lead = b.continuation;
+            const std::string lead = b.Continuation;
             EXPECT_EQ(line.rfind(lead, 0), 0u) << line;
             EXPECT_GT(line.size(), lead.size()) << "line " << l;
             EXPECT_NE(line[lead.size()], ' ') << line;
@@ -370,16 +370,16 @@ TEST(GroundingTables, NotesFillTheirLines) {
 
 TEST(GroundingScreens, FirstAndLastPage) {
     for (const auto& s : Screens) {
-        SCOPED_TRACE(s.name);
+        SCOPED_TRACE(s.Name);
         for (bool end : {false, true}) {
             ResetScreenState();
             tui::Headless h;
             if (end) h.Key(key::End);
             h.Key(key::Esc);
-            ASSERT_TRUE(h.Run(s.screen));
-            ExpectPage(h, s, end ? s.lineCount - ViewRows + 1 : 1);
+            ASSERT_TRUE(h.Run(s.Screen));
+            ExpectPage(h, s, end ? s.LineCount - ViewRows + 1 : 1);
             ExpectFrame(h);
-            EXPECT_EQ(TrimmedRight(h.Text(2, 1, 79)), Laid({{1, "\xBA"}, {s.titleCol, s.title}}));
+            EXPECT_EQ(TrimmedRight(h.Text(2, 1, 79)), Laid({{1, "\xBA"}, {s.TitleCol, s.Title}}));
             EXPECT_EQ(TrimmedRight(h.Text(24, 1, 79)),
                       Laid({{1, "\xBA"}, {14, "\x18,\x19, Home, End, PgUp, PgDn To Scroll     ESC To Return"}}));
             EXPECT_EQ(h.Text(ViewTop + ViewRows, 2, 78), std::string(78, ' '));
@@ -391,11 +391,11 @@ TEST(GroundingScreens, FirstAndLastPage) {
 // What the pages show, by the rows a reader looks for.
 TEST(GroundingScreens, PagesShowTheRightRows) {
     struct Case {
-        const ScrollingScreen& screen;
-        std::vector<int> keys;
-        int firstLine;
-        int row, col;
-        std::string text;
+        const ScrollingScreen& Screen;
+        std::vector<int> Keys;
+        int FirstLine;
+        int Row, Col;
+        std::string Text;
     };
     const Case cases[] = {
         {Screens[0], {}, 1, 21, 3, "          200"},
@@ -409,24 +409,24 @@ TEST(GroundingScreens, PagesShowTheRightRows) {
         {Screens[2], {key::End, key::Home}, 1, 5, 3, "                            NEC Table 300-5"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.screen.name) + " row " + std::to_string(c.row));
+        SCOPED_TRACE(std::string(c.Screen.Name) + " row " + std::to_string(c.Row));
         ResetScreenState();
         tui::Headless h;
-        for (int k : c.keys) h.Key(k);
+        for (int k : c.Keys) h.Key(k);
         h.Key(key::Esc);
-        ASSERT_TRUE(h.Run(c.screen.screen));
-        ExpectPage(h, c.screen, c.firstLine);
-        EXPECT_EQ(h.Text(c.row, c.col, static_cast<int>(c.text.size())), c.text);
+        ASSERT_TRUE(h.Run(c.Screen.Screen));
+        ExpectPage(h, c.Screen, c.FirstLine);
+        EXPECT_EQ(h.Text(c.Row, c.Col, static_cast<int>(c.Text.size())), c.Text);
     }
 }
 
 TEST(GroundingScreens, OnlyEscReturns) {
     for (const auto& s : Screens) {
-        SCOPED_TRACE(s.name);
+        SCOPED_TRACE(s.Name);
         ResetScreenState();
         tui::Headless h;
         h.Keys({key::Enter, 'q', key::F(2), key::Tab, key::Left, key::Space});
-        EXPECT_FALSE(h.Run(s.screen));
+        EXPECT_FALSE(h.Run(s.Screen));
         ExpectPage(h, s, 1);
     }
 }

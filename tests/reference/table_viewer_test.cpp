@@ -33,9 +33,9 @@ void RunViewer(const std::vector<std::string>& lines, int16_t pageKeys = 1) {
 }
 
 struct PagingCase {
-    const char* name;
-    std::vector<int> keys;
-    int firstLine;
+    const char* Name;
+    std::vector<int> Keys;
+    int FirstLine;
 };
 
 }  // namespace
@@ -72,14 +72,14 @@ TEST(TableViewer, PagingThroughFortyLinesInSeventeenRows) {
     };
     const auto lines = NumberedLines(40);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         ResetScreenState();
         tui::Headless h;
-        for (int k : c.keys) h.Key(k);
+        for (int k : c.Keys) h.Key(k);
         h.Key(key::Esc);
         EXPECT_TRUE(h.Run([&] { RunViewer(lines); }));
         EXPECT_EQ(h.Pending(), 0u);
-        ExpectShowsFrom(h, c.firstLine, lines);
+        ExpectShowsFrom(h, c.FirstLine, lines);
     }
 }
 
@@ -87,9 +87,9 @@ TEST(TableViewer, PagingThroughFortyLinesInSeventeenRows) {
 // wiped by one that must.
 TEST(TableViewer, RedrawsOnlyWhenTheViewMoves) {
     struct Case {
-        const char* name;
-        std::vector<int> keys;  // the last key is the one under test
-        bool redraws;
+        const char* Name;
+        std::vector<int> Keys;  // the last key is the one under test
+        bool Redraws;
     };
     const Case cases[] = {
         {"Up at the top", {key::Up}, false},
@@ -108,17 +108,17 @@ TEST(TableViewer, RedrawsOnlyWhenTheViewMoves) {
     };
     const auto lines = NumberedLines(40);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         ResetScreenState();
         HookedHeadless h;
-        const int keyUnderTest = static_cast<int>(c.keys.size()) - 1;
-        h.beforeKey = [&](int readSoFar) {
+        const int keyUnderTest = static_cast<int>(c.Keys.size()) - 1;
+        h.BeforeKey = [&](int readSoFar) {
             if (readSoFar == keyUnderTest) tui::Scr().Put(Top + 3, Left + 15, '#', 0x07);
         };
-        for (int k : c.keys) h.Key(k);
-        if (c.keys.back() != key::Esc) h.Key(key::Esc);
+        for (int k : c.Keys) h.Key(k);
+        if (c.Keys.back() != key::Esc) h.Key(key::Esc);
         EXPECT_TRUE(h.Run([&] { RunViewer(lines); }));
-        EXPECT_EQ(h.At(Top + 3, Left + 15).Ch == '#', !c.redraws) << h.Dump();
+        EXPECT_EQ(h.At(Top + 3, Left + 15).Ch == '#', !c.Redraws) << h.Dump();
     }
 }
 
@@ -132,7 +132,7 @@ TEST(TableViewer, CutsLongLinesAndPadsShortOnesOnRedraw) {
     // Cells just right of the text area must never be written.
     for (int r = Top; r < Top + Rows; ++r) tui::Scr().Put(r, Left + Width, '|', 0x07);
     // Before the first redraw, stain the row that will then hold the short line.
-    h.beforeKey = [&](int readSoFar) {
+    h.BeforeKey = [&](int readSoFar) {
         if (readSoFar == 0) tui::PrintAt(Top, Left, std::string(Width, 'x'));
     };
     h.Keys({key::Down, key::Esc});
@@ -156,7 +156,7 @@ TEST(TableViewer, PageKeysOffAreIgnored) {
     {
         ResetScreenState();
         HookedHeadless h;
-        h.beforeKey = [&](int readSoFar) {
+        h.BeforeKey = [&](int readSoFar) {
             if (readSoFar == 0) tui::Scr().Put(Top + 8, Left + 12, '#', 0x07);
         };
         h.Keys({key::PgDn, key::PgUp, 'Q', 'I', key::Esc});

@@ -24,16 +24,16 @@
 namespace {
 
 struct ScreenDef {
-    const char* name;
-    void (*screen)();
-    std::vector<std::string> (*lines)();
-    int lineCount;
-    int leftCol;
-    int width;
-    bool fullWidthLines;  // every line blank-padded to 78
-    size_t maxWidth;
-    const char* title;
-    int titleCol;  // centred between columns 2 and 79
+    const char* Name;
+    void (*Screen)();
+    std::vector<std::string> (*Lines)();
+    int LineCount;
+    int LeftCol;
+    int Width;
+    bool FullWidthLines;  // every line blank-padded to 78
+    size_t MaxWidth;
+    const char* Title;
+    int TitleCol;  // centred between columns 2 and 79
 };
 
 const ScreenDef Screens[] = {
@@ -52,21 +52,21 @@ std::string FramedRow(int col, const std::string& text) {
 
 // The viewer's rows 5-21 show lines first..first+16 cut to the width.
 void ExpectPage(const tui::Headless& h, const ScreenDef& s, int first) {
-    ExpectViewerRows(h, s.lines(), first, 5, s.leftCol, 17, s.width, s.name);
+    ExpectViewerRows(h, s.Lines(), first, 5, s.LeftCol, 17, s.Width, s.Name);
 }
 
 }  // namespace
 
 TEST(ReferenceTables, LineCountsAndWidths) {
     for (const auto& s : Screens) {
-        SCOPED_TRACE(s.name);
-        const auto lines = s.lines();
-        EXPECT_EQ(static_cast<int>(lines.size()), s.lineCount);
+        SCOPED_TRACE(s.Name);
+        const auto lines = s.Lines();
+        EXPECT_EQ(static_cast<int>(lines.size()), s.LineCount);
         for (size_t i = 0; i < lines.size(); ++i) {
-            if (s.fullWidthLines)
+            if (s.FullWidthLines)
                 EXPECT_EQ(lines[i].size(), 78u) << "line " << i + 1;
             else
-                EXPECT_LE(lines[i].size(), s.maxWidth) << "line " << i + 1;
+                EXPECT_LE(lines[i].size(), s.MaxWidth) << "line " << i + 1;
         }
     }
 }
@@ -76,9 +76,9 @@ TEST(ReferenceTables, LineCountsAndWidths) {
 // their junctions, and the headings.
 TEST(ReferenceTables, LinesThatCarryTheLayout) {
     struct Case {
-        std::vector<std::string> (*lines)();
-        int line;
-        std::string text;  // whole line, before padding
+        std::vector<std::string> (*Lines)();
+        int Line;
+        std::string Text;  // whole line, before padding
     };
     const Case cases[] = {
         {TransformerTableLines, 1, ""},
@@ -151,11 +151,11 @@ TEST(ReferenceTables, LinesThatCarryTheLayout) {
         {TemperatureLimitsLines, 1, "NEC 110-14(c) - Temperature Limitations:"},
     };
     for (const auto& c : cases) {
-        const auto lines = c.lines();
-        ASSERT_GE(static_cast<int>(lines.size()), c.line);
-        const std::string& got = lines[c.line - 1];
-        const std::string want = got.size() == 78 ? Pad(c.text) : c.text;
-        EXPECT_EQ(got, want) << "line " << c.line;
+        const auto lines = c.Lines();
+        ASSERT_GE(static_cast<int>(lines.size()), c.Line);
+        const std::string& got = lines[c.Line - 1];
+        const std::string want = got.size() == 78 ? Pad(c.Text) : c.Text;
+        EXPECT_EQ(got, want) << "line " << c.Line;
     }
 }
 
@@ -164,11 +164,11 @@ TEST(ReferenceTables, LinesThatCarryTheLayout) {
 // their columns. A mistyped or rounded value shows up here.
 TEST(ReferenceTables, TransformerAndKwFiguresInTheirColumns) {
     struct Block {
-        const char* name;
-        std::vector<std::string> (*lines)();
-        int firstLine;
-        std::vector<int> columns;
-        std::vector<const char*> rows;  // figures separated by blanks
+        const char* Name;
+        std::vector<std::string> (*Lines)();
+        int FirstLine;
+        std::vector<int> Columns;
+        std::vector<const char*> Rows;  // figures separated by blanks
     };
     const Block blocks[] = {
         {"transformer up to 7200v", TransformerTableLines, 6, {8, 19, 30, 41, 51, 61, 71},
@@ -219,21 +219,21 @@ TEST(ReferenceTables, TransformerAndKwFiguresInTheirColumns) {
          }},
     };
     for (const auto& b : blocks) {
-        const auto lines = b.lines();
-        for (size_t r = 0; r < b.rows.size(); ++r) {
-            const int l = b.firstLine + static_cast<int>(r);
-            SCOPED_TRACE(std::string(b.name) + " line " + std::to_string(l));
+        const auto lines = b.Lines();
+        for (size_t r = 0; r < b.Rows.size(); ++r) {
+            const int l = b.FirstLine + static_cast<int>(r);
+            SCOPED_TRACE(std::string(b.Name) + " line " + std::to_string(l));
             std::vector<std::string> figures;
-            for (std::string rest = b.rows[r]; !rest.empty();) {
+            for (std::string rest = b.Rows[r]; !rest.empty();) {
                 const size_t cut = rest.find(' ');
                 figures.push_back(rest.substr(0, cut));
                 rest = cut == std::string::npos ? "" : rest.substr(cut + 1);
             }
-            ASSERT_EQ(figures.size(), b.columns.size() + 1);
+            ASSERT_EQ(figures.size(), b.Columns.size() + 1);
             std::string want(3 - figures[0].size(), ' ');
             want += figures[0];
-            for (size_t i = 0; i < b.columns.size(); ++i) {
-                want.resize(static_cast<size_t>(b.columns[i] - 1), ' ');
+            for (size_t i = 0; i < b.Columns.size(); ++i) {
+                want.resize(static_cast<size_t>(b.Columns[i] - 1), ' ');
                 want += figures[i + 1];
             }
             const std::string& got = lines[l - 1];
@@ -294,8 +294,8 @@ TEST(ReferenceTables, AmpacityTableUprightsStayInTheirColumns) {
     const auto lines = AmpacityTableLines();
     const std::string single = Cp437("│├┤┬┴┼┌┐└┘"), dbl = Cp437("║╥╨╫");
     struct Block {
-        int first, last;
-        std::vector<int> seps;
+        int First, Last;
+        std::vector<int> Seps;
     };
     const Block blocks[] = {
         {6, 18, {7, 15, 26, 38, 49, 60, 72}},
@@ -303,8 +303,8 @@ TEST(ReferenceTables, AmpacityTableUprightsStayInTheirColumns) {
         {60, 71, {8, 15, 26, 38, 49, 60, 71}},
     };
     for (const auto& b : blocks)
-        for (int l = b.first; l <= b.last; ++l)
-            for (int col : b.seps) {
+        for (int l = b.First; l <= b.Last; ++l)
+            for (int col : b.Seps) {
                 const char ch = lines[l - 1][col - 1];
                 const std::string& allowed = col == 38 ? dbl : single;
                 EXPECT_NE(allowed.find(ch), std::string::npos) << "line " << l << " column " << col;
@@ -378,8 +378,8 @@ TEST(ReferenceTables, TemperatureLimitsParagraphsStandWhereThePagesBreak) {
     const auto lines = TemperatureLimitsLines();
     // Paragraph starts and the empty lines between them.
     struct Para {
-        int first, last;
-        const char* opening;
+        int First, Last;
+        const char* Opening;
     };
     const Para paras[] = {
         {3, 5, "     "},        {7, 9, "(1)"},   {11, 13, "    Exception No. 1:"},
@@ -388,11 +388,11 @@ TEST(ReferenceTables, TemperatureLimitsParagraphsStandWhereThePagesBreak) {
     };
     int previousLast = 1;
     for (const auto& p : paras) {
-        SCOPED_TRACE(p.opening);
-        EXPECT_EQ(lines[p.first - 1].rfind(p.opening, 0), 0u);
-        for (int l = p.first; l <= p.last; ++l) EXPECT_FALSE(lines[l - 1].empty()) << "line " << l;
-        for (int l = previousLast + 1; l < p.first; ++l) EXPECT_TRUE(lines[l - 1].empty()) << "line " << l;
-        previousLast = p.last;
+        SCOPED_TRACE(p.Opening);
+        EXPECT_EQ(lines[p.First - 1].rfind(p.Opening, 0), 0u);
+        for (int l = p.First; l <= p.Last; ++l) EXPECT_FALSE(lines[l - 1].empty()) << "line " << l;
+        for (int l = previousLast + 1; l < p.First; ++l) EXPECT_TRUE(lines[l - 1].empty()) << "line " << l;
+        previousLast = p.Last;
     }
     EXPECT_NE(lines[8].find("60\xF8" "C (140\xF8" "F)"), std::string::npos);
     EXPECT_NE(lines[21].find("75\xF8" "C (167\xF8" "F)"), std::string::npos);
@@ -409,19 +409,19 @@ TEST(ReferenceTables, FooterAndFootnote) {
 // first page, and the last page after End.
 TEST(ReferenceScreens, FirstAndLastPage) {
     for (const auto& s : Screens) {
-        SCOPED_TRACE(s.name);
+        SCOPED_TRACE(s.Name);
         for (bool end : {false, true}) {
             ResetScreenState();
             tui::Headless h;
             if (end) h.Key(key::End);
             h.Key(key::Esc);
-            ASSERT_TRUE(h.Run(s.screen));
-            ExpectPage(h, s, end ? s.lineCount - 16 : 1);
+            ASSERT_TRUE(h.Run(s.Screen));
+            ExpectPage(h, s, end ? s.LineCount - 16 : 1);
             EXPECT_EQ(h.Text(1, 1, 2), "\xC9\xCD");
             EXPECT_EQ(h.Text(3, 1, 1), "\xCC");
             EXPECT_EQ(h.Text(23, 80, 1), "\xB9");
             EXPECT_EQ(h.Text(25, 79, 2), "\xCD\xBC");
-            EXPECT_EQ(h.Row(2), FramedRow(s.titleCol, s.title));
+            EXPECT_EQ(h.Row(2), FramedRow(s.TitleCol, s.Title));
             EXPECT_EQ(h.Row(24), FramedRow(14, "\x18,\x19, Home, End, PgUp, PgDn To Scroll     ESC To Return"));
             EXPECT_EQ(h.Row(12).find("Please wait"), std::string::npos);
             EXPECT_EQ(tui::OpenWindowCount(), 0);
@@ -449,11 +449,11 @@ TEST(ReferenceScreens, LoadingNoteWhileTheLinesAreBuilt) {
 // The pages the scrolling reaches, by what they show.
 TEST(ReferenceScreens, PagesShowTheRightRows) {
     struct Case {
-        const ScreenDef& screen;
-        std::vector<int> keys;
-        int firstLine;
-        int row, col;
-        std::string text;
+        const ScreenDef& Screen;
+        std::vector<int> Keys;
+        int FirstLine;
+        int Row, Col;
+        std::string Text;
     };
     const Case cases[] = {
         {Screens[0], {}, 1, 8, 3, "KVA    120v"},
@@ -470,24 +470,24 @@ TEST(ReferenceScreens, PagesShowTheRightRows) {
         {Screens[3], {key::PgDn, key::PgDn}, 23, 19, 4, "(FPN):"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.screen.name) + " row " + std::to_string(c.row));
+        SCOPED_TRACE(std::string(c.Screen.Name) + " row " + std::to_string(c.Row));
         ResetScreenState();
         tui::Headless h;
-        for (int k : c.keys) h.Key(k);
+        for (int k : c.Keys) h.Key(k);
         h.Key(key::Esc);
-        ASSERT_TRUE(h.Run(c.screen.screen));
-        ExpectPage(h, c.screen, c.firstLine);
-        EXPECT_EQ(h.Text(c.row, c.col, static_cast<int>(c.text.size())), c.text);
+        ASSERT_TRUE(h.Run(c.Screen.Screen));
+        ExpectPage(h, c.Screen, c.FirstLine);
+        EXPECT_EQ(h.Text(c.Row, c.Col, static_cast<int>(c.Text.size())), c.Text);
     }
 }
 
 TEST(ReferenceScreens, OnlyEscReturns) {
     for (const auto& s : Screens) {
-        SCOPED_TRACE(s.name);
+        SCOPED_TRACE(s.Name);
         ResetScreenState();
         tui::Headless h;
         h.Keys({key::Enter, 'q', key::Tab, key::F(1), key::Left, key::Space});
-        EXPECT_FALSE(h.Run(s.screen));
+        EXPECT_FALSE(h.Run(s.Screen));
         ExpectPage(h, s, 1);
     }
 }

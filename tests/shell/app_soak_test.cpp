@@ -40,21 +40,21 @@ public:
     RandomKeys(unsigned keySeed, long limit) : rng_(keySeed), limit_(limit) {}
 
     int ReadKey() override {
-        lastRead = std::chrono::steady_clock::now().time_since_epoch().count();
+        LastRead = std::chrono::steady_clock::now().time_since_epoch().count();
         if (checkDesktop_) CheckDesktop();
         if (pending_.empty()) {
-            if (sent >= limit_) throw tui::KeysExhausted();
+            if (Sent >= limit_) throw tui::KeysExhausted();
             NextKeys();
         }
         int k = pending_.front();
         pending_.erase(pending_.begin());
-        ++sent;
+        ++Sent;
         return k;
     }
 
     // The main loop drew the desktop and is about to run the menu.
     void AtDesktop() {
-        ++desktops;
+        ++Desktops;
         EXPECT_EQ(tui::OpenWindowCount(), 0) << Where();
         EXPECT_FALSE(FormIsBuilt()) << Where();
         desktop_ = Dump();
@@ -62,13 +62,13 @@ public:
         atDesktop_ = true;
     }
 
-    std::string Where() const { return "seed " + std::to_string(seed) + ", key " + std::to_string(sent); }
+    std::string Where() const { return "seed " + std::to_string(Seed) + ", key " + std::to_string(Sent); }
 
-    unsigned seed = 0;
-    long sent = 0;
-    int desktops = 0;
-    std::set<std::pair<char, char>> entered;
-    std::atomic<long long> lastRead{0};
+    unsigned Seed = 0;
+    long Sent = 0;
+    int Desktops = 0;
+    std::set<std::pair<char, char>> Entered;
+    std::atomic<long long> LastRead{0};
 
 private:
     void CheckDesktop() {
@@ -88,7 +88,7 @@ private:
             std::uniform_int_distribution<size_t> pick(0, MenuEntries.size() - 1);
             auto e = MenuEntries[pick(rng_)];
             if (e.first == 'Q' && pct(rng_) < 80) e = MenuEntries[pick(rng_) % (MenuEntries.size() - 1)];
-            entered.insert(e);
+            Entered.insert(e);
             pending_ = {e.first, e.second};
             // Some visits are short, some go deep into a screen's forms and lists.
             const int escPerMille[] = {10, 30, 60};
@@ -145,17 +145,17 @@ TEST(Soak, RandomKeysOverEveryScreen) {
 
     ResetScreenState();
     RandomKeys device(seed, keys);
-    device.seed = seed;
+    device.Seed = seed;
     current = &device;
     SetDesktopObserver(Observe);
 
     // A watchdog: a screen that stops reading keys is a hang.
     std::atomic<bool> done{false};
-    device.lastRead = std::chrono::steady_clock::now().time_since_epoch().count();
+    device.LastRead = std::chrono::steady_clock::now().time_since_epoch().count();
     std::thread watchdog([&] {
         while (!done) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            auto idle = std::chrono::steady_clock::now().time_since_epoch().count() - device.lastRead.load();
+            auto idle = std::chrono::steady_clock::now().time_since_epoch().count() - device.LastRead.load();
             if (idle > std::chrono::steady_clock::duration(std::chrono::seconds(10)).count()) {
                 std::fprintf(stderr, "no key read for 10 s: %s\n", device.Where().c_str());
                 std::abort();
@@ -165,7 +165,7 @@ TEST(Soak, RandomKeysOverEveryScreen) {
 
     auto start = std::chrono::steady_clock::now();
     int runs = 0;
-    while (device.sent < keys) {
+    while (device.Sent < keys) {
         ++runs;
         bool quit = device.Run(RunKorvane);
         if (!quit) break;
@@ -182,10 +182,10 @@ TEST(Soak, RandomKeysOverEveryScreen) {
     rmdir(dir);
 
     std::printf("soak: seed %u, %ld keys in %.2f s (%.0f keys/s), %d returns to the desktop, %d runs, %zu of %zu menu entries\n",
-                seed, device.sent, seconds, static_cast<double>(device.sent) / (seconds > 0 ? seconds : 1), device.desktops, runs,
-                device.entered.size(), MenuEntries.size());
+                seed, device.Sent, seconds, static_cast<double>(device.Sent) / (seconds > 0 ? seconds : 1), device.Desktops, runs,
+                device.Entered.size(), MenuEntries.size());
     if (keys >= 20000) {
-        EXPECT_EQ(device.entered.size(), MenuEntries.size()) << "not every menu item was entered";
+        EXPECT_EQ(device.Entered.size(), MenuEntries.size()) << "not every menu item was entered";
     }
 }
 // clang-format on

@@ -20,20 +20,20 @@
 namespace {
 
 struct TempDir {
-    std::string path;
+    std::string Path;
     TempDir() {
         char t[] = "/tmp/korvane-settings-XXXXXX";
-        path = mkdtemp(t);
+        Path = mkdtemp(t);
     }
     ~TempDir() {
-        chmod(path.c_str(), 0700);
-        for (const std::string& name : Names()) std::remove((path + "/" + name).c_str());
-        rmdir(path.c_str());
+        chmod(Path.c_str(), 0700);
+        for (const std::string& name : Names()) std::remove((Path + "/" + name).c_str());
+        rmdir(Path.c_str());
     }
     // The names in the directory, sorted.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        if (DIR* d = opendir(path.c_str())) {
+        if (DIR* d = opendir(Path.c_str())) {
             while (dirent* e = readdir(d))
                 if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
             closedir(d);
@@ -41,7 +41,7 @@ struct TempDir {
         std::sort(names.begin(), names.end());
         return names;
     }
-    std::string File() const { return path + "/korvane9.ini"; }
+    std::string File() const { return Path + "/korvane9.ini"; }
     void Write(const std::string& text) const { std::ofstream(File(), std::ios::binary) << text; }
     std::string Read() const {
         std::ifstream in(File(), std::ios::binary);
@@ -116,9 +116,9 @@ TEST(Settings, UnwritableDirectoryReportsFailureAndKeepsTheOldFile) {
 
     if (geteuid() != 0) {
         d.Write("7,0,0,7,15,8,7,0,15\r\n");
-        chmod(d.path.c_str(), 0500);
+        chmod(d.Path.c_str(), 0500);
         EXPECT_FALSE(SaveSettings(ColourSchemeColour, d.File()));
-        chmod(d.path.c_str(), 0700);
+        chmod(d.Path.c_str(), 0700);
         EXPECT_EQ(d.Read(), "7,0,0,7,15,8,7,0,15\r\n");
         EXPECT_EQ(d.Names(), std::vector<std::string>{"korvane9.ini"});
     }
@@ -150,7 +150,7 @@ int InChild(const std::function<int()>& body) {
 // as a link to a file outside, or as a FIFO.
 TEST(Settings, PlantedTemporaryNamesAreNeverFollowedOrOpened) {
     TempDir d, outside;
-    const std::string victim = outside.path + "/important.conf";
+    const std::string victim = outside.Path + "/important.conf";
     std::ofstream(victim) << "keep me\n";
     ASSERT_EQ(symlink(victim.c_str(), (d.File() + ".tmp").c_str()), 0);
     ASSERT_TRUE(SaveSettings(ColourSchemeColour, d.File()));

@@ -8,16 +8,16 @@ using tui::Headless;
 namespace {
 
 struct ListRun {
-    std::string result;
-    int16_t cancelled = 99;
-    bool returned = false;
+    std::string Result;
+    int16_t Cancelled = 99;
+    bool Returned = false;
 };
 
 ListRun RunList(Headless& h, const std::vector<std::string>& items, int16_t visible, int16_t top = 0, int16_t left = 0,
                 int16_t closeAtEnd = 1, int16_t initial = 1) {
     ListRun r;
-    r.returned =
-        h.Run([&] { ListDialog(top, left, closeAtEnd, 1, items, visible, initial, r.result, r.cancelled, ""); });
+    r.Returned =
+        h.Run([&] { ListDialog(top, left, closeAtEnd, 1, items, visible, initial, r.Result, r.Cancelled, ""); });
     return r;
 }
 
@@ -49,30 +49,30 @@ TEST_F(Dialogs, ListChoiceAndCancel) {
     Headless h;
     h.Keys({key::Down, key::Down, key::Enter});
     ListRun r = RunList(h, {"a", "b", "c"}, 3);
-    EXPECT_TRUE(r.returned);
-    EXPECT_EQ(r.result, "3");
-    EXPECT_EQ(r.cancelled, 0);
+    EXPECT_TRUE(r.Returned);
+    EXPECT_EQ(r.Result, "3");
+    EXPECT_EQ(r.Cancelled, 0);
     EXPECT_EQ(tui::OpenWindowCount(), 0);  // closed at the end
     EXPECT_EQ(tui::Scr().Attr(), tui::MakeAttr(Colours.ScreenFore, Colours.ScreenBack));
     Headless e;
     e.Keys({key::Esc});
     r = RunList(e, {"a", "b", "c"}, 3);
-    EXPECT_EQ(r.result, "");
-    EXPECT_EQ(r.cancelled, -1);
+    EXPECT_EQ(r.Result, "");
+    EXPECT_EQ(r.Cancelled, -1);
     // The highlight starts on the row the caller asks for.
     Headless i;
     i.Keys({key::Down, key::Enter});
     r = RunList(i, {"a", "b", "c", "d"}, 4, 0, 0, 1, 2);
-    EXPECT_EQ(r.result, "3");
+    EXPECT_EQ(r.Result, "3");
 }
 
 struct ListKeysCase {
-    const char* name;
-    int items;
-    int16_t visible;
-    std::vector<int> keys;
-    int firstShown;
-    const char* chosen;
+    const char* Name;
+    int Items;
+    int16_t Visible;
+    std::vector<int> Keys;
+    int FirstShown;
+    const char* Chosen;
 };
 
 TEST_F(Dialogs, ListKeys) {
@@ -95,14 +95,14 @@ TEST_F(Dialogs, ListKeys) {
     };
     for (const auto& c : cases) {
         Headless h;
-        for (int k : c.keys) h.Key(k);
+        for (int k : c.Keys) h.Key(k);
         h.Key(key::Enter);
-        ListRun r = RunList(h, Numbered(c.items), c.visible, 5, 10, 0);
-        EXPECT_EQ(r.result, c.chosen) << c.name;
-        EXPECT_EQ(h.Text(6, 12, 7).substr(0, 5), "Item ") << c.name;
+        ListRun r = RunList(h, Numbered(c.Items), c.Visible, 5, 10, 0);
+        EXPECT_EQ(r.Result, c.Chosen) << c.Name;
+        EXPECT_EQ(h.Text(6, 12, 7).substr(0, 5), "Item ") << c.Name;
         std::string first = h.Text(6, 12, 7);
         while (!first.empty() && first.back() == ' ') first.pop_back();
-        EXPECT_EQ(first, "Item " + std::to_string(c.firstShown)) << c.name;
+        EXPECT_EQ(first, "Item " + std::to_string(c.FirstShown)) << c.Name;
         tui::CloseWindow(0);
     }
 }

@@ -9,14 +9,14 @@ namespace {
 // A three-field form like the calculators use: a digits field, a
 // choices field and a letters field, in a window at rows 7-15, columns 16-65.
 struct FormFixture : ScreenTest {
-    FormWindow window{7, 16, 15, 65};
-    FormOptions options;
-    std::vector<FormField> fields;
-    FormResult result;
+    FormWindow Window{7, 16, 15, 65};
+    FormOptions Options;
+    std::vector<FormField> Fields;
+    FormResult Result;
 
     void SetUp() override {
         ScreenTest::SetUp();
-        fields = {
+        Fields = {
             {1, 2, "Length :", 5, "d", "", "", 0},
             {3, 2, "Choice :", 1, "n", "1\\3\\", "", 0},
             {5, 2, "Metal  :", 2, "s", "C\\A\\", "", 0},
@@ -24,8 +24,8 @@ struct FormFixture : ScreenTest {
     }
     // One call of the form with the queued keys; false if they ran out.
     bool Call(Headless& h) {
-        result.EndKey = 0;
-        return h.Run([&] { RunForm(window, options, fields, result); });
+        Result.EndKey = 0;
+        return h.Run([&] { RunForm(Window, Options, Fields, Result); });
     }
 };
 
@@ -51,7 +51,7 @@ TEST_F(FormFixture, BuildsWindowPromptsAndBoxes) {
 
 TEST_F(FormFixture, PromptsCutAtTheFrameAndEmptyPromptsKeepTheirBox) {
     Colours = ColourSchemeColour;
-    fields = {
+    Fields = {
         {1, 40, "Twelve chars", 2, "n", "", "", 0},  // 11 columns left on the row
         {3, 5, "", 2, "n", "", "", 0},
     };
@@ -73,28 +73,28 @@ TEST_F(FormFixture, EnterReturnsAfterEachFieldWithItsValue) {
     Headless h;
     h.Type("1.5").Key(key::Enter);
     ASSERT_TRUE(Call(h));
-    EXPECT_EQ(result.EscapeFlag, 0);
-    EXPECT_EQ(result.ChangedField, 1);
-    EXPECT_EQ(result.KeyField, 1);
-    EXPECT_EQ(result.CurrentField, 2);
-    EXPECT_EQ(fields[0].Text, "1.5");
-    EXPECT_FLOAT_EQ(fields[0].Value, 1.5f);
+    EXPECT_EQ(Result.EscapeFlag, 0);
+    EXPECT_EQ(Result.ChangedField, 1);
+    EXPECT_EQ(Result.KeyField, 1);
+    EXPECT_EQ(Result.CurrentField, 2);
+    EXPECT_EQ(Fields[0].Text, "1.5");
+    EXPECT_FLOAT_EQ(Fields[0].Value, 1.5f);
     // Unchanged text on the next visit: ChangedField 0.
     h.Keys({key::Up});
     ASSERT_TRUE(Call(h));
-    EXPECT_EQ(result.KeyField, 2);
-    EXPECT_EQ(result.ChangedField, 0);
-    EXPECT_EQ(result.CurrentField, 1);
+    EXPECT_EQ(Result.KeyField, 2);
+    EXPECT_EQ(Result.ChangedField, 0);
+    EXPECT_EQ(Result.CurrentField, 1);
     h.Keys({key::Enter});
     ASSERT_TRUE(Call(h));
-    EXPECT_EQ(result.ChangedField, 0);
+    EXPECT_EQ(Result.ChangedField, 0);
     // Back in field 1, typing goes on after the text already there.
     h.Keys({key::Up}).Type("0").Key(key::Enter);
     ASSERT_TRUE(Call(h));
     ASSERT_TRUE(Call(h));
-    EXPECT_EQ(result.KeyField, 1);
-    EXPECT_EQ(result.ChangedField, 1);
-    EXPECT_EQ(fields[0].Text, "1.50");
+    EXPECT_EQ(Result.KeyField, 1);
+    EXPECT_EQ(Result.ChangedField, 1);
+    EXPECT_EQ(Fields[0].Text, "1.50");
 }
 
 TEST_F(FormFixture, ChoiceCheck) {
@@ -107,8 +107,8 @@ TEST_F(FormFixture, ChoiceCheck) {
     EXPECT_EQ(h.Beeps, 1);
     h.Keys({key::Backspace, '3', key::Enter});
     ASSERT_TRUE(Call(h));
-    EXPECT_EQ(result.ChangedField, 2);
-    EXPECT_EQ(result.CurrentField, 3);
+    EXPECT_EQ(Result.ChangedField, 2);
+    EXPECT_EQ(Result.CurrentField, 3);
     // "C\A\" takes c and A, refuses CA; an empty box passes.
     const std::pair<const char*, bool> metals[] = {{"c", true}, {"A", true}, {"CA", false}, {"", true}};
     for (auto& m : metals) {
@@ -117,7 +117,7 @@ TEST_F(FormFixture, ChoiceCheck) {
         bool returned = Call(k);
         EXPECT_EQ(returned, m.second) << m.first;
         if (returned) {
-            EXPECT_EQ(result.EndKey, 60) << m.first;
+            EXPECT_EQ(Result.EndKey, 60) << m.first;
         } else {
             EXPECT_EQ(k.Beeps, 1) << m.first;
         }
@@ -125,7 +125,7 @@ TEST_F(FormFixture, ChoiceCheck) {
 }
 
 TEST_F(FormFixture, EveryLeavingKeyButEscIsChecked) {
-    options.TabStep = 1;
+    Options.TabStep = 1;
     const int keys[] = {key::Enter, key::Down, key::Up, key::Tab, key::ShiftTab, key::F(2)};
     for (int k : keys) {
         ResetScreenState();
@@ -142,7 +142,7 @@ TEST_F(FormFixture, EveryLeavingKeyButEscIsChecked) {
     ASSERT_TRUE(Call(h));
     h.Type("2").Key(key::Esc);
     ASSERT_TRUE(Call(h));
-    EXPECT_EQ(result.EscapeFlag, -1);
+    EXPECT_EQ(Result.EscapeFlag, -1);
     EXPECT_EQ(h.Beeps, 0);
 }
 
@@ -163,27 +163,27 @@ TEST_F(FormFixture, MovesWrapAround) {
     Headless h;
     h.Keys({key::Up});
     ASSERT_TRUE(Call(h));
-    EXPECT_EQ(result.CurrentField, 3);
+    EXPECT_EQ(Result.CurrentField, 3);
     h.Keys({key::Down});
     ASSERT_TRUE(Call(h));
-    EXPECT_EQ(result.CurrentField, 1);
+    EXPECT_EQ(Result.CurrentField, 1);
 }
 
 TEST_F(FormFixture, TabStep) {
     Headless h;
     h.Keys({key::Tab, key::PgDn, key::PgUp});
     EXPECT_FALSE(Call(h));  // TabStep 0: Tab ignored; page keys ignored
-    options.TabStep = 2;
+    Options.TabStep = 2;
     Headless t;
     t.Keys({key::Tab});
     ASSERT_TRUE(Call(t));
-    EXPECT_EQ(result.CurrentField, 3);
+    EXPECT_EQ(Result.CurrentField, 3);
     t.Keys({key::Tab});  // 3 + 2 > 3: no move, still returns
     ASSERT_TRUE(Call(t));
-    EXPECT_EQ(result.CurrentField, 3);
+    EXPECT_EQ(Result.CurrentField, 3);
     t.Keys({key::ShiftTab});
     ASSERT_TRUE(Call(t));
-    EXPECT_EQ(result.CurrentField, 1);
+    EXPECT_EQ(Result.CurrentField, 1);
 }
 
 // Keys the form ignores leave the box exactly as it was: after Home and
@@ -200,19 +200,19 @@ TEST_F(FormFixture, IgnoredKeysKeepTheCursorAndOverwriteMode) {
         Headless h;
         h.Type("100").Key(key::Home).Key(key::Ins).Key(ignored).Type("5").Key(key::Enter);
         ASSERT_TRUE(Call(h));
-        EXPECT_EQ(fields[0].Text, "500") << ignored;
+        EXPECT_EQ(Fields[0].Text, "500") << ignored;
     }
     // Insert mode, the cursor in the middle: stays there, still inserting.
     SetUp();
     Headless h;
     h.Type("100").Key(key::Left).Key(key::Left).Key(key::PgDn).Type("5").Key(key::Enter);
     ASSERT_TRUE(Call(h));
-    EXPECT_EQ(fields[0].Text, "1500");
+    EXPECT_EQ(Fields[0].Text, "1500");
     // A field entered anew still starts at the end, inserting.
     h.Key(key::Ins).Key(key::Up).Type("7").Key(key::Enter);
     ASSERT_TRUE(Call(h));
     ASSERT_TRUE(Call(h));
-    EXPECT_EQ(fields[0].Text, "15007");
+    EXPECT_EQ(Fields[0].Text, "15007");
 }
 
 TEST_F(FormFixture, EscEmptiesEveryFieldAndRebuilds) {
@@ -221,11 +221,11 @@ TEST_F(FormFixture, EscEmptiesEveryFieldAndRebuilds) {
     ASSERT_TRUE(Call(h));
     EXPECT_TRUE(FormIsBuilt());
     h.Type("3").Key(key::Esc);
-    result.ChangedField = 77;
+    Result.ChangedField = 77;
     ASSERT_TRUE(Call(h));
-    EXPECT_EQ(result.EscapeFlag, -1);
-    EXPECT_EQ(result.ChangedField, 77);  // not written on Esc
-    for (const auto& f : fields) {
+    EXPECT_EQ(Result.EscapeFlag, -1);
+    EXPECT_EQ(Result.ChangedField, 77);  // not written on Esc
+    for (const auto& f : Fields) {
         EXPECT_EQ(f.Text, "");
         EXPECT_EQ(f.Value, 0);
     }
@@ -233,8 +233,8 @@ TEST_F(FormFixture, EscEmptiesEveryFieldAndRebuilds) {
     // The next call builds anew with field 1 current and empty boxes.
     h.Keys({key::Enter});
     ASSERT_TRUE(Call(h));
-    EXPECT_EQ(result.EscapeFlag, 0);
-    EXPECT_EQ(result.KeyField, 1);
+    EXPECT_EQ(Result.EscapeFlag, 0);
+    EXPECT_EQ(Result.KeyField, 1);
     EXPECT_EQ(h.Text(7, 26, 6), "      ");
 }
 
@@ -245,24 +245,24 @@ TEST_F(FormFixture, FunctionKeyReadsBackWithoutMoving) {
     Call(h);  // now on field 3
     h.Type("a").Key(key::F(2));
     ASSERT_TRUE(Call(h));
-    EXPECT_EQ(result.EndKey, 60);
-    EXPECT_EQ(result.KeyField, 3);
-    EXPECT_EQ(result.CurrentField, 3);
-    EXPECT_EQ(result.ChangedField, 3);
-    EXPECT_EQ(fields[2].Text, "a");
+    EXPECT_EQ(Result.EndKey, 60);
+    EXPECT_EQ(Result.KeyField, 3);
+    EXPECT_EQ(Result.CurrentField, 3);
+    EXPECT_EQ(Result.ChangedField, 3);
+    EXPECT_EQ(Fields[2].Text, "a");
     // EndKey keeps the caller's value when no F-key ended the call.
     h.Key(key::Enter);
-    result.EndKey = 5;
-    ASSERT_TRUE(h.Run([&] { RunForm(window, options, fields, result); }));
-    EXPECT_EQ(result.EndKey, 5);
+    Result.EndKey = 5;
+    ASSERT_TRUE(h.Run([&] { RunForm(Window, Options, Fields, Result); }));
+    EXPECT_EQ(Result.EndKey, 5);
 }
 
 struct EditCase {
-    const char* name;
-    const char* type;
-    std::vector<int> keys;
-    const char* text;
-    int beeps;
+    const char* Name;
+    const char* Type;
+    std::vector<int> Keys;
+    const char* Text;
+    int Beeps;
 };
 
 TEST_F(FormFixture, EditingKeys) {
@@ -288,13 +288,13 @@ TEST_F(FormFixture, EditingKeys) {
     };
     for (const auto& c : cases) {
         ResetScreenState();
-        fields = {{1, 2, "Field :", 5, c.type, "", "", 0}};
+        Fields = {{1, 2, "Field :", 5, c.Type, "", "", 0}};
         Headless h;
-        for (int k : c.keys) h.Key(k);
+        for (int k : c.Keys) h.Key(k);
         h.Key(key::Enter);
-        ASSERT_TRUE(Call(h)) << c.name;
-        EXPECT_EQ(fields[0].Text, c.text) << c.name;
-        EXPECT_EQ(h.Beeps, c.beeps) << c.name;
+        ASSERT_TRUE(Call(h)) << c.Name;
+        EXPECT_EQ(Fields[0].Text, c.Text) << c.Name;
+        EXPECT_EQ(h.Beeps, c.Beeps) << c.Name;
     }
 }
 
@@ -306,7 +306,7 @@ TEST_F(FormFixture, FieldsAlwaysStartInInsertMode) {
     EXPECT_EQ(tui::Scr().Shape(), tui::CursorShape::Underline);
     Headless b;
     b.Keys({key::Ins});
-    b.Run([&] { RunForm(window, options, fields, result); });
+    b.Run([&] { RunForm(Window, Options, Fields, Result); });
     EXPECT_EQ(tui::Scr().Shape(), tui::CursorShape::Block);
 }
 
@@ -314,22 +314,22 @@ TEST_F(FormFixture, KeepStateOtherThanOneRebuildsAndRunsUntilAnFKey) {
     Headless h;
     h.Type("7").Key(key::Enter);
     ASSERT_TRUE(Call(h));
-    fields[0].Text = "99";
-    options.KeepState = 0;
+    Fields[0].Text = "99";
+    Options.KeepState = 0;
     // Built anew from the caller's texts; Enter moves on without returning.
     h.Keys({key::Enter, key::Enter, key::F(3)});
     ASSERT_TRUE(Call(h));
     EXPECT_EQ(h.Text(7, 26, 2), "99");
-    EXPECT_EQ(result.EndKey, 61);
-    EXPECT_EQ(result.KeyField, 3);
+    EXPECT_EQ(Result.EndKey, 61);
+    EXPECT_EQ(Result.KeyField, 3);
 }
 
 TEST_F(FormFixture, WindowIsClampedToTheScreen) {
-    window = FormWindow{0, 0, 30, 90};
+    Window = FormWindow{0, 0, 30, 90};
     Headless h;
     Call(h);
-    EXPECT_EQ(window.Top, 2);
-    EXPECT_EQ(window.Left, 2);
-    EXPECT_EQ(window.Bottom, 24);
-    EXPECT_EQ(window.Right, 79);
+    EXPECT_EQ(Window.Top, 2);
+    EXPECT_EQ(Window.Left, 2);
+    EXPECT_EQ(Window.Bottom, 24);
+    EXPECT_EQ(Window.Right, 79);
 }

@@ -71,8 +71,8 @@ std::string Choose(Headless& h) {
 }
 
 struct MenuCase {
-    std::vector<int> keys;
-    const char* code;
+    std::vector<int> Keys;
+    const char* Code;
 };
 
 struct MenuTest : ScreenTest {};
@@ -105,8 +105,8 @@ TEST_F(MenuTest, KeysGiveTheMenuCodes) {
     };
     for (const auto& c : cases) {
         Headless h;
-        for (int k : c.keys) h.Key(k);
-        EXPECT_EQ(Choose(h), c.code) << "case " << c.code;
+        for (int k : c.Keys) h.Key(k);
+        EXPECT_EQ(Choose(h), c.Code) << "case " << c.Code;
     }
 }
 
@@ -245,8 +245,8 @@ TEST_F(MenuTest, HotKeysSearchOnFromTheCurrentEntry) {
     };
     for (const auto& c : cases) {
         Headless h;
-        for (int k : c.keys) h.Key(k);
-        EXPECT_EQ(ChooseFromLimits(h), c.code) << "case " << c.code;
+        for (int k : c.Keys) h.Key(k);
+        EXPECT_EQ(ChooseFromLimits(h), c.Code) << "case " << c.Code;
     }
 }
 
@@ -376,9 +376,9 @@ TEST_F(Desktop, EachMenuCodeOpensItsOwnScreen) {
     // The screen waits for keys when the script runs out; its title shows
     // which one the code reached.
     const struct {
-        char title, item;
-        int row;
-        const char* text;
+        char Title, Item;
+        int Row;
+        const char* Text;
     } cases[] = {
         {'L', 'L', 2, "LIGHTING CALCS - ZONAL CAVITY METHOD"},
         {'M', 'M', 2, "MOTOR CIRCUIT SPECIFICATION"},
@@ -408,8 +408,8 @@ TEST_F(Desktop, EachMenuCodeOpensItsOwnScreen) {
     for (const auto& c : cases) {
         ResetScreenState();
         Headless h;
-        h.Keys({c.title, c.item});
-        EXPECT_FALSE(h.Run(RunKorvane)) << c.text;
-        EXPECT_NE(h.Row(c.row).find(c.text), std::string::npos) << c.text << "\n" << h.Dump();
+        h.Keys({c.Title, c.Item});
+        EXPECT_FALSE(h.Run(RunKorvane)) << c.Text;
+        EXPECT_NE(h.Row(c.Row).find(c.Text), std::string::npos) << c.Text << "\n" << h.Dump();
     }
 }

@@ -36,19 +36,19 @@ ZonalInputs Room(Single length, Single width, Single ceiling, Single fixture, Si
 }
 
 struct Lit {
-    CavityResults cavities;
-    Single cu;
-    FixtureCountResult count;
+    CavityResults Cavities;
+    Single Cu;
+    FixtureCountResult Count;
 };
 
 Lit Light(const ZonalInputs& in) {
     LightingFixture fixture;
     TakeCatalogueFixture(FourLampLayIn, fixture);
     Lit lit;
-    lit.cavities = CavityCalculation(in);
-    lit.cu = CatalogueFixtureCU(fixture, lit.cavities, in);
-    fixture.CU = lit.cu;
-    lit.count = FixturesRequired(in, fixture, lit.cavities);
+    lit.Cavities = CavityCalculation(in);
+    lit.Cu = CatalogueFixtureCU(fixture, lit.Cavities, in);
+    fixture.CU = lit.Cu;
+    lit.Count = FixturesRequired(in, fixture, lit.Cavities);
     return lit;
 }
 
@@ -56,10 +56,10 @@ Lit Light(const ZonalInputs& in) {
 
 TEST(DecimalBoundaries, RoomCavityRatioOnAStepTakesThatStepsRow) {
     struct Case {
-        Single length, width, ceiling, fixture, work;
-        const char* note;
-        Single cu;
-        int count;  // 0: not checked
+        Single Length, Width, Ceiling, Fixture, Work;
+        const char* Note;
+        Single Cu;
+        int Count;  // 0: not checked
     } cases[] = {
         {60, 40, 12.1f, 12.1f, 2.5f, "ratio exactly 2", .61f, 20},
         {60, 40, 12.1f, 12.1f, 2.6f, "1.98, a hair below 2", .61f, 0},
@@ -70,12 +70,12 @@ TEST(DecimalBoundaries, RoomCavityRatioOnAStepTakesThatStepsRow) {
         {10, 10, 8.1f, 8.1f, 5.0f, "3.1, above 3", .42f, 0},
     };
     for (const auto& c : cases) {
-        const Lit lit = Light(Room(c.length, c.width, c.ceiling, c.fixture, c.work));
-        EXPECT_EQ(lit.cavities.Stop, CavityStop::None) << c.note;
-        EXPECT_FLOAT_EQ(lit.cu, c.cu) << c.note;
-        if (c.count) {
-            EXPECT_EQ(lit.count.Verdict, CountVerdict::Counted) << c.note;
-            EXPECT_EQ(lit.count.FixtureCount, c.count) << c.note;
+        const Lit lit = Light(Room(c.Length, c.Width, c.Ceiling, c.Fixture, c.Work));
+        EXPECT_EQ(lit.Cavities.Stop, CavityStop::None) << c.Note;
+        EXPECT_FLOAT_EQ(lit.Cu, c.Cu) << c.Note;
+        if (c.Count) {
+            EXPECT_EQ(lit.Count.Verdict, CountVerdict::Counted) << c.Note;
+            EXPECT_EQ(lit.Count.FixtureCount, c.Count) << c.Note;
         }
     }
 }
@@ -87,9 +87,9 @@ TEST(DecimalBoundaries, CavityRatioOnAStepReadsThatStepsReflectance) {
         return percent;
     };
     struct Case {
-        Single ceiling;
-        Single exactRatio;  // the ratio in decimal, whose step must be read
-        const char* note;
+        Single Ceiling;
+        Single ExactRatio;  // the ratio in decimal, whose step must be read
+        const char* Note;
     } cases[] = {
         {10.6f, .6f, "0.6 exactly: step 3"},
         {10.8f, .8f, "0.8 exactly: step 4"},
@@ -99,9 +99,9 @@ TEST(DecimalBoundaries, CavityRatioOnAStepReadsThatStepsReflectance) {
     };
     for (const auto& c : cases) {
         // A 10 x 10 room has a cavity ratio of depth x 1 (5 x 5: depth x 2).
-        const bool small = c.ceiling == 10.1f;
-        const Lit lit = Light(small ? Room(5, 5, c.ceiling, 10, 2.5f) : Room(10, 10, c.ceiling, 10, 2.5f));
-        EXPECT_EQ(lit.cavities.EffectiveCeilingReflectance, reflectanceAt(c.exactRatio)) << c.note;
+        const bool small = c.Ceiling == 10.1f;
+        const Lit lit = Light(small ? Room(5, 5, c.Ceiling, 10, 2.5f) : Room(10, 10, c.Ceiling, 10, 2.5f));
+        EXPECT_EQ(lit.Cavities.EffectiveCeilingReflectance, reflectanceAt(c.ExactRatio)) << c.Note;
     }
     EXPECT_EQ(reflectanceAt(.6f), 71);
     EXPECT_NE(reflectanceAt(.6f), reflectanceAt(.8f));
@@ -115,12 +115,12 @@ TEST(DecimalBoundaries, CavityRatioOnAStepReadsThatStepsReflectance) {
 
 TEST(DecimalBoundaries, CavityRatioOfExactlyTenIsNoError) {
     const Lit ten = Light(Room(5, 5, 8.1f, 3.1f, 2.5f));
-    EXPECT_EQ(ten.cavities.Stop, CavityStop::None);
-    EXPECT_EQ(Picture("##.##", ten.cavities.CeilingCavityRatio), "10.00");
-    EXPECT_EQ(Light(Room(5, 5, 8.11f, 3.1f, 2.5f)).cavities.Stop, CavityStop::CeilingRatio);  // 10.02
+    EXPECT_EQ(ten.Cavities.Stop, CavityStop::None);
+    EXPECT_EQ(Picture("##.##", ten.Cavities.CeilingCavityRatio), "10.00");
+    EXPECT_EQ(Light(Room(5, 5, 8.11f, 3.1f, 2.5f)).Cavities.Stop, CavityStop::CeilingRatio);  // 10.02
     // The floor cavity: 5 ft work plane in a 5 x 5 room is 10 exactly.
-    EXPECT_EQ(Light(Room(5, 5, 8.1f, 8.1f, 5)).cavities.Stop, CavityStop::None);
-    EXPECT_EQ(Light(Room(5, 5, 8.1f, 8.1f, 5.01f)).cavities.Stop, CavityStop::FloorRatio);
+    EXPECT_EQ(Light(Room(5, 5, 8.1f, 8.1f, 5)).Cavities.Stop, CavityStop::None);
+    EXPECT_EQ(Light(Room(5, 5, 8.1f, 8.1f, 5.01f)).Cavities.Stop, CavityStop::FloorRatio);
     // The CU table's last row is read at a room cavity ratio of exactly 10.
     Single cu = 0;
     EXPECT_TRUE(FixtureCU(7, 10.000001f, 80, 50, cu));
@@ -153,9 +153,9 @@ PipeWireInputs Circuit(Single dropLimit, Single amps, Single volts, AmbientRange
 
 TEST(DecimalBoundaries, VoltsDroppedEqualToTheLimitPass) {
     struct Case {
-        Single amps, volts;
-        ConductorSize size;
-        const char* note;
+        Single Amps, Volts;
+        ConductorSize Size;
+        const char* Note;
     } cases[] = {
         {100, 244, Awg1_0, "2.44 V of 244 V"},  {50, 122, Awg1_0, "1.22 V of 122 V"},
         {10, 242, Awg10, "2.42 V of 242 V"},    {50, 245, Awg3, "2.45 V of 245 V"},
@@ -163,9 +163,9 @@ TEST(DecimalBoundaries, VoltsDroppedEqualToTheLimitPass) {
         {99.9f, 244, Awg1_0, "2.438 V: under"},
     };
     for (const auto& c : cases) {
-        const PipeWireResult r = CalculatePipeAndWire(Circuit(1, c.amps, c.volts));
-        ASSERT_TRUE(r.Found) << c.note;
-        EXPECT_EQ(r.Size, c.size) << c.note;
+        const PipeWireResult r = CalculatePipeAndWire(Circuit(1, c.Amps, c.Volts));
+        ASSERT_TRUE(r.Found) << c.Note;
+        EXPECT_EQ(r.Size, c.Size) << c.Note;
     }
     const PipeWireResult onLimit = CalculatePipeAndWire(Circuit(1, 100, 244));
     EXPECT_EQ(PipeWireText(onLimit, ThwnCu75).PercentDrop, "  1.00");
@@ -173,14 +173,14 @@ TEST(DecimalBoundaries, VoltsDroppedEqualToTheLimitPass) {
 
 TEST(DecimalBoundaries, CurrentEqualToTheAdjustedAmpacityTakesThatSize) {
     struct Case {
-        Single amps;
-        ConductorSize size;
+        Single Amps;
+        ConductorSize Size;
     } cases[] = {{47, Awg8}, {46.99f, Awg8}, {47.01f, Awg6}};
     for (const auto& c : cases) {
-        const PipeWireResult r = CalculatePipeAndWire(Circuit(0, c.amps, 240, C31to35));
-        ASSERT_TRUE(r.Found) << c.amps;
-        EXPECT_EQ(r.Size, c.size) << c.amps;
-        EXPECT_EQ(PipeWireText(r, ThwnCu75).Adjusted, c.size == Awg8 ? " 47.00" : " 61.10") << c.amps;
+        const PipeWireResult r = CalculatePipeAndWire(Circuit(0, c.Amps, 240, C31to35));
+        ASSERT_TRUE(r.Found) << c.Amps;
+        EXPECT_EQ(r.Size, c.Size) << c.Amps;
+        EXPECT_EQ(PipeWireText(r, ThwnCu75).Adjusted, c.Size == Awg8 ? " 47.00" : " 61.10") << c.Amps;
     }
 }
 
@@ -257,10 +257,10 @@ ConduitFill Fill(int field, Single quantity) {
 
 TEST(DecimalBoundaries, ConduitFillEqualToTheAllowedAreaFits) {
     struct Case {
-        int field;
-        Single quantity;
-        const char* trade;  // "" too large
-        const char* percent;
+        int Field;
+        Single Quantity;
+        const char* Trade;  // "" too large
+        const char* Percent;
     } cases[] = {
         {Tw18Field, 450, "3 1/2", "Percent Conduit Fill For This Calculation  = 40.00 %"},  // 3.9600 = 9.9 x .40
         {Tw18Field, 451, "4", nullptr},
@@ -268,10 +268,10 @@ TEST(DecimalBoundaries, ConduitFillEqualToTheAllowedAreaFits) {
         {Xhhw10Field, 536, "", nullptr},
     };
     for (const auto& c : cases) {
-        const ConduitFill fill = Fill(c.field, c.quantity);
-        EXPECT_EQ(fill.TooLarge, *c.trade == 0) << c.quantity;
-        EXPECT_EQ(fill.TradeSize, c.trade) << c.quantity;
-        if (c.percent) EXPECT_EQ(ConduitSummaryText(fill).Percent, c.percent) << c.quantity;
+        const ConduitFill fill = Fill(c.Field, c.Quantity);
+        EXPECT_EQ(fill.TooLarge, *c.Trade == 0) << c.Quantity;
+        EXPECT_EQ(fill.TradeSize, c.Trade) << c.Quantity;
+        if (c.Percent) EXPECT_EQ(ConduitSummaryText(fill).Percent, c.Percent) << c.Quantity;
     }
     EXPECT_EQ(TradeSizeIndex(3, 11.56f), 0);  // above 28.89 x .40, though within 11.56
     EXPECT_EQ(TradeSizeIndex(3, 11.5601f), 0);
@@ -283,22 +283,22 @@ TEST(DecimalBoundaries, ConduitFillEqualToTheAllowedAreaFits) {
 
 TEST(DecimalBoundaries, DesiredPowerFactorEqualToTheExistingOneIsCorrectedByNothing) {
     struct Case {
-        Single volts, amps, kilowatts, desired;
+        Single Volts, Amps, Kilowatts, Desired;
     } cases[] = {
         {240, 50, 10.8f, 90},  {480, 100, 43.2f, 90}, {208, 30, 4.992f, 80}, {240, 50, 9.6f, 80},
         {240, 50, 6.36f, 53},  {240, 50, 7.8f, 65},   {240, 50, 8.52f, 71},  {240, 50, 10.56f, 88},
         {240, 50, 10.68f, 89}, {240, 50, 11.52f, 96},
     };
     for (const auto& c : cases) {
-        const CorrectionInputs in{c.volts, c.amps, c.kilowatts, c.desired};
-        EXPECT_EQ(CheckCorrectionInputs(in), CorrectionCheck::Valid) << c.kilowatts;
+        const CorrectionInputs in{c.Volts, c.Amps, c.Kilowatts, c.Desired};
+        EXPECT_EQ(CheckCorrectionInputs(in), CorrectionCheck::Valid) << c.Kilowatts;
         const CorrectionResult r = CalculateCorrection(in);
-        EXPECT_EQ(r.Completed, 1) << c.kilowatts << " kW, desired " << c.desired;
-        EXPECT_EQ(r.DesiredBelowExisting, 0) << c.kilowatts;
-        EXPECT_EQ(r.ProposedAngle, r.ExistingAngle) << c.kilowatts;
-        EXPECT_EQ(NumberText(CapacitiveKvarRequired(r)), " 0") << c.kilowatts << " kW, desired " << c.desired;
-        EXPECT_EQ(NumberText(r.ProposedKVA), NumberText(r.ExistingKVA)) << c.kilowatts;
-        EXPECT_EQ(NumberText(r.ProposedCurrent), NumberText(r.LineCurrent)) << c.kilowatts;
+        EXPECT_EQ(r.Completed, 1) << c.Kilowatts << " kW, desired " << c.Desired;
+        EXPECT_EQ(r.DesiredBelowExisting, 0) << c.Kilowatts;
+        EXPECT_EQ(r.ProposedAngle, r.ExistingAngle) << c.Kilowatts;
+        EXPECT_EQ(NumberText(CapacitiveKvarRequired(r)), " 0") << c.Kilowatts << " kW, desired " << c.Desired;
+        EXPECT_EQ(NumberText(r.ProposedKVA), NumberText(r.ExistingKVA)) << c.Kilowatts;
+        EXPECT_EQ(NumberText(r.ProposedCurrent), NumberText(r.LineCurrent)) << c.Kilowatts;
     }
     // A clear step below the existing power factor is still refused.
     const CorrectionResult below = CalculateCorrection({240, 50, 10.8f, 89});
@@ -310,8 +310,8 @@ TEST(DecimalBoundaries, DesiredPowerFactorEqualToTheExistingOneIsCorrectedByNoth
 
 TEST(DecimalBoundaries, TruePowerEqualToTheApparentPowerIsNoError) {
     struct Case {
-        Single volts, amps, kilowatts;
-        CorrectionCheck check;
+        Single Volts, Amps, Kilowatts;
+        CorrectionCheck Check;
     } cases[] = {
         {240, 10, 2.4f, CorrectionCheck::Valid},
         {120, 10, 1.2f, CorrectionCheck::Valid},
@@ -321,7 +321,7 @@ TEST(DecimalBoundaries, TruePowerEqualToTheApparentPowerIsNoError) {
         {120, 10, 1.3f, CorrectionCheck::TruePowerExceeds},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CheckCorrectionInputs({c.volts, c.amps, c.kilowatts, 90}), c.check) << c.kilowatts;
+        EXPECT_EQ(CheckCorrectionInputs({c.Volts, c.Amps, c.Kilowatts, 90}), c.Check) << c.Kilowatts;
     EXPECT_EQ(CheckCorrectionInputs({240, 10, 2.4f, 100}), CorrectionCheck::Valid);
     EXPECT_EQ(CheckCorrectionInputs({240, 10, 2.4f, 101}), CorrectionCheck::AboveHundred);
 }

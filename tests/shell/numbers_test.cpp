@@ -14,9 +14,9 @@ TEST(Numbers, RoundHalfEven) {
 }
 
 struct PictureCase {
-    const char* picture;
-    double value;
-    const char* expected;
+    const char* Picture;
+    double Value;
+    const char* Expected;
 };
 
 TEST(Numbers, Pictures) {
@@ -43,7 +43,7 @@ TEST(Numbers, Pictures) {
         {"$$##", 1234, "%$1234"},
         {"#.####", .0603, "0.0603"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Picture(c.picture, c.value), c.expected) << c.picture << " " << c.value;
+    for (const auto& c : cases) EXPECT_EQ(Picture(c.Picture, c.Value), c.Expected) << c.Picture << " " << c.Value;
 }
 
 // One decimal quantity reaches a picture as an exact binary half, a
@@ -75,7 +75,7 @@ TEST(Numbers, PictureHalvesAreDecidedOnTheDecimalValue) {
         {"####.##", 9999.995, "%10000.00"},
         {"####.##", 9999.994, "9999.99"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Picture(c.picture, c.value), c.expected) << c.picture << " " << c.value;
+    for (const auto& c : cases) EXPECT_EQ(Picture(c.Picture, c.Value), c.Expected) << c.Picture << " " << c.Value;
 }
 
 TEST(Numbers, SameDecimalTakesTheBinaryResidueButNotARealStep) {
@@ -114,8 +114,8 @@ TEST(Numbers, PictureSlotsAndSeveralValues) {
 
 TEST(Numbers, FreeForm) {
     struct {
-        double v;
-        const char* text;
+        double V;
+        const char* Text;
     } cases[] = {
         {15.5, " 15.5"},
         {.5, " .5"},
@@ -131,7 +131,7 @@ TEST(Numbers, FreeForm) {
         {12345678, " 1.234568E+07"},
         {.0001, " .0001"},
     };
-    for (const auto& c : cases) EXPECT_EQ(NumberText(c.v), c.text) << c.v;
+    for (const auto& c : cases) EXPECT_EQ(NumberText(c.V), c.Text) << c.V;
     EXPECT_EQ(NumberOnScreen(15.5), " 15.5 ");
 }
 

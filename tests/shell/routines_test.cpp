@@ -82,11 +82,11 @@ TEST(Routines, WaitKeyGivesScanCodes) {
 }
 
 struct PromptCase {
-    const char* name;
-    std::vector<int> keys;
-    float value;
-    const char* screen;  // from the box column B (here 10), 7 columns
-    int tones;
+    const char* Name;
+    std::vector<int> Keys;
+    float Value;
+    const char* Screen;  // from the box column B (here 10), 7 columns
+    int Tones;
 };
 
 TEST(Routines, PromptNumber) {
@@ -102,13 +102,13 @@ TEST(Routines, PromptNumber) {
     };
     for (const auto& c : cases) {
         Headless h;
-        for (int k : c.keys) h.Key(k);
+        for (int k : c.Keys) h.Key(k);
         Single v = 1;
-        ASSERT_TRUE(h.Run([&] { PromptNumber(21, 2, 7, 0, "Number:", 3, v); })) << c.name;
-        EXPECT_FLOAT_EQ(v, c.value) << c.name;
-        EXPECT_EQ(h.Text(21, 10, 7), c.screen) << c.name;
-        ASSERT_EQ(static_cast<int>(h.Tones.size()), c.tones) << c.name;
-        if (c.tones) {
+        ASSERT_TRUE(h.Run([&] { PromptNumber(21, 2, 7, 0, "Number:", 3, v); })) << c.Name;
+        EXPECT_FLOAT_EQ(v, c.Value) << c.Name;
+        EXPECT_EQ(h.Text(21, 10, 7), c.Screen) << c.Name;
+        ASSERT_EQ(static_cast<int>(h.Tones.size()), c.Tones) << c.Name;
+        if (c.Tones) {
             EXPECT_EQ(h.Tones[0].Frequency, 1000);
             EXPECT_DOUBLE_EQ(h.Tones[0].Ticks, 1.5);
         }

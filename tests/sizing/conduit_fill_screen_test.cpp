@@ -66,13 +66,13 @@ TEST_F(ConduitFillScreen, GridLayout) {
 // rest of both screens in the screen colours.
 TEST_F(ConduitFillScreen, DrawsInTheScreenColours) {
     struct Span {
-        int row, col, length, fore;
+        int Row, Col, Length, Fore;
     };
     const auto check = [](const Headless& h, const char* screen, std::initializer_list<Span> spans) {
         for (const auto& s : spans)
-            for (int col = s.col; col < s.col + s.length; ++col) {
-                EXPECT_EQ(h.Fore(s.row, col), s.fore) << screen << " row " << s.row << " column " << col;
-                EXPECT_EQ(h.Back(s.row, col), Colours.ScreenBack) << screen << " row " << s.row << " column " << col;
+            for (int col = s.Col; col < s.Col + s.Length; ++col) {
+                EXPECT_EQ(h.Fore(s.Row, col), s.Fore) << screen << " row " << s.Row << " column " << col;
+                EXPECT_EQ(h.Back(s.Row, col), Colours.ScreenBack) << screen << " row " << s.Row << " column " << col;
             }
     };
     Colours = ColourSchemeColour;
@@ -141,9 +141,9 @@ TEST_F(ConduitFillScreen, CurrentRowMarkFollowsTheField) {
 // and the cursor follow the field.
 TEST_F(ConduitFillScreen, MovesAcrossTheGrid) {
     struct Case {
-        const char* name;
-        std::vector<int> keys;
-        int row, labelColumn, boxColumn;  // where the field lands
+        const char* Name;
+        std::vector<int> Keys;
+        int Row, LabelColumn, BoxColumn;  // where the field lands
     };
     std::vector<int> downToRow15(14, key::Down);
     downToRow15.push_back(key::Enter);
@@ -165,15 +165,15 @@ TEST_F(ConduitFillScreen, MovesAcrossTheGrid) {
     for (const auto& c : cases) {
         CloseWindowsAndForm();
         Headless h;
-        for (int k : c.keys) h.Key(k);
+        for (int k : c.Keys) h.Key(k);
         EXPECT_FALSE(h.Run(RunConduitFill));
-        EXPECT_EQ(tui::Scr().CursorRow(), c.row) << c.name;
-        EXPECT_EQ(tui::Scr().CursorCol(), c.boxColumn) << c.name;
+        EXPECT_EQ(tui::Scr().CursorRow(), c.Row) << c.Name;
+        EXPECT_EQ(tui::Scr().CursorCol(), c.BoxColumn) << c.Name;
         for (int row = 6; row <= 20; ++row)
             for (int col : {2, 74}) {
-                const bool marked = row == c.row && col == c.labelColumn;
+                const bool marked = row == c.Row && col == c.LabelColumn;
                 EXPECT_EQ(h.Fore(row, col + 3), marked ? 15 : Colours.ScreenFore)
-                    << c.name << ": label at row " << row << " column " << col;
+                    << c.Name << ": label at row " << row << " column " << col;
             }
     }
 }
@@ -228,9 +228,9 @@ TEST_F(ConduitFillScreen, ResultsLeaveNoTraceOnTheGrid) {
         for (int row = 1; row <= 9; ++row) h.Type("1").Key(key::Down);
     };
     const struct {
-        const char* name;
-        std::function<void(Headless&)> type;
-        std::vector<int> results;  // F2 and the keys that leave the results
+        const char* Name;
+        std::function<void(Headless&)> Type;
+        std::vector<int> Results;  // F2 and the keys that leave the results
     } cases[] = {
         {"one page", TypeExample, {key::F(2), 'x'}},
         {"scrolling", nineOfTw, {key::F(2), key::Down, key::End, key::Esc}},
@@ -239,23 +239,23 @@ TEST_F(ConduitFillScreen, ResultsLeaveNoTraceOnTheGrid) {
     for (const auto& c : cases) {
         CloseWindowsAndForm();
         Headless before;
-        c.type(before);
+        c.Type(before);
         EXPECT_FALSE(before.Run(RunConduitFill));
         const tui::Block grid = tui::Scr().Save(1, 1, 25, 80);
         const int cursorRow = tui::Scr().CursorRow(), cursorCol = tui::Scr().CursorCol();
 
         CloseWindowsAndForm();
         Headless after;
-        c.type(after);
-        for (int k : c.results) after.Key(k);
+        c.Type(after);
+        for (int k : c.Results) after.Key(k);
         EXPECT_FALSE(after.Run(RunConduitFill));
         for (int row = 1; row <= 25; ++row)
             for (int col = 1; col <= 80; ++col)
                 ASSERT_EQ(after.At(row, col), grid.Cells[(row - 1) * 80 + (col - 1)])
-                    << c.name << ": row " << row << " column " << col << "\n"
+                    << c.Name << ": row " << row << " column " << col << "\n"
                     << after.Dump();
-        EXPECT_EQ(tui::Scr().CursorRow(), cursorRow) << c.name;
-        EXPECT_EQ(tui::Scr().CursorCol(), cursorCol) << c.name;
+        EXPECT_EQ(tui::Scr().CursorRow(), cursorRow) << c.Name;
+        EXPECT_EQ(tui::Scr().CursorCol(), cursorCol) << c.Name;
     }
 }
 

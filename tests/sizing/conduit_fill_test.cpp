@@ -11,21 +11,21 @@ int Field(int column, int row) { return 15 * (column - 1) + row; }
 
 // A grid with the given quantities, {column, row, quantity}.
 struct Put {
-    int column, row;
-    Single quantity;
+    int Column, Row;
+    Single Quantity;
 };
 std::vector<Single> Grid(std::initializer_list<Put> puts) {
     std::vector<Single> q(GridFields, 0);
-    for (const Put& p : puts) q[Field(p.column, p.row) - 1] = p.quantity;
+    for (const Put& p : puts) q[Field(p.Column, p.Row) - 1] = p.Quantity;
     return q;
 }
 
 TEST(ConduitGrid, FieldsRunDownTheColumns) {
     struct Case {
-        int field, column, row;
-        ConductorSize size;
-        AreaGroup group;
-        const char* type;
+        int Field, Column, Row;
+        ConductorSize Size;
+        AreaGroup Group;
+        const char* Type;
     };
     const Case cases[] = {
         {1, 1, 1, 1, AreaGroup::TwThw, "TW, THW      "},       {4, 1, 4, 4, AreaGroup::TwThw, "TW, THW      "},
@@ -35,11 +35,11 @@ TEST(ConduitGrid, FieldsRunDownTheColumns) {
         {120, 8, 15, 30, AreaGroup::Xhhw, "XHHW         "},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(GridColumn(c.field), c.column) << c.field;
-        EXPECT_EQ(GridRow(c.field), c.row) << c.field;
-        EXPECT_EQ(GridSize(c.field), c.size) << c.field;
-        EXPECT_EQ(GridGroup(c.field), c.group) << c.field;
-        EXPECT_EQ(GridTypeText(c.field), c.type) << c.field;
+        EXPECT_EQ(GridColumn(c.Field), c.Column) << c.Field;
+        EXPECT_EQ(GridRow(c.Field), c.Row) << c.Field;
+        EXPECT_EQ(GridSize(c.Field), c.Size) << c.Field;
+        EXPECT_EQ(GridGroup(c.Field), c.Group) << c.Field;
+        EXPECT_EQ(GridTypeText(c.Field), c.Type) << c.Field;
     }
 }
 
@@ -77,11 +77,11 @@ TEST(ConduitFill, ExampleMixOfTwAndThhn) {
 
 TEST(ConduitFill, TradeSizeByFillRule) {
     struct Case {
-        const char* name;
-        std::vector<Single> grid;
-        int conductors;
-        Single total;
-        const char* tradeSize;  // "" = too large for one conduit
+        const char* Name;
+        std::vector<Single> Grid;
+        int Conductors;
+        Single Total;
+        const char* TradeSize;  // "" = too large for one conduit
     };
     const Case cases[] = {
         // 2.9013 at .53: 4.79 -> 2.5387 short, 7.38 -> 3.9114 holds
@@ -102,11 +102,11 @@ TEST(ConduitFill, TradeSizeByFillRule) {
         {"locked THHN 2000", Grid({{6, 15, 9}, {1, 4, 1}}), 1, .0252f, "1/2"},
     };
     for (const auto& c : cases) {
-        const ConduitFill fill = CalculateConduitFill(c.grid);
-        EXPECT_EQ(fill.Conductors, c.conductors) << c.name;
-        EXPECT_NEAR(fill.TotalArea, c.total, 1e-4) << c.name;
-        EXPECT_EQ(fill.TooLarge, std::string(c.tradeSize).empty()) << c.name;
-        EXPECT_EQ(fill.TradeSize, c.tradeSize) << c.name;
+        const ConduitFill fill = CalculateConduitFill(c.Grid);
+        EXPECT_EQ(fill.Conductors, c.Conductors) << c.Name;
+        EXPECT_NEAR(fill.TotalArea, c.Total, 1e-4) << c.Name;
+        EXPECT_EQ(fill.TooLarge, std::string(c.TradeSize).empty()) << c.Name;
+        EXPECT_EQ(fill.TradeSize, c.TradeSize) << c.Name;
     }
 }
 

@@ -79,8 +79,8 @@ TEST_F(MotorScreen, FrameLabelsAndForm) {
     EXPECT_EQ(h.At(13, 79).Ch, 0xD9);
     EXPECT_EQ(h.At(10, 2).Ch, 0xB3);
     struct Label {
-        int row, col;
-        const char* text;
+        int Row, Col;
+        const char* Text;
     };
     const Label labels[] = {
         {9, 4, "MOTOR TYPE:"},          {9, 38, "START METHOD:"},
@@ -95,7 +95,7 @@ TEST_F(MotorScreen, FrameLabelsAndForm) {
         {17, 43, "ADJUSTED AMPACITY ......... :"}, {19, 3, "CONDUCTOR SIZE ...... :"},
         {20, 3, "OVERLOAD PROTECTION . :"}, {21, 3, "OVERCURRENT PROTECTION:"},
     };
-    for (const Label& l : labels) EXPECT_EQ(h.Text(l.row, l.col, static_cast<int>(std::string(l.text).size())), l.text);
+    for (const Label& l : labels) EXPECT_EQ(h.Text(l.Row, l.Col, static_cast<int>(std::string(l.Text).size())), l.Text);
     // The form: single frame round rows 5-6, columns 3-78.
     EXPECT_EQ(h.At(4, 2).Ch, 0xDA);
     EXPECT_EQ(h.At(7, 79).Ch, 0xD9);
@@ -113,8 +113,8 @@ TEST_F(MotorScreen, WorkedExampleShowsEveryFactorAndEscLeavesCleanly) {
     EXPECT_FALSE(h.Run(RunMotorCircuit)) << h.Dump();
     EXPECT_EQ(h.Beeps, 0);
     struct Slot {
-        int row, col;
-        std::string text;
+        int Row, Col;
+        std::string Text;
     };
     const Slot slots[] = {
         {14, 32, "  35.00"}, {16, 32, "   1.00"}, {17, 32, "   1.25"}, {18, 32, "  43.75"},
@@ -128,7 +128,7 @@ TEST_F(MotorScreen, WorkedExampleShowsEveryFactorAndEscLeavesCleanly) {
         {11, 52, Pad("Inverse Time Cct. Breaker", 26)}, {12, 26, " 75" + Deg + "C"},
         {12, 48, Pad("26-30" + Deg + "C  =   79-86" + Deg + "F", 29)},
     };
-    for (const Slot& s : slots) EXPECT_EQ(h.Text(s.row, s.col, static_cast<int>(s.text.size())), s.text) << s.row << "," << s.col;
+    for (const Slot& s : slots) EXPECT_EQ(h.Text(s.Row, s.Col, static_cast<int>(s.Text.size())), s.Text) << s.Row << "," << s.Col;
     EXPECT_EQ(h.Fore(21, 30), Colours.ScreenFore);
     ResetScreenState();
 
@@ -176,7 +176,7 @@ TEST_F(MotorScreen, DrawsInTheScreenColoursAndTheFormInWhiteOnBlack) {
     Example(h);
     EXPECT_FALSE(h.Run(RunMotorCircuit));
     struct Cell {
-        int row, col, fore, back;
+        int Row, Col, Fore, Back;
     };
     const Cell cells[] = {
         {1, 1, 7, 1},   {2, 40, 15, 1}, {3, 40, 7, 1},  {22, 40, 7, 1}, {8, 2, 7, 1},   {9, 4, 7, 1},
@@ -184,15 +184,15 @@ TEST_F(MotorScreen, DrawsInTheScreenColoursAndTheFormInWhiteOnBlack) {
         {5, 4, 7, 0},   {5, 36, 0, 7},
     };
     for (const Cell& c : cells) {
-        EXPECT_EQ(h.Fore(c.row, c.col), c.fore) << c.row << "," << c.col;
-        EXPECT_EQ(h.Back(c.row, c.col), c.back) << c.row << "," << c.col;
+        EXPECT_EQ(h.Fore(c.Row, c.Col), c.Fore) << c.Row << "," << c.Col;
+        EXPECT_EQ(h.Back(c.Row, c.Col), c.Back) << c.Row << "," << c.Col;
     }
 }
 
 TEST_F(MotorScreen, ListShortTexts) {
     struct Case {
-        int fkey, line, row, col, width;
-        const char* text;
+        int Fkey, Line, Row, Col, Width;
+        const char* Text;
     };
     const Case cases[] = {
         {2, 2, 9, 16, 13, "Wound Rotor"},     {3, 4, 9, 52, 15, "Autotransformer"},
@@ -207,17 +207,17 @@ TEST_F(MotorScreen, ListShortTexts) {
     for (const Case& c : cases) {
         ResetScreenState();
         Headless h;
-        Pick(h, c.fkey, c.line);
+        Pick(h, c.Fkey, c.Line);
         EXPECT_FALSE(h.Run(RunMotorCircuit));
-        EXPECT_EQ(h.Text(c.row, c.col, c.width), Pad(c.text, c.width)) << "F" << c.fkey << " line " << c.line;
+        EXPECT_EQ(h.Text(c.Row, c.Col, c.Width), Pad(c.Text, c.Width)) << "F" << c.Fkey << " line " << c.Line;
         EXPECT_EQ(tui::OpenWindowCount(), 1);  // the list has gone, the form stays
     }
 }
 
 TEST_F(MotorScreen, ListsOpenAtTheirRows) {
     struct Case {
-        int fkey, frameRow, items;
-        const char* title;
+        int Fkey, FrameRow, Items;
+        const char* Title;
     };
     const Case cases[] = {
         {2, 16, 2, "Select Motor Type"}, {3, 15, 4, "Select Start Method"}, {4, 15, 7, "Select Volts"},
@@ -227,18 +227,18 @@ TEST_F(MotorScreen, ListsOpenAtTheirRows) {
     for (const Case& c : cases) {
         ResetScreenState();
         Headless h;
-        h.Key(key::F(c.fkey));
+        h.Key(key::F(c.Fkey));
         EXPECT_FALSE(h.Run(RunMotorCircuit));
-        EXPECT_NE(h.Row(c.frameRow).find(c.title), std::string::npos) << c.title;
-        EXPECT_NE(h.Row(c.frameRow + c.items + 1).find('\xD9'), std::string::npos) << c.title;
+        EXPECT_NE(h.Row(c.FrameRow).find(c.Title), std::string::npos) << c.Title;
+        EXPECT_NE(h.Row(c.FrameRow + c.Items + 1).find('\xD9'), std::string::npos) << c.Title;
         EXPECT_EQ(tui::OpenWindowCount(), 2);
     }
 }
 
 TEST_F(MotorScreen, OwnListsShowTheirLinesAsWritten) {
     struct Case {
-        int fkey, frameRow;
-        std::vector<std::string> lines;
+        int Fkey, FrameRow;
+        std::vector<std::string> Lines;
     };
     const Case cases[] = {
         {2, 16, {"  Squirrel Cage  ", "  Wound Rotor"}},
@@ -253,20 +253,20 @@ TEST_F(MotorScreen, OwnListsShowTheirLinesAsWritten) {
     for (const Case& c : cases) {
         ResetScreenState();
         Headless h;
-        h.Key(key::F(c.fkey));
+        h.Key(key::F(c.Fkey));
         EXPECT_FALSE(h.Run(RunMotorCircuit));
         size_t longest = 0;
-        for (const std::string& l : c.lines) longest = std::max(longest, l.size());
+        for (const std::string& l : c.Lines) longest = std::max(longest, l.size());
         // The trailing blanks of a line count towards the window's width.
-        const std::string top = h.Row(c.frameRow);
+        const std::string top = h.Row(c.FrameRow);
         const int left = static_cast<int>(top.find('\xDA')) + 1, right = static_cast<int>(top.find('\xBF')) + 1;
-        EXPECT_EQ(right - left - 1, static_cast<int>(longest) + 2) << "F" << c.fkey;
-        for (size_t i = 0; i < c.lines.size(); ++i)
-            EXPECT_EQ(h.Text(c.frameRow + 1 + static_cast<int>(i), left + 1, right - left - 1),
-                      " " + Pad(c.lines[i], longest) + " ")
-                << "F" << c.fkey << " line " << i + 1;
-        EXPECT_EQ(h.Back(c.frameRow + 1, left + 1), 7);  // the cursor on line 1
-        EXPECT_EQ(h.Back(c.frameRow + 2, left + 1), 0);
+        EXPECT_EQ(right - left - 1, static_cast<int>(longest) + 2) << "F" << c.Fkey;
+        for (size_t i = 0; i < c.Lines.size(); ++i)
+            EXPECT_EQ(h.Text(c.FrameRow + 1 + static_cast<int>(i), left + 1, right - left - 1),
+                      " " + Pad(c.Lines[i], longest) + " ")
+                << "F" << c.Fkey << " line " << i + 1;
+        EXPECT_EQ(h.Back(c.FrameRow + 1, left + 1), 7);  // the cursor on line 1
+        EXPECT_EQ(h.Back(c.FrameRow + 2, left + 1), 0);
     }
 }
 

@@ -52,16 +52,16 @@ TEST(MotorCalculation, WorkedExampleAndItsTexts) {
 
 TEST(MotorCalculation, ConductorFromTheTableCurrentAndConditions) {
     struct Case {
-        const char* what;
-        Single volts;
-        int16_t hp;
-        Single pf;
-        WireType wire;
-        AmbientRange ambient;
-        const char* required;
-        const char* size;
-        const char* inverse;
-        const char* adjusted;
+        const char* What;
+        Single Volts;
+        int16_t Hp;
+        Single Pf;
+        WireType Wire;
+        AmbientRange Ambient;
+        const char* Required;
+        const char* Size;
+        const char* Inverse;
+        const char* Adjusted;
     };
     const Case cases[] = {
         // 100 x 1.43 x 1.25 = 178.75 -> 3/0 (200 A at 75 C)
@@ -75,19 +75,19 @@ TEST(MotorCalculation, ConductorFromTheTableCurrentAndConditions) {
     };
     for (const Case& c : cases) {
         MotorInputs in = Example();
-        in.Volts = static_cast<int16_t>(c.volts);
-        in.Horsepower = c.hp;
-        in.PowerFactorPercent = c.pf;
-        in.Wire = c.wire;
-        in.Ambient = c.ambient;
+        in.Volts = static_cast<int16_t>(c.Volts);
+        in.Horsepower = c.Hp;
+        in.PowerFactorPercent = c.Pf;
+        in.Wire = c.Wire;
+        in.Ambient = c.Ambient;
         int16_t rating = 0;
         const MotorResult r = CalculateMotorCircuit(in, rating);
-        ASSERT_TRUE(r.Found) << c.what;
+        ASSERT_TRUE(r.Found) << c.What;
         const MotorLines l = MotorCircuitText(r);
-        EXPECT_EQ(l.Required, c.required) << c.what;
-        EXPECT_EQ(l.Size, c.size) << c.what;
-        EXPECT_EQ(l.InverseAmbient, c.inverse) << c.what;
-        EXPECT_EQ(l.Adjusted, c.adjusted) << c.what;
+        EXPECT_EQ(l.Required, c.Required) << c.What;
+        EXPECT_EQ(l.Size, c.Size) << c.What;
+        EXPECT_EQ(l.InverseAmbient, c.Inverse) << c.What;
+        EXPECT_EQ(l.Adjusted, c.Adjusted) << c.What;
     }
 }
 
@@ -103,9 +103,9 @@ TEST(MotorCalculation, PowerFactorMultipliers) {
 
 TEST(MotorCalculation, OvercurrentMultipliersForEveryRow) {
     struct Case {
-        int16_t motor, start, code;
-        Single flc;
-        Single byDevice[4];
+        int16_t Motor, Start, Code;
+        Single Flc;
+        Single ByDevice[4];
     };
     const Case cases[] = {
         {SquirrelCage, FullVoltageStart, NoCodeLetter, 28, {3.0f, 1.75f, 7.0f, 2.5f}},
@@ -124,8 +124,8 @@ TEST(MotorCalculation, OvercurrentMultipliersForEveryRow) {
     };
     for (const Case& c : cases)
         for (OvercurrentDevice d = 1; d <= 4; ++d)
-            EXPECT_EQ(OvercurrentMultiplier(c.motor, c.start, c.code, d, c.flc), c.byDevice[d - 1])
-                << c.motor << " " << c.start << " " << c.code << " " << c.flc << " device " << d;
+            EXPECT_EQ(OvercurrentMultiplier(c.Motor, c.Start, c.Code, d, c.Flc), c.ByDevice[d - 1])
+                << c.Motor << " " << c.Start << " " << c.Code << " " << c.Flc << " device " << d;
 }
 
 TEST(MotorCalculation, AutotransformerStartUsesTheTableCurrent) {
@@ -147,8 +147,8 @@ TEST(MotorCalculation, AutotransformerStartUsesTheTableCurrent) {
 
 TEST(MotorCalculation, OverloadMultiplier) {
     struct Case {
-        Single serviceFactor, rise, multiplier;
-        const char* text;
+        Single ServiceFactor, Rise, Multiplier;
+        const char* Text;
     };
     const Case cases[] = {
         {1.15f, 0, 1.25f, " 27 Amps x 125 % =  33.75 Amps"}, {1.1f, 41, 1.15f, " 27 Amps x 115 % =  31.05 Amps"},
@@ -156,13 +156,13 @@ TEST(MotorCalculation, OverloadMultiplier) {
         {1.0f, 1, 1.25f, " 27 Amps x 125 % =  33.75 Amps"},  {1.14f, 0, 1.15f, " 27 Amps x 115 % =  31.05 Amps"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(OverloadMultiplier(c.serviceFactor, c.rise), c.multiplier) << c.serviceFactor << " " << c.rise;
+        EXPECT_EQ(OverloadMultiplier(c.ServiceFactor, c.Rise), c.Multiplier) << c.ServiceFactor << " " << c.Rise;
         MotorInputs in = Example();
-        in.ServiceFactor = c.serviceFactor;
-        in.TemperatureRise = c.rise;
+        in.ServiceFactor = c.ServiceFactor;
+        in.TemperatureRise = c.Rise;
         int16_t rating = 0;
-        EXPECT_EQ(MotorCircuitText(CalculateMotorCircuit(in, rating)).Overload, c.text)
-            << c.serviceFactor << " " << c.rise;
+        EXPECT_EQ(MotorCircuitText(CalculateMotorCircuit(in, rating)).Overload, c.Text)
+            << c.ServiceFactor << " " << c.Rise;
     }
     MotorInputs odd = Example();
     odd.NameplateAmps = 2.5f;
@@ -173,12 +173,12 @@ TEST(MotorCalculation, OverloadMultiplier) {
 
 TEST(MotorCalculation, NextStandardSize) {
     struct Case {
-        const char* what;
-        Single volts;
-        int16_t hp;
-        OvercurrentDevice device;
-        int16_t rating;
-        const char* text;
+        const char* What;
+        Single Volts;
+        int16_t Hp;
+        OvercurrentDevice Device;
+        int16_t Rating;
+        const char* Text;
     };
     const Case cases[] = {
         // 28 x 2.5 = 70 is itself a standard rating: no next size shown
@@ -194,14 +194,14 @@ TEST(MotorCalculation, NextStandardSize) {
     };
     for (const Case& c : cases) {
         MotorInputs in = Example();
-        in.Volts = static_cast<int16_t>(c.volts);
-        in.Horsepower = c.hp;
-        in.Device = c.device;
+        in.Volts = static_cast<int16_t>(c.Volts);
+        in.Horsepower = c.Hp;
+        in.Device = c.Device;
         in.PowerFactorPercent = 100;
         int16_t rating = 0;
         const MotorResult r = CalculateMotorCircuit(in, rating);
-        EXPECT_EQ(rating, c.rating) << c.what;
-        EXPECT_EQ(MotorCircuitText(r).Protection, c.text) << c.what;
+        EXPECT_EQ(rating, c.Rating) << c.What;
+        EXPECT_EQ(MotorCircuitText(r).Protection, c.Text) << c.What;
     }
 }
 

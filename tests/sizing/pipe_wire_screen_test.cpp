@@ -28,7 +28,7 @@ struct PipeWireScreen : ScreenTest {
 
     // The result slots the screen clears, as a map of what shows in them.
     struct Results {
-        std::string ampacity, ambient, multiplier, adjusted, quantity, size, pipe, dropped, atLoad, percent;
+        std::string Ampacity, Ambient, Multiplier, Adjusted, Quantity, Size, Pipe, Dropped, AtLoad, Percent;
     };
     static Results Read(const Headless& h) {
         return {h.Text(14, 37, 10), h.Text(16, 37, 10), h.Text(17, 37, 10), h.Text(19, 37, 10), h.Text(21, 19, 10),
@@ -36,8 +36,8 @@ struct PipeWireScreen : ScreenTest {
     }
     static bool ResultsBlank(const Headless& h) {
         const Results r = Read(h);
-        for (const std::string* s : {&r.ampacity, &r.ambient, &r.multiplier, &r.adjusted, &r.quantity, &r.size, &r.pipe,
-                                     &r.dropped, &r.atLoad, &r.percent})
+        for (const std::string* s : {&r.Ampacity, &r.Ambient, &r.Multiplier, &r.Adjusted, &r.Quantity, &r.Size, &r.Pipe,
+                                     &r.Dropped, &r.AtLoad, &r.Percent})
             if (s->find_first_not_of(' ') != std::string::npos) return false;
         return true;
     }
@@ -106,16 +106,16 @@ TEST_F(PipeWireScreen, WorkedExampleShowsTheDerivationAndEscLeavesCleanly) {
     Example(h);
     EXPECT_FALSE(h.Run(RunPipeAndWire)) << h.Dump();
     const Results r = Read(h);
-    EXPECT_EQ(r.ampacity, Pad("    50", 10));
-    EXPECT_EQ(r.ambient, Pad("  0.94", 10));
-    EXPECT_EQ(r.multiplier, Pad("  1.00", 10));
-    EXPECT_EQ(r.adjusted, Pad(" 47.00", 10));
-    EXPECT_EQ(r.quantity, Pad(" 2 ", 10));
-    EXPECT_EQ(r.size, Pad("8 awg", 13));
-    EXPECT_EQ(r.pipe, Pad("1/2 Inch", 13));
-    EXPECT_EQ(r.dropped, Pad("  6.11", 10));
-    EXPECT_EQ(r.atLoad, Pad("233.89", 10));
-    EXPECT_EQ(r.percent, Pad("  2.55", 10));
+    EXPECT_EQ(r.Ampacity, Pad("    50", 10));
+    EXPECT_EQ(r.Ambient, Pad("  0.94", 10));
+    EXPECT_EQ(r.Multiplier, Pad("  1.00", 10));
+    EXPECT_EQ(r.Adjusted, Pad(" 47.00", 10));
+    EXPECT_EQ(r.Quantity, Pad(" 2 ", 10));
+    EXPECT_EQ(r.Size, Pad("8 awg", 13));
+    EXPECT_EQ(r.Pipe, Pad("1/2 Inch", 13));
+    EXPECT_EQ(r.Dropped, Pad("  6.11", 10));
+    EXPECT_EQ(r.AtLoad, Pad("233.89", 10));
+    EXPECT_EQ(r.Percent, Pad("  2.55", 10));
     EXPECT_EQ(h.Text(11, 18, 61), Pad("Single Phase 2 Wire (2 phase conductors or phase & neutral)", 61));
     EXPECT_EQ(h.Text(12, 18, 20), "31-35" + Deg + "C  =   88-95" + Deg + "F");
     EXPECT_EQ(h.Text(12, 59, 20), Pad("THWN Copper", 20));
@@ -150,8 +150,8 @@ TEST_F(PipeWireScreen, EqualityPassesBothTests) {
     Wire(h, 7);
     Ambient(h, 3);
     EXPECT_FALSE(h.Run(RunPipeAndWire)) << h.Dump();
-    EXPECT_EQ(Read(h).adjusted, Pad(" 47.00", 10));
-    EXPECT_EQ(Read(h).size, Pad("8 awg", 13));
+    EXPECT_EQ(Read(h).Adjusted, Pad(" 47.00", 10));
+    EXPECT_EQ(Read(h).Size, Pad("8 awg", 13));
     ResetScreenState();
 
     Headless drop;
@@ -161,9 +161,9 @@ TEST_F(PipeWireScreen, EqualityPassesBothTests) {
     Ambient(drop, 2);
     EXPECT_FALSE(drop.Run(RunPipeAndWire)) << drop.Dump();
     const Results r = Read(drop);
-    EXPECT_EQ(r.size, Pad("1/0 awg", 13));
-    EXPECT_EQ(r.dropped, Pad("  2.44", 10));
-    EXPECT_EQ(r.percent, Pad("  1.00", 10));
+    EXPECT_EQ(r.Size, Pad("1/0 awg", 13));
+    EXPECT_EQ(r.Dropped, Pad("  2.44", 10));
+    EXPECT_EQ(r.Percent, Pad("  1.00", 10));
     EXPECT_EQ(drop.Beeps, 0);
 }
 
@@ -173,7 +173,7 @@ TEST_F(PipeWireScreen, DrawsInTheScreenColoursAndTheFormInWhiteOnBlack) {
     Example(h);
     EXPECT_FALSE(h.Run(RunPipeAndWire));
     struct Cell {
-        int row, col, fore, back;
+        int Row, Col, Fore, Back;
     };
     const Cell cells[] = {
         {1, 1, 7, 1},   {2, 30, 15, 1}, {10, 2, 7, 1},  {23, 1, 7, 1},  {11, 4, 7, 1},  {11, 18, 7, 1},
@@ -181,8 +181,8 @@ TEST_F(PipeWireScreen, DrawsInTheScreenColoursAndTheFormInWhiteOnBlack) {
         {17, 70, 7, 1}, {24, 10, 7, 1}, {5, 3, 7, 0},   {6, 67, 0, 7},
     };
     for (const Cell& c : cells) {
-        EXPECT_EQ(h.Fore(c.row, c.col), c.fore) << c.row << "," << c.col;
-        EXPECT_EQ(h.Back(c.row, c.col), c.back) << c.row << "," << c.col;
+        EXPECT_EQ(h.Fore(c.Row, c.Col), c.Fore) << c.Row << "," << c.Col;
+        EXPECT_EQ(h.Back(c.Row, c.Col), c.Back) << c.Row << "," << c.Col;
     }
 }
 
@@ -196,7 +196,7 @@ TEST_F(PipeWireScreen, LoadAboveSevenHundredFiftyAmperesIsRefused) {
         Ambient(h, 2);
         EXPECT_FALSE(h.Run(RunPipeAndWire));
         EXPECT_EQ(h.Beeps, 0);
-        EXPECT_EQ(Read(h).size, Pad("2000 kcmil", 13));
+        EXPECT_EQ(Read(h).Size, Pad("2000 kcmil", 13));
     }
     CloseWindowsAndForm();
     {
@@ -316,10 +316,10 @@ TEST_F(PipeWireScreen, NoSizeMessageRepeatsUntilASizeIsFound) {
     EXPECT_EQ(h.Beeps, 2);
     EXPECT_FALSE(Shows(h, "ERROR"));
     const Results r = Read(h);
-    EXPECT_EQ(r.size, Pad("2000 kcmil", 13));
-    EXPECT_EQ(r.adjusted, Pad("600.00", 10));
-    EXPECT_EQ(r.quantity, Pad(" 3 ", 10));
-    EXPECT_EQ(r.pipe, Pad("5 Inch", 13));
+    EXPECT_EQ(r.Size, Pad("2000 kcmil", 13));
+    EXPECT_EQ(r.Adjusted, Pad("600.00", 10));
+    EXPECT_EQ(r.Quantity, Pad(" 3 ", 10));
+    EXPECT_EQ(r.Pipe, Pad("5 Inch", 13));
     CloseWindowsAndForm();
 
     Headless shown;
@@ -341,8 +341,8 @@ TEST_F(PipeWireScreen, SizeNotMadeInTheInsulationSaysSoOnThePipeLine) {
     EXPECT_FALSE(h.Run(RunPipeAndWire));
     EXPECT_EQ(h.Beeps, 0);
     const Results r = Read(h);
-    EXPECT_EQ(r.size, Pad("1500 kcmil", 13));
-    EXPECT_EQ(r.pipe, Pad("Not in THWN", 13));
+    EXPECT_EQ(r.Size, Pad("1500 kcmil", 13));
+    EXPECT_EQ(r.Pipe, Pad("Not in THWN", 13));
     EXPECT_EQ(h.At(21, 79).Ch, 0xBA);  // the box side stays whole
 }
 
@@ -373,11 +373,11 @@ TEST_F(PipeWireScreen, DropLimitZeroLeavesTheDropLinesBlank) {
     Ambient(h, 3);
     EXPECT_FALSE(h.Run(RunPipeAndWire));
     const Results r = Read(h);
-    EXPECT_EQ(r.size, Pad("8 awg", 13));
-    EXPECT_EQ(r.quantity, Pad(" 3 ", 10));
-    EXPECT_EQ(r.dropped, std::string(10, ' '));
-    EXPECT_EQ(r.atLoad, std::string(10, ' '));
-    EXPECT_EQ(r.percent, std::string(10, ' '));
+    EXPECT_EQ(r.Size, Pad("8 awg", 13));
+    EXPECT_EQ(r.Quantity, Pad(" 3 ", 10));
+    EXPECT_EQ(r.Dropped, std::string(10, ' '));
+    EXPECT_EQ(r.AtLoad, std::string(10, ' '));
+    EXPECT_EQ(r.Percent, std::string(10, ' '));
 }
 
 TEST_F(PipeWireScreen, NoSourceVoltageShowsWordsNotADivision) {
@@ -389,10 +389,10 @@ TEST_F(PipeWireScreen, NoSourceVoltageShowsWordsNotADivision) {
     EXPECT_FALSE(h.Run(RunPipeAndWire));
     EXPECT_EQ(h.Beeps, 0);
     const Results r = Read(h);
-    EXPECT_EQ(r.size, Pad("8 awg", 13));
-    EXPECT_EQ(r.dropped, Pad("  0.00", 10));
-    EXPECT_EQ(r.atLoad, Pad("  0.00", 10));
-    EXPECT_EQ(r.percent, Pad("No Source", 10));
+    EXPECT_EQ(r.Size, Pad("8 awg", 13));
+    EXPECT_EQ(r.Dropped, Pad("  0.00", 10));
+    EXPECT_EQ(r.AtLoad, Pad("  0.00", 10));
+    EXPECT_EQ(r.Percent, Pad("No Source", 10));
 }
 
 TEST_F(PipeWireScreen, HelpKeyShowsTheTemperatureLimitsAndPutsTheScreenBack) {

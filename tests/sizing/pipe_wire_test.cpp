@@ -49,12 +49,12 @@ TEST(PipeWireCalculation, WorkedExampleAndItsTexts) {
 
 TEST(PipeWireCalculation, SizeSearch) {
     struct Case {
-        const char* what;
-        PipeWireInputs in;
-        ConductorSize size;
-        Single shown;
-        const char* wireText;
-        const char* pipeText;
+        const char* What;
+        PipeWireInputs In;
+        ConductorSize Size;
+        Single Shown;
+        const char* WireText;
+        const char* PipeText;
     };
     PipeWireInputs dropDecides = TwoWire(ThwnCu75, 20);
     dropDecides.SourceVolts = 120;
@@ -83,23 +83,23 @@ TEST(PipeWireCalculation, SizeSearch) {
         {"2000 kcmil carries 600 A at .8 exactly", fromY, 30, 750, "2000 kcmil", "5 Inch"},
     };
     for (const Case& c : cases) {
-        const PipeWireResult r = CalculatePipeAndWire(c.in);
-        ASSERT_TRUE(r.Found) << c.what;
-        EXPECT_EQ(r.Size, c.size) << c.what;
-        EXPECT_EQ(r.AmpacityShown, c.shown) << c.what;
-        const PipeWireLines l = PipeWireText(r, c.in.Wire);
-        EXPECT_EQ(l.WireSize, c.wireText) << c.what;
-        EXPECT_EQ(l.PipeSize, c.pipeText) << c.what;
-        EXPECT_EQ(l.VoltsDropped.empty(), c.in.DropLimitPercent == 0) << c.what;
+        const PipeWireResult r = CalculatePipeAndWire(c.In);
+        ASSERT_TRUE(r.Found) << c.What;
+        EXPECT_EQ(r.Size, c.Size) << c.What;
+        EXPECT_EQ(r.AmpacityShown, c.Shown) << c.What;
+        const PipeWireLines l = PipeWireText(r, c.In.Wire);
+        EXPECT_EQ(l.WireSize, c.WireText) << c.What;
+        EXPECT_EQ(l.PipeSize, c.PipeText) << c.What;
+        EXPECT_EQ(l.VoltsDropped.empty(), c.In.DropLimitPercent == 0) << c.What;
     }
 }
 
 TEST(PipeWireCalculation, SmallLoadsAreRaisedToTheMinimumSizes) {
     struct Case {
-        WireType wire;
-        Single amps;
-        ConductorSize size;
-        Single shown;
+        WireType Wire;
+        Single Amps;
+        ConductorSize Size;
+        Single Shown;
     };
     const Case cases[] = {
         {TwCu60, 10, 3, 20},
@@ -127,10 +127,10 @@ TEST(PipeWireCalculation, SmallLoadsAreRaisedToTheMinimumSizes) {
         {ThwnCu75, 0, 3, 20},
     };
     for (const Case& c : cases) {
-        const PipeWireResult r = CalculatePipeAndWire(TwoWire(c.wire, c.amps));
-        ASSERT_TRUE(r.Found) << c.wire << " " << c.amps;
-        EXPECT_EQ(r.Size, c.size) << c.wire << " " << c.amps;
-        EXPECT_EQ(r.AmpacityShown, c.shown) << c.wire << " " << c.amps;
+        const PipeWireResult r = CalculatePipeAndWire(TwoWire(c.Wire, c.Amps));
+        ASSERT_TRUE(r.Found) << c.Wire << " " << c.Amps;
+        EXPECT_EQ(r.Size, c.Size) << c.Wire << " " << c.Amps;
+        EXPECT_EQ(r.AmpacityShown, c.Shown) << c.Wire << " " << c.Amps;
     }
 }
 
@@ -153,16 +153,16 @@ TEST(PipeWireCalculation, VoltsDroppedAreThoseOfTheRaisedSize) {
 
 TEST(PipeWireCalculation, MinimumSizeBandEdges) {
     struct Case {
-        WireType wire;
-        Single amps;
-        ConductorSize minimum;
+        WireType Wire;
+        Single Amps;
+        ConductorSize Minimum;
     };
     const Case cases[] = {
         {ThwnCu75, 15, 3}, {ThwnCu75, 15.1f, 4}, {ThwnCu75, 20, 4}, {ThwnCu75, 20.1f, 5},
         {ThwnCu75, 30, 5}, {ThwnCu75, 30.1f, 6}, {ThwnCu75, 40, 6}, {ThwnCu75, 40.1f, 0},
         {ThhnAl60, 15, 4}, {ThhnAl60, 15.1f, 5}, {ThhnAl60, 25, 5}, {ThhnAl60, 25.1f, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(SmallLoadMinimumSize(c.wire, c.amps), c.minimum) << c.wire << " " << c.amps;
+    for (const Case& c : cases) EXPECT_EQ(SmallLoadMinimumSize(c.Wire, c.Amps), c.Minimum) << c.Wire << " " << c.Amps;
 }
 
 TEST(PipeWireCalculation, NoSizeFound) {
@@ -217,9 +217,9 @@ TEST(PipeWireCalculation, NoSourceVoltageNeverDividesByZero) {
 
 TEST(PipeWireCalculation, WireSuitsAmbient) {
     struct Case {
-        WireType wire;
-        AmbientRange range;
-        bool suits;
+        WireType Wire;
+        AmbientRange Range;
+        bool Suits;
     };
     const Case cases[] = {
         {ThhnCu90, 9, true},    // 61-70: factor .58, code 70
@@ -229,6 +229,6 @@ TEST(PipeWireCalculation, WireSuitsAmbient) {
         {ThwCu75, 8, true},    {ThhnAl90, 10, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WireSuitsAmbient(c.wire, AmbientCorrection[c.range].Code, c.range), c.suits)
-            << c.wire << " " << c.range;
+        EXPECT_EQ(WireSuitsAmbient(c.Wire, AmbientCorrection[c.Range].Code, c.Range), c.Suits)
+            << c.Wire << " " << c.Range;
 }

@@ -39,9 +39,9 @@ TEST_F(Selections, ListTextsKeepTheirFixedWidths) {
 
 TEST_F(Selections, AmbientChoiceGivesCodeRangeAndShortText) {
     struct Case {
-        int line;
-        AmbientCode code;
-        std::string text;
+        int Line;
+        AmbientCode Code;
+        std::string Text;
     };
     const Case cases[] = {
         {1, 25, "21-25" + Deg + "C  =   70-77" + Deg + "F"}, {2, 30, "26-30" + Deg + "C  =   79-86" + Deg + "F"},
@@ -52,19 +52,19 @@ TEST_F(Selections, AmbientChoiceGivesCodeRangeAndShortText) {
     };
     for (const Case& c : cases) {
         Headless h;
-        ChooseLine(h, 2, c.line);  // the cursor starts on the 26-30 line
+        ChooseLine(h, 2, c.Line);  // the cursor starts on the 26-30 line
         AmbientCode code = 0;
         AmbientRange range = 0;
         std::string text;
-        ASSERT_TRUE(h.Run([&] { SelectAmbientTemperature(11, 0, code, text, range); })) << c.line;
-        EXPECT_EQ(code, c.code) << c.line;
-        EXPECT_EQ(range, c.line);
-        EXPECT_EQ(text, c.text);
+        ASSERT_TRUE(h.Run([&] { SelectAmbientTemperature(11, 0, code, text, range); })) << c.Line;
+        EXPECT_EQ(code, c.Code) << c.Line;
+        EXPECT_EQ(range, c.Line);
+        EXPECT_EQ(text, c.Text);
         EXPECT_EQ(text.size(), 20u);
         // The list line: the same two ranges, the Fahrenheit one right-aligned.
-        const std::string fahrenheit = c.text.substr(c.text.find_first_not_of(' ', 11));
-        EXPECT_EQ(AmbientTemperatureLines()[c.line - 1],
-                  c.text.substr(0, 7) + "     =" + std::string(13 - fahrenheit.size(), ' ') + fahrenheit);
+        const std::string fahrenheit = c.Text.substr(c.Text.find_first_not_of(' ', 11));
+        EXPECT_EQ(AmbientTemperatureLines()[c.Line - 1],
+                  c.Text.substr(0, 7) + "     =" + std::string(13 - fahrenheit.size(), ' ') + fahrenheit);
         EXPECT_EQ(tui::OpenWindowCount(), 0);
     }
 }
@@ -113,10 +113,10 @@ TEST_F(Selections, AmbientListIsCentredAcrossBelowRowEleven) {
 
 TEST_F(Selections, CircuitChoiceGivesMultiplierAndConductors) {
     struct Case {
-        int line;
-        Single multiplier;
-        int16_t conductors;
-        const char* text;
+        int Line;
+        Single Multiplier;
+        int16_t Conductors;
+        const char* Text;
     };
     const Case cases[] = {
         {1, 1.0f, 2, "Single Phase 2 Wire (2 phase conductors or phase & neutral)"},
@@ -125,16 +125,16 @@ TEST_F(Selections, CircuitChoiceGivesMultiplierAndConductors) {
     };
     for (const Case& c : cases) {
         Headless h;
-        ChooseLine(h, 1, c.line);
+        ChooseLine(h, 1, c.Line);
         Single multiplier = 0;
         int16_t conductors = 0;
         CircuitType type = 0;
         std::string text;
         ASSERT_TRUE(h.Run([&] { SelectCircuitType(13, 8, multiplier, text, type, conductors); }));
-        EXPECT_EQ(type, c.line);
-        EXPECT_EQ(multiplier, c.multiplier) << c.line;
-        EXPECT_EQ(conductors, c.conductors) << c.line;
-        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(type, c.Line);
+        EXPECT_EQ(multiplier, c.Multiplier) << c.Line;
+        EXPECT_EQ(conductors, c.Conductors) << c.Line;
+        EXPECT_EQ(text, c.Text);
     }
 }
 
@@ -163,10 +163,10 @@ TEST_F(Selections, CircuitListSitsAtTheCallersCornerAndEscKeepsTheNumbers) {
 
 TEST_F(Selections, WireChoiceGivesRatingAndTexts) {
     struct Case {
-        int line;
-        int16_t rating;
-        const char* text;
-        std::string ratingText;
+        int Line;
+        int16_t Rating;
+        const char* Text;
+        std::string RatingText;
     };
     const Case cases[] = {
         {1, 60, "TW   Copper  ", " 60" + Deg + "C"},  {7, 75, "THWN Copper  ", " 75" + Deg + "C"},
@@ -175,15 +175,15 @@ TEST_F(Selections, WireChoiceGivesRatingAndTexts) {
     };
     for (const Case& c : cases) {
         Headless h;
-        ChooseLine(h, 1, c.line);
+        ChooseLine(h, 1, c.Line);
         int16_t rating = 0;
         WireType type = 0;
         std::string text, ratingText;
         ASSERT_TRUE(h.Run([&] { SelectWireType(2, 0, rating, type, text, ratingText); }));
-        EXPECT_EQ(type, c.line);
-        EXPECT_EQ(rating, c.rating) << c.line;
-        EXPECT_EQ(text, c.text);
-        EXPECT_EQ(ratingText, c.ratingText);
+        EXPECT_EQ(type, c.Line);
+        EXPECT_EQ(rating, c.Rating) << c.Line;
+        EXPECT_EQ(text, c.Text);
+        EXPECT_EQ(ratingText, c.RatingText);
     }
 }
 

@@ -15,9 +15,9 @@ namespace {
 // A whole column of the conductor table, summed, catches a mistyped cell;
 // the ordering checks below catch two cells swapped.
 struct ColumnCase {
-    const char* name;
-    std::function<Single(const ConductorRow&)> cell;
-    double sum;
+    const char* Name;
+    std::function<Single(const ConductorRow&)> Cell;
+    double Sum;
 };
 
 const ColumnCase kColumns[] = {
@@ -37,8 +37,8 @@ const ColumnCase kColumns[] = {
 TEST(ConductorTable, ColumnSums) {
     for (const auto& c : kColumns) {
         double sum = 0;
-        for (ConductorSize s = 1; s <= ConductorSizeCount; ++s) sum += c.cell(ConductorTable[s]);
-        EXPECT_NEAR(sum, c.sum, 5e-5) << c.name;
+        for (ConductorSize s = 1; s <= ConductorSizeCount; ++s) sum += c.Cell(ConductorTable[s]);
+        EXPECT_NEAR(sum, c.Sum, 5e-5) << c.Name;
     }
 }
 
@@ -82,7 +82,7 @@ TEST(ConductorTable, EveryCellAsListed) {
         const ConductorRow& want = expected[s - 1];
         const ConductorRow& got = ConductorTable[s];
         EXPECT_STREQ(got.Label, want.Label) << "size " << s;
-        for (const auto& c : kColumns) EXPECT_EQ(c.cell(got), c.cell(want)) << c.name << ", size " << s;
+        for (const auto& c : kColumns) EXPECT_EQ(c.Cell(got), c.Cell(want)) << c.Name << ", size " << s;
     }
 }
 
@@ -90,14 +90,14 @@ TEST(ConductorTable, EveryCellAsListed) {
 // not made, or no ampacity listed) is left out of the order.
 TEST(ConductorTable, ColumnsRunInSizeOrder) {
     for (const auto& c : kColumns) {
-        const bool falling = std::string(c.name).find("ohms") != std::string::npos;
+        const bool falling = std::string(c.Name).find("ohms") != std::string::npos;
         Single previous = 0;
         for (ConductorSize s = 1; s <= ConductorSizeCount; ++s) {
-            Single v = c.cell(ConductorTable[s]);
+            Single v = c.Cell(ConductorTable[s]);
             if (v == 0) continue;
             if (previous != 0) {
-                if (falling) EXPECT_LT(v, previous) << c.name << " size " << s;
-                else EXPECT_GE(v, previous) << c.name << " size " << s;
+                if (falling) EXPECT_LT(v, previous) << c.Name << " size " << s;
+                else EXPECT_GE(v, previous) << c.Name << " size " << s;
             }
             previous = v;
         }
@@ -164,10 +164,10 @@ TEST(ConductorTable, LookupsByLabelMetalAndGroup) {
 // its insulation group.
 TEST(WireTypeTable, ColumnsFollowMetalRatingAndInsulation) {
     struct Case {
-        WireType type;
-        Single ampacity250;  // listed ampacity of 250 kcmil
-        Single area600;      // area of 600 kcmil
-        Single ohms250;
+        WireType Type;
+        Single Ampacity250;  // listed ampacity of 250 kcmil
+        Single Area600;      // area of 600 kcmil
+        Single Ohms250;
     };
     const Case cases[] = {
         {1, 215, 1.0261f, .0515f},  {2, 215, 1.0261f, .0515f},  {3, 255, 1.0261f, .0515f},
@@ -179,9 +179,9 @@ TEST(WireTypeTable, ColumnsFollowMetalRatingAndInsulation) {
         {19, 170, .9043f, .0847f},  {20, 205, .9043f, .0847f},  {21, 230, .9043f, .0847f},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(WireAmpacity(c.type, 16), c.ampacity250) << "wire type " << c.type;
-        EXPECT_EQ(WireArea(c.type, 21), c.area600) << "wire type " << c.type;
-        EXPECT_EQ(WireResistance(c.type, 16), c.ohms250) << "wire type " << c.type;
+        EXPECT_EQ(WireAmpacity(c.Type, 16), c.Ampacity250) << "wire type " << c.Type;
+        EXPECT_EQ(WireArea(c.Type, 21), c.Area600) << "wire type " << c.Type;
+        EXPECT_EQ(WireResistance(c.Type, 16), c.Ohms250) << "wire type " << c.Type;
     }
     EXPECT_EQ(WireAmpacity(0, 16), 0);
     EXPECT_EQ(WireArea(22, 16), 0);
@@ -202,9 +202,9 @@ TEST(WireTypeTable, InsulationAndLocation) {
 
 TEST(AmbientCorrection, FactorByWireRatingAndRange) {
     struct Case {
-        WireType type;
-        AmbientRange range;
-        Single factor;
+        WireType Type;
+        AmbientRange Range;
+        Single Factor;
     };
     const Case cases[] = {
         {1, 8, 0},        // 60 C wire at 56-60 C may not be used
@@ -217,7 +217,7 @@ TEST(AmbientCorrection, FactorByWireRatingAndRange) {
         {0, 2, 0},        {1, 0, 0},      {1, 11, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(AmbientCorrectionFactor(c.type, c.range), c.factor) << "type " << c.type << " range " << c.range;
+        EXPECT_EQ(AmbientCorrectionFactor(c.Type, c.Range), c.Factor) << "type " << c.Type << " range " << c.Range;
 
     const AmbientCorrectionRow rows[AmbientRangeCount + 1] = {
         {0, 0, 0, 0, 0},
@@ -255,10 +255,10 @@ TEST(ConduitTable, TradeSizesAndFillRules) {
 
 TEST(ChooseTradeSize, SmallestConduitThatHoldsTheConductors) {
     struct Case {
-        int16_t conductors;
-        WireType type;
-        ConductorSize size;
-        const char* label;
+        int16_t Conductors;
+        WireType Type;
+        ConductorSize Size;
+        const char* Label;
     };
     const Case cases[] = {
         {3, 7, 16, "2"},     // 1.2078: 2.04 x .40 = .816 too small, 3.36 x .40 = 1.344 holds it
@@ -273,21 +273,21 @@ TEST(ChooseTradeSize, SmallestConduitThatHoldsTheConductors) {
         {3, 3, 28, "5"},     // 1500 THW: 6.8253 at .40
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ChooseTradeSize(c.conductors, c.type, c.size), c.label)
-            << c.conductors << " x size " << c.size << " type " << c.type;
+        EXPECT_EQ(ChooseTradeSize(c.Conductors, c.Type, c.Size), c.Label)
+            << c.Conductors << " x size " << c.Size << " type " << c.Type;
 }
 
 // A size not made in the wire type's insulation has area 0 in its group;
 // a total of 0 must not pass for a fit in the smallest conduit.
 TEST(ChooseTradeSize, SizeNotMadeInTheInsulationFitsNoConduit) {
     const struct {
-        WireType type;
-        ConductorSize size;
+        WireType Type;
+        ConductorSize Size;
     } notMade[] = {{7, 27}, {7, 28}, {17, 29}, {4, 30}, {11, 1}, {21, 2}};
     for (const auto& c : notMade) {
-        EXPECT_EQ(WireArea(c.type, c.size), 0) << c.type << "/" << c.size;
-        EXPECT_EQ(ChooseTradeSize(3, c.type, c.size), "") << c.type << "/" << c.size;
-        EXPECT_EQ(ChooseTradeSize(2, c.type, c.size), "") << c.type << "/" << c.size;
+        EXPECT_EQ(WireArea(c.Type, c.Size), 0) << c.Type << "/" << c.Size;
+        EXPECT_EQ(ChooseTradeSize(3, c.Type, c.Size), "") << c.Type << "/" << c.Size;
+        EXPECT_EQ(ChooseTradeSize(2, c.Type, c.Size), "") << c.Type << "/" << c.Size;
     }
     EXPECT_EQ(ChooseTradeSize(3, 0, 16), "");   // no wire type chosen
     EXPECT_EQ(ChooseTradeSize(3, 7, 0), "");    // no size
@@ -315,9 +315,9 @@ TEST(TradeSizeIndex, ExactFitHoldsAndTheLargestTotalComesFirst) {
 
 TEST(NextStandardRating, FusesBreakersAndTheTop) {
     struct Case {
-        OvercurrentDevice device;
-        Single amperes;
-        int16_t expected;
+        OvercurrentDevice Device;
+        Single Amperes;
+        int16_t Expected;
     };
     const int16_t untouched = -7;
     const Case cases[] = {
@@ -338,8 +338,8 @@ TEST(NextStandardRating, FusesBreakersAndTheTop) {
     };
     for (const auto& c : cases) {
         int16_t rating = untouched;
-        NextStandardRating(c.device, c.amperes, rating);
-        EXPECT_EQ(rating, c.expected) << "device " << c.device << " at " << c.amperes;
+        NextStandardRating(c.Device, c.Amperes, rating);
+        EXPECT_EQ(rating, c.Expected) << "device " << c.Device << " at " << c.Amperes;
     }
 }
 
@@ -367,11 +367,11 @@ TEST(MotorCurrentTable, CurrentsAndVoltageGroups) {
         for (int g = 1; g <= 3; ++g) EXPECT_GT(MotorCurrentTable[hp].Current[g], MotorCurrentTable[hp - 1].Current[g]);
 
     const struct {
-        Single volts;
-        int16_t group;
+        Single Volts;
+        int16_t Group;
     } groups[] = {{110, Group115V}, {115, Group115V}, {120, Group115V}, {109.9f, 0}, {120.5f, 0},
                   {208, Group208V}, {207, 0},         {220, Group230V}, {240, Group230V}, {241, 0}, {0, 0}};
-    for (const auto& g : groups) EXPECT_EQ(MotorVoltageGroup(g.volts), g.group) << g.volts;
+    for (const auto& g : groups) EXPECT_EQ(MotorVoltageGroup(g.Volts), g.Group) << g.Volts;
 }
 
 }  // namespace

@@ -62,15 +62,15 @@ TEST_F(VoltageDropScreen, DrawsInTheScreenColours) {
     FillFields(h, {"100", "120", "20", "12", "C"});
     EXPECT_FALSE(h.Run(RunVoltageDrop));
     const struct {
-        int row, col, length, fore;
+        int Row, Col, Length, Fore;
     } spans[] = {
         {1, 1, 80, 7},   {2, 21, 39, 15}, {18, 20, 41, 7}, {19, 22, 38, 7},
         {20, 22, 38, 7}, {21, 22, 38, 7}, {24, 36, 10, 7},
     };
     for (const auto& s : spans)
-        for (int col = s.col; col < s.col + s.length; ++col) {
-            EXPECT_EQ(h.Fore(s.row, col), s.fore) << "row " << s.row << " column " << col;
-            EXPECT_EQ(h.Back(s.row, col), Colours.ScreenBack) << "row " << s.row << " column " << col;
+        for (int col = s.Col; col < s.Col + s.Length; ++col) {
+            EXPECT_EQ(h.Fore(s.Row, col), s.Fore) << "row " << s.Row << " column " << col;
+            EXPECT_EQ(h.Back(s.Row, col), Colours.ScreenBack) << "row " << s.Row << " column " << col;
         }
 }
 

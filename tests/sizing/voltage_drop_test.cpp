@@ -6,12 +6,12 @@ namespace {
 
 TEST(VoltageDrop, DropLoadVoltageAndPercent) {
     struct Case {
-        Single feet, volts, amps;
-        const char* size;
-        Metal metal;
-        const char* dropped;
-        const char* atLoad;
-        const char* percent;
+        Single Feet, Volts, Amps;
+        const char* Size;
+        Metal Conductor;
+        const char* Dropped;
+        const char* AtLoad;
+        const char* Percent;
     };
     const Case cases[] = {
         // 100 x 20 x 1.93 x 2 / 1000 = 7.72
@@ -30,12 +30,12 @@ TEST(VoltageDrop, DropLoadVoltageAndPercent) {
         {5000, 120, 400, "14", Metal::Copper, "%12280.00 Volts", "%-12160.00 Volts", "%10233.33 Percent"},
     };
     for (const auto& c : cases) {
-        VoltageDropInputs in{c.feet, c.volts, c.amps, FindConductorSize(c.size), c.metal};
-        ASSERT_NE(in.Size, 0) << c.size;
+        VoltageDropInputs in{c.Feet, c.Volts, c.Amps, FindConductorSize(c.Size), c.Conductor};
+        ASSERT_NE(in.Size, 0) << c.Size;
         const VoltageDropLines lines = VoltageDropText(CalculateVoltageDrop(in));
-        EXPECT_EQ(lines.Dropped, c.dropped) << c.feet << " ft " << c.size;
-        EXPECT_EQ(lines.AtLoad, c.atLoad) << c.feet << " ft " << c.size;
-        EXPECT_EQ(lines.Percent, c.percent) << c.feet << " ft " << c.size;
+        EXPECT_EQ(lines.Dropped, c.Dropped) << c.Feet << " ft " << c.Size;
+        EXPECT_EQ(lines.AtLoad, c.AtLoad) << c.Feet << " ft " << c.Size;
+        EXPECT_EQ(lines.Percent, c.Percent) << c.Feet << " ft " << c.Size;
     }
 }
 
@@ -51,10 +51,10 @@ TEST(VoltageDrop, DropIsASingleTheRestWorkedInDouble) {
     EXPECT_TRUE(d.HasPercent);
 
     struct Case {
-        Single feet, volts, amps;
-        const char* dropped;
-        const char* atLoad;
-        const char* percent;
+        Single Feet, Volts, Amps;
+        const char* Dropped;
+        const char* AtLoad;
+        const char* Percent;
     };
     const Case cases[] = {
         // 5 x 50 x 7.77 x 2 / 1000 = 3.885 on 120 V
@@ -64,10 +64,10 @@ TEST(VoltageDrop, DropIsASingleTheRestWorkedInDouble) {
     };
     for (const auto& c : cases) {
         const VoltageDropLines lines =
-            VoltageDropText(CalculateVoltageDrop({c.feet, c.volts, c.amps, 1, Metal::Copper}));
-        EXPECT_EQ(lines.Dropped, c.dropped) << c.feet << " ft " << c.volts << " V";
-        EXPECT_EQ(lines.AtLoad, c.atLoad) << c.feet << " ft " << c.volts << " V";
-        EXPECT_EQ(lines.Percent, c.percent) << c.feet << " ft " << c.volts << " V";
+            VoltageDropText(CalculateVoltageDrop({c.Feet, c.Volts, c.Amps, 1, Metal::Copper}));
+        EXPECT_EQ(lines.Dropped, c.Dropped) << c.Feet << " ft " << c.Volts << " V";
+        EXPECT_EQ(lines.AtLoad, c.AtLoad) << c.Feet << " ft " << c.Volts << " V";
+        EXPECT_EQ(lines.Percent, c.Percent) << c.Feet << " ft " << c.Volts << " V";
     }
 }
 
@@ -86,17 +86,17 @@ TEST(VoltageDrop, NoSourceVoltage) {
 
 TEST(VoltageDrop, MetalText) {
     const struct {
-        const char* text;
-        bool ok;
-        Metal metal;
+        const char* Text;
+        bool Ok;
+        Metal Conductor;
     } cases[] = {{"C", true, Metal::Copper},   {"c", true, Metal::Copper}, {"A", true, Metal::Aluminum},
                  {"a", true, Metal::Aluminum}, {"", false, Metal::Copper}, {"X", false, Metal::Copper},
                  {"CA", false, Metal::Copper}};
     for (const auto& c : cases) {
         Metal m = Metal::Copper;
-        EXPECT_EQ(MetalFromText(c.text, m), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_EQ(m, c.metal) << c.text;
+        EXPECT_EQ(MetalFromText(c.Text, m), c.Ok) << c.Text;
+        if (c.Ok) {
+            EXPECT_EQ(m, c.Conductor) << c.Text;
         }
     }
 }

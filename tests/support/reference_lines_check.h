@@ -42,8 +42,8 @@ inline std::string At(const std::vector<std::string>& lines, int line, int col, 
 
 // A line made of texts set from their first columns, blanks between.
 struct Piece {
-    int col;
-    std::string text;
+    int Col;
+    std::string Text;
 };
 inline Piece EndingIn(int endCol, const std::string& text) {
     return {endCol - static_cast<int>(text.size()) + 1, text};
@@ -51,9 +51,9 @@ inline Piece EndingIn(int endCol, const std::string& text) {
 inline std::string Laid(const std::vector<Piece>& pieces) {
     std::string line;
     for (const Piece& p : pieces) {
-        const size_t at = static_cast<size_t>(p.col - 1);
-        if (line.size() < at + p.text.size()) line.resize(at + p.text.size(), ' ');
-        line.replace(at, p.text.size(), p.text);
+        const size_t at = static_cast<size_t>(p.Col - 1);
+        if (line.size() < at + p.Text.size()) line.resize(at + p.Text.size(), ' ');
+        line.replace(at, p.Text.size(), p.Text);
     }
     return line;
 }

@@ -91,9 +91,9 @@ inline std::string FlatText(const tui::Headless& h, int firstRow, int lastRow, i
 // test can leave a mark a screen would wipe if it redrew.
 class HookedHeadless : public tui::Headless {
 public:
-    std::function<void(int keysReadSoFar)> beforeKey;
+    std::function<void(int keysReadSoFar)> BeforeKey;
     int ReadKey() override {
-        if (beforeKey) beforeKey(KeysRead);
+        if (BeforeKey) BeforeKey(KeysRead);
         return Headless::ReadKey();
     }
 };

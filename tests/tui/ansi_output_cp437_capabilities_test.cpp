@@ -28,8 +28,8 @@ int Roll(std::mt19937& rng, int n) { return static_cast<int>(rng() % static_cast
 
 TEST(Cp437, GlyphsTheScreensUse) {
     const struct {
-        uint8_t byte;
-        char32_t cp;
+        uint8_t Byte;
+        char32_t Cp;
     } cases[] = {
         {0x00, U' '},    {0x01, U'\u263A'}, {0x02, U'\u263B'}, {0x03, U'\u2665'}, {0x0F, U'\u263C'},
         {0x18, U'\u2191'}, {0x19, U'\u2193'}, {0x1A, U'\u2192'}, {0x1B, U'\u2190'}, {0x1F, U'\u25BC'},
@@ -39,7 +39,7 @@ TEST(Cp437, GlyphsTheScreensUse) {
         {0xDB, U'\u2588'}, {0xE1, U'\u00DF'}, {0xE6, U'\u00B5'}, {0xEA, U'\u03A9'}, {0xF8, U'\u00B0'},
         {0xFD, U'\u00B2'}, {0xFE, U'\u25A0'}, {0xFF, U'\u00A0'},
     };
-    for (const auto& c : cases) EXPECT_EQ(tui::Cp437ToUnicode(c.byte), c.cp) << int(c.byte);
+    for (const auto& c : cases) EXPECT_EQ(tui::Cp437ToUnicode(c.Byte), c.Cp) << int(c.Byte);
 
     std::string degree;
     tui::AppendCp437AsUtf8(degree, 0xF8);
@@ -70,16 +70,16 @@ TEST(AnsiColours, PcOrderMapsToAnsiOrder) {
     for (int pc = 0; pc < 8; ++pc) EXPECT_EQ(tui::AnsiColour(pc), expected[pc]) << pc;
 
     const struct {
-        int fore, back;
-        bool sixteen;
-        const char* sgr;
+        int Fore, Back;
+        bool Sixteen;
+        const char* Sgr;
     } cases[] = {
         {7, 0, true, "0;37;40"},   {7, 1, true, "0;37;44"},   {15, 1, true, "0;97;44"},
         {8, 0, true, "0;90;40"},   {12, 0, true, "0;91;40"},  {6, 4, true, "0;33;41"},
         {15, 1, false, "0;1;37;44"}, {8, 7, false, "0;1;30;47"}, {4 + 16, 7, true, "0;5;31;47"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(tui::SgrFor(tui::MakeAttr(c.fore, c.back), c.sixteen), c.sgr) << c.fore << "/" << c.back;
+        EXPECT_EQ(tui::SgrFor(tui::MakeAttr(c.Fore, c.Back), c.Sixteen), c.Sgr) << c.Fore << "/" << c.Back;
 }
 
 TEST(TerminalType, UsableAndColourDepth) {
@@ -130,7 +130,7 @@ TEST_F(AnsiOutputTest, FirstFrameDrawsEverythingAndASecondOneNothing) {
         EXPECT_EQ(out.Frame(screen), "");
         screen.ShowCursor(false);
         term.Run(out.Frame(screen));
-        EXPECT_FALSE(term.cursorShown);
+        EXPECT_FALSE(term.CursorShown);
     }
 }
 
@@ -187,8 +187,8 @@ TEST_F(AnsiOutputTest, RandomChangesEndUpExactlyOnTheTerminal) {
         for (bool wide : {false, true}) {
             tui::AnsiOutput out(sixteen);
             FakeTerminal term;
-            term.knowsOffCodes = sixteen;
-            term.wide = wide;
+            term.KnowsOffCodes = sixteen;
+            term.Wide = wide;
             term.Run(out.Frame(screen));
             for (int frame = 0; frame < 300; ++frame) {
                 int changes = Roll(rng, 40);
@@ -228,10 +228,10 @@ std::string Visible(const std::string& bytes) {
 // cursor) is placed so that the named escape is the cheapest way there.
 TEST_F(AnsiOutputTest, EveryKindOfMoveLandsOnItsCell) {
     const struct {
-        const char* name;
-        int r1, c1, r2, c2;   // two changed cells, in writing order
-        int cursorRow, cursorCol;  // 0: cursor hidden
-        const char* escape;
+        const char* Name;
+        int R1, C1, R2, C2;   // two changed cells, in writing order
+        int CursorRow, CursorCol;  // 0: cursor hidden
+        const char* Escape;
     } cases[] = {
         {"forward along the row", 5, 10, 5, 20, 0, 0, "\x1b[9C"},
         {"short hop written over", 5, 10, 5, 13, 0, 0, "x  x"},
@@ -250,16 +250,16 @@ TEST_F(AnsiOutputTest, EveryKindOfMoveLandsOnItsCell) {
             SetUp();
             tui::AnsiOutput out;
             FakeTerminal term;
-            term.wide = wide;
+            term.Wide = wide;
             term.Run(out.Frame(screen));
-            screen.Put(c.r1, c.c1, 'x', screen.Attr());
-            if (c.r2) screen.Put(c.r2, c.c2, 'x', screen.Attr());
-            screen.ShowCursor(c.cursorRow != 0);
-            if (c.cursorRow) screen.Locate(c.cursorRow, c.cursorCol);
+            screen.Put(c.R1, c.C1, 'x', screen.Attr());
+            if (c.R2) screen.Put(c.R2, c.C2, 'x', screen.Attr());
+            screen.ShowCursor(c.CursorRow != 0);
+            if (c.CursorRow) screen.Locate(c.CursorRow, c.CursorCol);
             std::string bytes = out.Frame(screen);
             term.Run(bytes);
-            EXPECT_EQ(term.Differences(screen), "") << c.name << (wide ? ", wide" : "");
-            EXPECT_NE(bytes.find(c.escape), std::string::npos) << c.name << ": " << Visible(bytes);
+            EXPECT_EQ(term.Differences(screen), "") << c.Name << (wide ? ", wide" : "");
+            EXPECT_NE(bytes.find(c.Escape), std::string::npos) << c.Name << ": " << Visible(bytes);
             screen.ShowCursor(false);
         }
 }
@@ -279,7 +279,7 @@ TEST_F(AnsiOutputTest, ABlankInAnotherForegroundIsLeftAloneUnlessTheCursorIsOnIt
     std::string bytes = out.Frame(screen);
     term.Run(bytes);
     EXPECT_EQ(term.Differences(screen), "");
-    EXPECT_EQ(term.cells[7 * tui::Cols + 14].attr, yellowOnBlue) << "the cursor's cell has its own colours";
+    EXPECT_EQ(term.Cells[7 * tui::Cols + 14].Attr, yellowOnBlue) << "the cursor's cell has its own colours";
 
     // Blanks on another background change only the background.
     screen.Put(10, 10, 'a', tui::MakeAttr(14, 1));
@@ -299,7 +299,7 @@ TEST_F(AnsiOutputTest, LongRunsOfBlanksAreErased) {
         SetUp();
         tui::AnsiOutput out;
         FakeTerminal term;
-        term.wide = wide;
+        term.Wide = wide;
         uint8_t red = tui::MakeAttr(7, 4);
         for (int c = 1; c <= tui::Cols; ++c) screen.Put(12, c, 'z', screen.Attr());
         screen.Put(12, 40, ' ', red);
@@ -314,7 +314,7 @@ TEST_F(AnsiOutputTest, LongRunsOfBlanksAreErased) {
         EXPECT_EQ(term.Differences(screen), "") << wide;
         EXPECT_NE(bytes.find("\x1b[61X"), std::string::npos) << "one erase from column 20 to 80: " << Visible(bytes);
         EXPECT_LE(bytes.size(), 40u) << Visible(bytes);
-        EXPECT_EQ(term.cells[11 * tui::Cols + 29].attr, red) << "the cursor's cell";
+        EXPECT_EQ(term.Cells[11 * tui::Cols + 29].Attr, red) << "the cursor's cell";
     }
 
     // A terminal that erases in its default colours is sent the blanks.
@@ -334,26 +334,26 @@ TEST_F(AnsiOutputTest, LongRunsOfBlanksAreErased) {
 class SessionOnTerminal : public tui::Headless {
 public:
     SessionOnTerminal(const bench::Script& s, bool sixteen, bool wide) : out_(sixteen), follower_(s) {
-        term.knowsOffCodes = sixteen;
-        term.wide = wide;
-        for (int k : s.keys) Key(k);
+        Term.KnowsOffCodes = sixteen;
+        Term.Wide = wide;
+        for (int k : s.Keys) Key(k);
     }
     void Flush(const tui::Screen& s) override {
-        term.Run(out_.Frame(s));
-        ++frames;
-        if (problem.empty()) {
-            std::string d = term.Differences(s);
-            if (!d.empty()) problem = "frame " + std::to_string(frames) + ": " + d + "\n" + Dump();
+        Term.Run(out_.Frame(s));
+        ++Frames;
+        if (Problem.empty()) {
+            std::string d = Term.Differences(s);
+            if (!d.empty()) Problem = "frame " + std::to_string(Frames) + ": " + d + "\n" + Dump();
         }
     }
     int ReadKey() override {
         std::string lacking = follower_.AtKey(static_cast<size_t>(KeysRead), Dump());
-        if (problem.empty() && !lacking.empty()) problem = lacking + "\n" + Dump();
+        if (Problem.empty() && !lacking.empty()) Problem = lacking + "\n" + Dump();
         return Headless::ReadKey();
     }
-    FakeTerminal term;
-    std::string problem;
-    int frames = 0;
+    FakeTerminal Term;
+    std::string Problem;
+    int Frames = 0;
 
 private:
     tui::AnsiOutput out_;
@@ -363,15 +363,15 @@ private:
 TEST(AnsiOutputSession, EveryScreenOfAFullSessionArrivesExactly) {
     const bench::Script script = bench::Session();
     const struct {
-        bool colour, sixteen, wide;
+        bool Colour, Sixteen, Wide;
     } cases[] = {{false, true, false}, {true, true, false}, {true, false, false}, {true, true, true}};
     for (const auto& c : cases) {
-        ResetScreenState(c.colour ? ColourSchemeColour : ColourSchemeMono);
-        SessionOnTerminal run(script, c.sixteen, c.wide);
+        ResetScreenState(c.Colour ? ColourSchemeColour : ColourSchemeMono);
+        SessionOnTerminal run(script, c.Sixteen, c.Wide);
         EXPECT_TRUE(run.Run(RunKorvane)) << "the session ends with Quit";
-        EXPECT_EQ(run.problem, "") << (c.colour ? "colour" : "mono") << (c.sixteen ? ", 16 colours" : ", 8 colours")
-                                   << (c.wide ? ", wide" : "");
-        EXPECT_GT(run.frames, 300);
+        EXPECT_EQ(run.Problem, "") << (c.Colour ? "colour" : "mono") << (c.Sixteen ? ", 16 colours" : ", 8 colours")
+                                   << (c.Wide ? ", wide" : "");
+        EXPECT_GT(run.Frames, 300);
         ResetScreenState();
     }
 }
@@ -385,10 +385,10 @@ namespace {
 TEST(TerminalCapabilities, DecidedFromTermAndWhereTheProgramRuns) {
     using tui::CursorShapeControl;
     const struct {
-        const char* term;
-        bool sty, tmux;
-        bool eraseInColour, alternateScreen, insertLines, eraseCharacters;
-        CursorShapeControl cursor;
+        const char* Term;
+        bool Sty, Tmux;
+        bool EraseInColour, AlternateScreen, InsertLines, EraseCharacters;
+        CursorShapeControl Cursor;
     } cases[] = {
         {"xterm-256color", false, false, true, true, true, true, CursorShapeControl::Xterm},
         {"tmux-256color", false, true, true, true, true, true, CursorShapeControl::Xterm},
@@ -404,19 +404,19 @@ TEST(TerminalCapabilities, DecidedFromTermAndWhereTheProgramRuns) {
     };
     for (const auto& c : cases) {
         tui::TerminalDescription d;
-        d.Term = c.term;
-        d.InScreen = c.sty;
-        d.InTmux = c.tmux;
+        d.Term = c.Term;
+        d.InScreen = c.Sty;
+        d.InTmux = c.Tmux;
         tui::TerminalCaps caps = tui::CapabilitiesFor(d);
-        std::string name = std::string(c.term) + (c.sty ? " STY" : "") + (c.tmux ? " TMUX" : "");
-        EXPECT_EQ(caps.EraseInColour, c.eraseInColour) << name;
-        EXPECT_EQ(caps.AlternateScreen, c.alternateScreen) << name;
-        EXPECT_EQ(caps.InsertLines, c.insertLines) << name;
-        EXPECT_EQ(caps.EraseCharacters, c.eraseCharacters) << name;
-        EXPECT_EQ(caps.CursorShape, c.cursor) << name;
+        std::string name = std::string(c.Term) + (c.Sty ? " STY" : "") + (c.Tmux ? " TMUX" : "");
+        EXPECT_EQ(caps.EraseInColour, c.EraseInColour) << name;
+        EXPECT_EQ(caps.AlternateScreen, c.AlternateScreen) << name;
+        EXPECT_EQ(caps.InsertLines, c.InsertLines) << name;
+        EXPECT_EQ(caps.EraseCharacters, c.EraseCharacters) << name;
+        EXPECT_EQ(caps.CursorShape, c.Cursor) << name;
         std::string enterLeave = tui::EnterBytes(caps) + tui::LeaveBytes(caps);
-        if (c.cursor != CursorShapeControl::Xterm) EXPECT_EQ(enterLeave.find(" q"), std::string::npos) << name;
-        if (!c.alternateScreen) EXPECT_EQ(enterLeave.find("1049"), std::string::npos) << name;
+        if (c.Cursor != CursorShapeControl::Xterm) EXPECT_EQ(enterLeave.find(" q"), std::string::npos) << name;
+        if (!c.AlternateScreen) EXPECT_EQ(enterLeave.find("1049"), std::string::npos) << name;
     }
     tui::TerminalDescription console;
     console.Term = "linux";
@@ -426,22 +426,22 @@ TEST(TerminalCapabilities, DecidedFromTermAndWhereTheProgramRuns) {
 TEST(TerminalCapabilities, TheLocalesCharacterSet) {
     using tui::OutputCharset;
     const struct {
-        const char* codeset;
-        OutputCharset set;
+        const char* Codeset;
+        OutputCharset Set;
     } cases[] = {{"UTF-8", OutputCharset::Utf8},        {"utf8", OutputCharset::Utf8},
                  {"ISO-8859-1", OutputCharset::Latin1}, {"ISO-8859-15", OutputCharset::Latin9},
                  {"ANSI_X3.4-1968", OutputCharset::Ascii}, {"KOI8-R", OutputCharset::Ascii}};
-    for (const auto& c : cases) EXPECT_EQ(tui::CharsetOfCodeset(c.codeset), c.set) << c.codeset;
+    for (const auto& c : cases) EXPECT_EQ(tui::CharsetOfCodeset(c.Codeset), c.Set) << c.Codeset;
 }
 
 TEST(Cp437, OneByteGlyphsForTerminalsWithoutUtf8) {
     using tui::OutputCharset;
     const struct {
-        uint8_t byte;
-        OutputCharset set;
-        bool lineDrawing;
-        char want;
-        bool wantLineDrawing;
+        uint8_t Byte;
+        OutputCharset Set;
+        bool LineDrawing;
+        char Want;
+        bool WantLineDrawing;
     } cases[] = {
         {0xF8, OutputCharset::Latin1, true, '\xB0', false}, {0xF8, OutputCharset::Latin9, false, '\xB0', false},
         {0xF8, OutputCharset::Ascii, true, 'f', true},      {0xF8, OutputCharset::Ascii, false, 'o', false},
@@ -455,9 +455,9 @@ TEST(Cp437, OneByteGlyphsForTerminalsWithoutUtf8) {
         {'A', OutputCharset::Ascii, true, 'A', false},
     };
     for (const auto& c : cases) {
-        tui::NarrowGlyph g = tui::Cp437ToNarrow(c.byte, c.set, c.lineDrawing);
-        EXPECT_EQ(g.Byte, c.want) << int(c.byte) << " in set " << int(c.set);
-        EXPECT_EQ(g.LineDrawing, c.wantLineDrawing) << int(c.byte);
+        tui::NarrowGlyph g = tui::Cp437ToNarrow(c.Byte, c.Set, c.LineDrawing);
+        EXPECT_EQ(g.Byte, c.Want) << int(c.Byte) << " in set " << int(c.Set);
+        EXPECT_EQ(g.LineDrawing, c.WantLineDrawing) << int(c.Byte);
     }
     // Never a control byte, in any set: each glyph is one printable cell.
     for (OutputCharset set : {OutputCharset::Latin1, OutputCharset::Latin9, OutputCharset::Ascii})
@@ -474,8 +474,8 @@ TEST(Cp437, OneByteGlyphsForTerminalsWithoutUtf8) {
 // A terminal of each kind, as the output is made for it and as the small
 // terminal plays it.
 struct TerminalKind {
-    const char* name;
-    tui::TerminalCaps caps;
+    const char* Name;
+    tui::TerminalCaps Caps;
 };
 
 std::vector<TerminalKind> TerminalKinds() {
@@ -499,12 +499,12 @@ std::vector<TerminalKind> TerminalKinds() {
 
 FakeTerminal TerminalFor(const tui::TerminalCaps& caps) {
     FakeTerminal term;
-    term.bce = caps.EraseInColour;
-    term.utf8 = caps.Charset == tui::OutputCharset::Utf8;
-    term.charset = caps.Charset;
-    term.lineDrawingSet = caps.LineDrawing;
-    term.shapes = caps.CursorShape;
-    term.knowsOffCodes = caps.SixteenColours;
+    term.Bce = caps.EraseInColour;
+    term.Utf8 = caps.Charset == tui::OutputCharset::Utf8;
+    term.Charset = caps.Charset;
+    term.LineDrawingSet = caps.LineDrawing;
+    term.Shapes = caps.CursorShape;
+    term.KnowsOffCodes = caps.SixteenColours;
     return term;
 }
 
@@ -544,23 +544,23 @@ void TableScreen(tui::Screen& s, int first) {
 TEST(AnsiOutputMoves, AOneLineScrollMovesTheLinesAndWritesOnlyTheNewOne) {
     for (const TerminalKind& kind : TerminalKinds())
         for (int step : {1, -1, 3}) {
-            tui::AnsiOutput out(kind.caps);
-            FakeTerminal term = TerminalFor(kind.caps);
+            tui::AnsiOutput out(kind.Caps);
+            FakeTerminal term = TerminalFor(kind.Caps);
             tui::Screen s;
             TableScreen(s, 10);
             term.Run(out.Frame(s));
             TableScreen(s, 10 + step);
             std::string bytes = out.Frame(s);
             term.Run(bytes);
-            std::string name = std::string(kind.name) + ", by " + std::to_string(step);
+            std::string name = std::string(kind.Name) + ", by " + std::to_string(step);
             EXPECT_EQ(term.Differences(s), "") << name;
-            EXPECT_EQ(Forbidden(kind.caps, bytes), "") << name;
+            EXPECT_EQ(Forbidden(kind.Caps, bytes), "") << name;
             // The new lines are some 60 bytes each; rewriting the table is
             // over 1 000.
             // GNU screen's new lines come in the default colours, so their
             // blanks are written too.
-            size_t perLine = kind.caps.EraseInColour ? 90 : 120;
-            size_t limit = kind.caps.InsertLines ? perLine * (step < 0 ? 1 : step) : 2000;
+            size_t perLine = kind.Caps.EraseInColour ? 90 : 120;
+            size_t limit = kind.Caps.InsertLines ? perLine * (step < 0 ? 1 : step) : 2000;
             EXPECT_LE(bytes.size(), limit) << name << ": " << Visible(bytes);
         }
 }
@@ -570,8 +570,8 @@ TEST(AnsiOutputMoves, AOneLineScrollMovesTheLinesAndWritesOnlyTheNewOne) {
 // the rows moves with them; the result is exact either way.
 TEST(AnsiOutputMoves, LinesMovingInANarrowBoxStayExact) {
     for (const TerminalKind& kind : TerminalKinds()) {
-        tui::AnsiOutput out(kind.caps);
-        FakeTerminal term = TerminalFor(kind.caps);
+        tui::AnsiOutput out(kind.Caps);
+        FakeTerminal term = TerminalFor(kind.Caps);
         tui::Screen s;
         TableScreen(s, 1);
         term.Run(out.Frame(s));
@@ -582,8 +582,8 @@ TEST(AnsiOutputMoves, LinesMovingInANarrowBoxStayExact) {
             s.Print("message line " + std::to_string(step));
             std::string bytes = out.Frame(s);
             term.Run(bytes);
-            ASSERT_EQ(term.Differences(s), "") << kind.name << ", step " << step;
-            EXPECT_EQ(Forbidden(kind.caps, bytes), "") << kind.name;
+            ASSERT_EQ(term.Differences(s), "") << kind.Name << ", step " << step;
+            EXPECT_EQ(Forbidden(kind.Caps, bytes), "") << kind.Name;
         }
     }
 }
@@ -593,8 +593,8 @@ TEST(AnsiOutputMoves, LinesMovingInANarrowBoxStayExact) {
 TEST(AnsiOutputMoves, RandomMovedBandsEndUpExactly) {
     std::mt19937 rng(2024);
     for (const TerminalKind& kind : TerminalKinds()) {
-        tui::AnsiOutput out(kind.caps);
-        FakeTerminal term = TerminalFor(kind.caps);
+        tui::AnsiOutput out(kind.Caps);
+        FakeTerminal term = TerminalFor(kind.Caps);
         tui::Screen s;
         TableScreen(s, 1);
         term.Run(out.Frame(s));
@@ -619,8 +619,8 @@ TEST(AnsiOutputMoves, RandomMovedBandsEndUpExactly) {
             s.Locate(1 + Roll(rng, tui::Rows), 1 + Roll(rng, tui::Cols));
             std::string bytes = out.Frame(s);
             term.Run(bytes);
-            ASSERT_EQ(term.Differences(s), "") << kind.name << ", frame " << frame;
-            ASSERT_EQ(Forbidden(kind.caps, bytes), "") << kind.name;
+            ASSERT_EQ(term.Differences(s), "") << kind.Name << ", frame " << frame;
+            ASSERT_EQ(Forbidden(kind.Caps, bytes), "") << kind.Name;
         }
     }
 }
@@ -632,22 +632,22 @@ TEST(AnsiOutputMoves, EveryScreenOfTheSessionOnEveryKindOfTerminal) {
         ResetScreenState(ColourSchemeColour);
         struct SessionRun : tui::Headless {
             SessionRun(const bench::Script& s, const tui::TerminalCaps& kindCaps)
-                : out(kindCaps), term(TerminalFor(kindCaps)), caps(kindCaps) {
-                for (int k : s.keys) Key(k);
+                : Out(kindCaps), Term(TerminalFor(kindCaps)), Caps(kindCaps) {
+                for (int k : s.Keys) Key(k);
             }
             void Flush(const tui::Screen& s) override {
-                std::string bytes = out.Frame(s);
-                term.Run(bytes);
-                if (problem.empty()) problem = term.Differences(s) + Forbidden(caps, bytes);
-                if (!problem.empty() && where.empty()) where = Dump();
+                std::string bytes = Out.Frame(s);
+                Term.Run(bytes);
+                if (Problem.empty()) Problem = Term.Differences(s) + Forbidden(Caps, bytes);
+                if (!Problem.empty() && Where.empty()) Where = Dump();
             }
-            tui::AnsiOutput out;
-            FakeTerminal term;
-            tui::TerminalCaps caps;
-            std::string problem, where;
-        } run(script, kind.caps);
+            tui::AnsiOutput Out;
+            FakeTerminal Term;
+            tui::TerminalCaps Caps;
+            std::string Problem, Where;
+        } run(script, kind.Caps);
         EXPECT_TRUE(run.Run(RunKorvane));
-        EXPECT_EQ(run.problem, "") << kind.name << "\n" << run.where;
+        EXPECT_EQ(run.Problem, "") << kind.Name << "\n" << run.Where;
         ResetScreenState();
     }
 }
@@ -659,16 +659,16 @@ TEST(AnsiOutputFullFrame, ClearedInTheScreensColourThenOnlyWhatIsNotBlank) {
     tui::Headless h;
     EXPECT_FALSE(h.Run(RunKorvane));  // waits on the desktop
     for (const TerminalKind& kind : TerminalKinds()) {
-        tui::AnsiOutput out(kind.caps);
-        FakeTerminal term = TerminalFor(kind.caps);
+        tui::AnsiOutput out(kind.Caps);
+        FakeTerminal term = TerminalFor(kind.Caps);
         term.Sgr({31, 45});  // whatever the terminal showed before
         std::string bytes = out.Frame(tui::Scr());
         term.Run(bytes);
-        EXPECT_EQ(term.Differences(tui::Scr()), "") << kind.name;
-        if (kind.caps.EraseInColour) EXPECT_LE(bytes.size(), 1300u) << kind.name;
+        EXPECT_EQ(term.Differences(tui::Scr()), "") << kind.Name;
+        if (kind.Caps.EraseInColour) EXPECT_LE(bytes.size(), 1300u) << kind.Name;
         // Invalidated (after a suspend), the same again.
         out.Invalidate();
-        EXPECT_EQ(out.Frame(tui::Scr()), bytes) << kind.name;
+        EXPECT_EQ(out.Frame(tui::Scr()), bytes) << kind.Name;
     }
     ResetScreenState();
 }
@@ -679,8 +679,8 @@ TEST(AnsiOutputTyping, ACharacterTypedIntoABoxCostsItsOwnByte) {
     const uint8_t box = tui::MakeAttr(0, 7);
     for (bool boxDrawnBefore : {false, true})
         for (const TerminalKind& kind : TerminalKinds()) {
-            tui::AnsiOutput out(kind.caps);
-            FakeTerminal term = TerminalFor(kind.caps);
+            tui::AnsiOutput out(kind.Caps);
+            FakeTerminal term = TerminalFor(kind.Caps);
             tui::Screen s;
             s.SetColour(15, 1);
             s.Clear();
@@ -701,9 +701,9 @@ TEST(AnsiOutputTyping, ACharacterTypedIntoABoxCostsItsOwnByte) {
                 s.Locate(10, 21 + i);
                 std::string bytes = out.Frame(s);
                 term.Run(bytes);
-                ASSERT_EQ(term.Differences(s), "") << kind.name;
+                ASSERT_EQ(term.Differences(s), "") << kind.Name;
                 EXPECT_EQ(bytes, std::string(1, static_cast<char>('1' + i)))
-                    << kind.name << (boxDrawnBefore ? ", box drawn before" : "") << ": " << Visible(bytes);
+                    << kind.Name << (boxDrawnBefore ? ", box drawn before" : "") << ": " << Visible(bytes);
             }
         }
 }

@@ -21,9 +21,9 @@ std::vector<int> Decode(const std::string& bytes) {
 }
 
 struct Case {
-    const char* what;
-    std::string bytes;
-    std::vector<int> keys;
+    const char* What;
+    std::string Bytes;
+    std::vector<int> Keys;
 };
 
 TEST(KeyDecoder, SequencesOfTheCommonTerminals) {
@@ -54,7 +54,7 @@ TEST(KeyDecoder, SequencesOfTheCommonTerminals) {
         {"modified F keys", "\x1b[1;2P\x1b[15;5~", {key::F(1), key::F(5)}},
         {"keypad enter and digits", "\x1bOM\x1bOq\x1bOy", {key::Enter, '1', '9'}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(Decode(c.Bytes), c.Keys) << c.What;
 }
 
 TEST(KeyDecoder, PlainBytes) {
@@ -71,7 +71,7 @@ TEST(KeyDecoder, PlainBytes) {
         {"smiley is not Ctrl+A", "\xe2\x98\xba", {}},
         {"broken UTF-8 dropped", "\xc3" "a\x80\xff" "b", {'a', 'b'}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(Decode(c.Bytes), c.Keys) << c.What;
 }
 
 TEST(KeyDecoder, UnknownSequencesAreSwallowedWhole) {
@@ -96,7 +96,7 @@ TEST(KeyDecoder, UnknownSequencesAreSwallowedWhole) {
         {"X10 mouse report with bytes above 127", "\x1b[M\x20\xff\xc3" "q", {'q'}},
         {"SGR mouse report", "\x1b[<0;12;5M\x1b[<0;12;5m" "q", {'q'}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(Decode(c.Bytes), c.Keys) << c.What;
 }
 
 TEST(KeyDecoder, EscapeAloneAndBeforeOtherKeys) {
@@ -113,7 +113,7 @@ TEST(KeyDecoder, EscapeAloneAndBeforeOtherKeys) {
         {"cut-off SS3 at the wait: dropped", "\x1bO", {}},
         {"control byte ends a sequence", "\x1b[2\r", {key::Enter}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(Decode(c.Bytes), c.Keys) << c.What;
 }
 
 TEST(KeyDecoder, EscAndALetterInSeparateReadsAreTwoKeys) {
@@ -144,14 +144,14 @@ TEST(KeyDecoder, StringsAndMouseReportsSplitAcrossReads) {
 
 TEST(KeyDecoder, EscWaitFromEscdelay) {
     const struct {
-        const char* value;
-        int ms;
+        const char* Value;
+        int Ms;
     } cases[] = {
         {nullptr, tui::DefaultEscWaitMs}, {"", tui::DefaultEscWaitMs}, {"250", 250}, {"0", 0},
         {"10000", 10000}, {"10001", tui::DefaultEscWaitMs}, {"99999999999999999999", tui::DefaultEscWaitMs},
         {"-5", tui::DefaultEscWaitMs}, {"25ms", tui::DefaultEscWaitMs}, {" 25", tui::DefaultEscWaitMs},
     };
-    for (const auto& c : cases) EXPECT_EQ(tui::EscWaitMs(c.value), c.ms) << (c.value ? c.value : "(unset)");
+    for (const auto& c : cases) EXPECT_EQ(tui::EscWaitMs(c.Value), c.Ms) << (c.Value ? c.Value : "(unset)");
     // The default survives a sequence split by a remote link (tens of
     // milliseconds) and still lets Esc feel immediate.
     EXPECT_GE(tui::DefaultEscWaitMs, 50);

@@ -31,9 +31,9 @@ const std::string Enter = "\x1b[?1049h";
 const std::string Leave = "\x1b[?1049l";
 
 struct PtyRun {
-    std::string output;  // everything the child wrote
-    int status = 0;      // as from waitpid
-    termios after{};     // the pty's modes once the child had ended
+    std::string Output;  // everything the child wrote
+    int Status = 0;      // as from waitpid
+    termios After{};     // the pty's modes once the child had ended
 };
 
 std::string ReadAll(int fd, int quietMs) {
@@ -87,7 +87,7 @@ PtyRun InPty(const std::function<int()>& body, const std::string& input = "",
         out += ReadAll(master, 20);
         int st;
         if (waitpid(pid, &st, WNOHANG) == pid) {
-            r.status = st;
+            r.Status = st;
             pid = -1;
             break;
         }
@@ -104,24 +104,24 @@ PtyRun InPty(const std::function<int()>& body, const std::string& input = "",
             int st;
             pid_t got = waitpid(pid, &st, WNOHANG);
             if (got == pid) {
-                r.status = st;
+                r.Status = st;
                 break;
             }
         }
     }
     out += ReadAll(master, 20);
-    r.output = out;
-    tcgetattr(slave, &r.after);
+    r.Output = out;
+    tcgetattr(slave, &r.After);
     close(slave);
     close(master);
     return r;
 }
 
 bool Restored(const PtyRun& r) {
-    size_t leave = r.output.rfind(Leave);
-    return leave != std::string::npos && r.output.rfind(Enter) < leave && (r.after.c_lflag & ICANON) &&
-           (r.after.c_lflag & ECHO) && (r.after.c_iflag & ICRNL) &&
-           r.output.find("\x1b[?25h", r.output.rfind(Enter)) != std::string::npos;
+    size_t leave = r.Output.rfind(Leave);
+    return leave != std::string::npos && r.Output.rfind(Enter) < leave && (r.After.c_lflag & ICANON) &&
+           (r.After.c_lflag & ECHO) && (r.After.c_iflag & ICRNL) &&
+           r.Output.find("\x1b[?25h", r.Output.rfind(Enter)) != std::string::npos;
 }
 
 // Opens the terminal, draws a screen, then leaves by `how`.
@@ -142,10 +142,10 @@ int OpenDrawAnd(const std::function<void(tui::Terminal&)>& how) {
 
 TEST(TerminalPty, EveryWayOutGivesTheTerminalBack) {
     const struct {
-        const char* what;
-        std::function<void(tui::Terminal&)> how;
-        int exitCode;  // -1: ends by the signal below
-        int signal;
+        const char* What;
+        std::function<void(tui::Terminal&)> How;
+        int ExitCode;  // -1: ends by the signal below
+        int Signal;
     } cases[] = {
         {"Close", [](tui::Terminal& t) { t.Close(); }, 0, 0},
         {"Close twice",
@@ -170,19 +170,19 @@ TEST(TerminalPty, EveryWayOutGivesTheTerminalBack) {
     for (int sig : others) {
         PtyRun r = InPty([sig] { return OpenDrawAnd([sig](tui::Terminal&) { raise(sig); }); });
         EXPECT_TRUE(Restored(r)) << strsignal(sig);
-        EXPECT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == sig) << strsignal(sig) << " status " << r.status;
+        EXPECT_TRUE(WIFSIGNALED(r.Status) && WTERMSIG(r.Status) == sig) << strsignal(sig) << " status " << r.Status;
     }
     for (const auto& c : cases) {
-        PtyRun r = InPty([&] { return OpenDrawAnd(c.how); });
-        EXPECT_TRUE(Restored(r)) << c.what;
-        if (c.exitCode >= 0) {
-            EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == c.exitCode) << c.what << " status " << r.status;
+        PtyRun r = InPty([&] { return OpenDrawAnd(c.How); });
+        EXPECT_TRUE(Restored(r)) << c.What;
+        if (c.ExitCode >= 0) {
+            EXPECT_TRUE(WIFEXITED(r.Status) && WEXITSTATUS(r.Status) == c.ExitCode) << c.What << " status " << r.Status;
         } else {
-            EXPECT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == c.signal) << c.what << " status " << r.status;
+            EXPECT_TRUE(WIFSIGNALED(r.Status) && WTERMSIG(r.Status) == c.Signal) << c.What << " status " << r.Status;
         }
-        EXPECT_NE(r.output.find("KORVANE Ver. 9.0"), std::string::npos) << c.what;
-        EXPECT_NE(r.output.find("\x1b[?7l"), std::string::npos) << c.what << ": autowrap left on";
-        EXPECT_NE(r.output.find("\x1b[0 q", r.output.rfind(Enter)), std::string::npos) << c.what << ": cursor shape";
+        EXPECT_NE(r.Output.find("KORVANE Ver. 9.0"), std::string::npos) << c.What;
+        EXPECT_NE(r.Output.find("\x1b[?7l"), std::string::npos) << c.What << ": autowrap left on";
+        EXPECT_NE(r.Output.find("\x1b[0 q", r.Output.rfind(Enter)), std::string::npos) << c.What << ": cursor shape";
     }
 }
 
@@ -199,30 +199,30 @@ TEST(TerminalPty, ASignalIgnoredFromTheStartStaysIgnored) {
             if (after.sa_handler != SIG_IGN) std::exit(5);
         });
     });
-    EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << "status " << r.status;
+    EXPECT_TRUE(WIFEXITED(r.Status) && WEXITSTATUS(r.Status) == 0) << "status " << r.Status;
     EXPECT_TRUE(Restored(r));
 }
 
 TEST(TerminalPty, RefusesUnusableTerminalsWithoutTouchingThem) {
     const struct {
-        const char* term;
-        bool stdinIsTty;
+        const char* Term;
+        bool StdinIsTty;
     } cases[] = {{"dumb", true}, {nullptr, true}, {"", true}, {"xterm", false}};
     for (const auto& c : cases) {
         PtyRun r = InPty(
             [&] {
-                if (!c.stdinIsTty) dup2(open("/dev/null", O_RDONLY), 0);
+                if (!c.StdinIsTty) dup2(open("/dev/null", O_RDONLY), 0);
                 tui::Terminal t;
                 std::string error;
                 if (t.Open(error)) return 1;
                 bool oneLine = !error.empty() && error.find('\n') == std::string::npos;
                 return oneLine ? 42 : 2;
             },
-            "", nullptr, c.term);
-        const char* what = c.term ? c.term : "(unset)";
-        EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 42) << what << " status " << r.status;
-        EXPECT_EQ(r.output.find('\x1b'), std::string::npos) << what << ": wrote to the terminal";
-        EXPECT_TRUE(r.after.c_lflag & ICANON) << what;
+            "", nullptr, c.Term);
+        const char* what = c.Term ? c.Term : "(unset)";
+        EXPECT_TRUE(WIFEXITED(r.Status) && WEXITSTATUS(r.Status) == 42) << what << " status " << r.Status;
+        EXPECT_EQ(r.Output.find('\x1b'), std::string::npos) << what << ": wrote to the terminal";
+        EXPECT_TRUE(r.After.c_lflag & ICANON) << what;
     }
 }
 
@@ -238,12 +238,12 @@ TEST(TerminalPty, TooSmallAsksToGrowThenShowsWhatItNeeds) {
             ioctl(master, TIOCSWINSZ, &ws);
         },
         "xterm-256color", 24);
-    EXPECT_NE(grown.output.find("\x1b[8;25;80t"), std::string::npos);
-    EXPECT_NE(grown.output.find("KORVANE Ver. 9.0"), std::string::npos);
-    EXPECT_EQ(grown.output.find("needs a terminal"), std::string::npos);
+    EXPECT_NE(grown.Output.find("\x1b[8;25;80t"), std::string::npos);
+    EXPECT_NE(grown.Output.find("KORVANE Ver. 9.0"), std::string::npos);
+    EXPECT_EQ(grown.Output.find("needs a terminal"), std::string::npos);
     EXPECT_TRUE(Restored(grown));
     // At exit the window gets its old size back, after the normal screen.
-    EXPECT_NE(grown.output.find("\x1b[8;24;80t", grown.output.rfind(Leave)), std::string::npos);
+    EXPECT_NE(grown.Output.find("\x1b[8;24;80t", grown.Output.rfind(Leave)), std::string::npos);
 
     // Ended by a signal: the same.
     PtyRun signalled = InPty([] { return OpenDrawAnd([](tui::Terminal&) { raise(SIGTERM); }); }, "",
@@ -254,8 +254,8 @@ TEST(TerminalPty, TooSmallAsksToGrowThenShowsWhatItNeeds) {
                                  ioctl(master, TIOCSWINSZ, &ws);
                              },
                              "xterm-256color", 24);
-    EXPECT_TRUE(WIFSIGNALED(signalled.status) && WTERMSIG(signalled.status) == SIGTERM);
-    EXPECT_NE(signalled.output.find("\x1b[8;24;80t", signalled.output.rfind(Leave)), std::string::npos);
+    EXPECT_TRUE(WIFSIGNALED(signalled.Status) && WTERMSIG(signalled.Status) == SIGTERM);
+    EXPECT_NE(signalled.Output.find("\x1b[8;24;80t", signalled.Output.rfind(Leave)), std::string::npos);
 
     // Resized by the user after it grew: the user's size stays.
     PtyRun resized = InPty(
@@ -277,20 +277,20 @@ TEST(TerminalPty, TooSmallAsksToGrowThenShowsWhatItNeeds) {
             ioctl(master, TIOCSWINSZ, &ws);
         },
         "xterm-256color", 24);
-    EXPECT_EQ(resized.output.find("\x1b[8;24;80t"), std::string::npos);
+    EXPECT_EQ(resized.Output.find("\x1b[8;24;80t"), std::string::npos);
 
     // It does not: the message with both sizes, not the screen.
     PtyRun small = InPty(drawAndClose, "", nullptr, "xterm-256color", 24);
-    EXPECT_NE(small.output.find("needs a terminal of at least 80 x 25"), std::string::npos);
-    EXPECT_NE(small.output.find("This one is 80 x 24"), std::string::npos);
-    EXPECT_EQ(small.output.find("KORVANE Ver. 9.0"), std::string::npos);
+    EXPECT_NE(small.Output.find("needs a terminal of at least 80 x 25"), std::string::npos);
+    EXPECT_NE(small.Output.find("This one is 80 x 24"), std::string::npos);
+    EXPECT_EQ(small.Output.find("KORVANE Ver. 9.0"), std::string::npos);
     EXPECT_TRUE(Restored(small));
-    EXPECT_EQ(small.output.find("\x1b[8;24;80t"), std::string::npos) << "never grew: nothing to give back";
+    EXPECT_EQ(small.Output.find("\x1b[8;24;80t"), std::string::npos) << "never grew: nothing to give back";
 
     // A console is not asked.
     PtyRun console = InPty(drawAndClose, "", nullptr, "linux", 24);
-    EXPECT_EQ(console.output.find("\x1b[8;"), std::string::npos);
-    EXPECT_NE(console.output.find("needs a terminal"), std::string::npos);
+    EXPECT_EQ(console.Output.find("\x1b[8;"), std::string::npos);
+    EXPECT_NE(console.Output.find("needs a terminal"), std::string::npos);
 }
 
 TEST(TerminalPty, SignalFromOutsideWhileWaitingForAKey) {
@@ -301,7 +301,7 @@ TEST(TerminalPty, SignalFromOutsideWhileWaitingForAKey) {
                              kill(pid, sig);
                          });
         EXPECT_TRUE(Restored(r)) << sig;
-        EXPECT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == sig) << sig;
+        EXPECT_TRUE(WIFSIGNALED(r.Status) && WTERMSIG(r.Status) == sig) << sig;
     }
 }
 
@@ -313,7 +313,7 @@ TEST(TerminalPty, TerminalGoneWhileWaitingForAKey) {
                          usleep(30000);
                          close(master);
                      });
-    EXPECT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == SIGHUP) << "status " << r.status;
+    EXPECT_TRUE(WIFSIGNALED(r.Status) && WTERMSIG(r.Status) == SIGHUP) << "status " << r.Status;
 }
 
 // Reads keys until Enter, gives the terminal back, then writes the keys
@@ -342,10 +342,10 @@ int EchoKeys() {
 }
 
 std::string KeysOf(const PtyRun& r) {
-    size_t at = r.output.find("KEYS:");
+    size_t at = r.Output.find("KEYS:");
     if (at == std::string::npos) return "?";
-    size_t end = r.output.find(' ', at);
-    return r.output.substr(at + 5, end - at - 5);
+    size_t end = r.Output.find(' ', at);
+    return r.Output.substr(at + 5, end - at - 5);
 }
 
 TEST(TerminalPty, KeysFromThePty) {
@@ -359,9 +359,9 @@ TEST(TerminalPty, KeysFromThePty) {
 
 TEST(TerminalPty, ASequenceSplitByASlowLinkIsStillOneKey) {
     const struct {
-        const char* escdelay;  // nullptr: unset
-        int gapMs;             // between the Esc and the rest of the arrow key
-        std::string keys;
+        const char* Escdelay;  // nullptr: unset
+        int GapMs;             // between the Esc and the rest of the arrow key
+        std::string Keys;
     } cases[] = {
         {nullptr, 40, std::to_string(key::Up) + ","},
         {"", 40, std::to_string(key::Up) + ","},
@@ -371,8 +371,8 @@ TEST(TerminalPty, ASequenceSplitByASlowLinkIsStillOneKey) {
     for (const auto& c : cases) {
         PtyRun r = InPty(
             [&] {
-                if (c.escdelay)
-                    setenv("ESCDELAY", c.escdelay, 1);
+                if (c.Escdelay)
+                    setenv("ESCDELAY", c.Escdelay, 1);
                 else
                     unsetenv("ESCDELAY");
                 return EchoKeys();
@@ -380,11 +380,11 @@ TEST(TerminalPty, ASequenceSplitByASlowLinkIsStillOneKey) {
             "",
             [&](pid_t, int master) {
                 ssize_t w = write(master, "\x1b", 1);
-                usleep(static_cast<useconds_t>(c.gapMs) * 1000);
+                usleep(static_cast<useconds_t>(c.GapMs) * 1000);
                 w = write(master, "[A\r", 3);
                 (void)w;
             });
-        EXPECT_EQ(KeysOf(r), c.keys) << (c.escdelay ? c.escdelay : "(unset)") << " gap " << c.gapMs;
+        EXPECT_EQ(KeysOf(r), c.Keys) << (c.Escdelay ? c.Escdelay : "(unset)") << " gap " << c.GapMs;
     }
 }
 
@@ -434,8 +434,8 @@ TEST(TerminalPty, SigtermEndsTheProgramWhenTheTerminalStopsReading) {
         });
     EXPECT_GE(endedAfterMs, 0) << "still running 3 s after SIGTERM";
     EXPECT_LT(endedAfterMs, 1200);
-    EXPECT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == SIGTERM) << "status " << r.status;
-    EXPECT_TRUE((r.after.c_lflag & ICANON) && (r.after.c_lflag & ECHO)) << "terminal modes not given back";
+    EXPECT_TRUE(WIFSIGNALED(r.Status) && WTERMSIG(r.Status) == SIGTERM) << "status " << r.Status;
+    EXPECT_TRUE((r.After.c_lflag & ICANON) && (r.After.c_lflag & ECHO)) << "terminal modes not given back";
 }
 
 TEST(TerminalPty, NoFrameIsLostOnATerminalLeftNonBlocking) {
@@ -451,11 +451,11 @@ TEST(TerminalPty, NoFrameIsLostOnATerminalLeftNonBlocking) {
             });
         },
         "", [](pid_t, int) { usleep(400000); });
-    EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << "status " << r.status;
+    EXPECT_TRUE(WIFEXITED(r.Status) && WEXITSTATUS(r.Status) == 0) << "status " << r.Status;
     for (int i = 0; i < 80; ++i) {
         char mark[24];
         std::snprintf(mark, sizeof mark, "FRAME-%03d", i);
-        ASSERT_NE(r.output.find(mark), std::string::npos) << mark << " never reached the terminal";
+        ASSERT_NE(r.Output.find(mark), std::string::npos) << mark << " never reached the terminal";
     }
     EXPECT_TRUE(Restored(r));
 }
@@ -567,9 +567,9 @@ TEST(TerminalPty, LoneEscIsToldApartWithinAShortWait) {
         (void)w;
     });
     EXPECT_EQ(KeysOf(r), "27,");
-    size_t at = r.output.find("ESC-MS:");
+    size_t at = r.Output.find("ESC-MS:");
     ASSERT_NE(at, std::string::npos);
-    int ms = std::atoi(r.output.c_str() + at + 7);
+    int ms = std::atoi(r.Output.c_str() + at + 7);
     EXPECT_GE(ms, 0);
     EXPECT_LT(ms, 200) << "Esc waited for the next key";
 }

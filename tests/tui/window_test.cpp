@@ -31,10 +31,10 @@ struct Windows : ScreenTest {
 
 TEST_F(Windows, BorderStylesAndShadows) {
     struct Case {
-        int border;
-        uint8_t corner;  // top-left corner, 'x' when there is no frame
-        uint8_t side;
-        bool shadow;
+        int Border;
+        uint8_t Corner;  // top-left corner, 'x' when there is no frame
+        uint8_t Side;
+        bool Shadow;
     } cases[] = {
         {0, 'x', 'x', false},   {1, 0xDA, 0xB3, true},  {2, 0xC9, 0xBA, true},
         {3, 0xDA, 0xB3, false}, {4, 0xC9, 0xBA, false},
@@ -45,26 +45,26 @@ TEST_F(Windows, BorderStylesAndShadows) {
         const auto before = Cells();
         tui::WindowLayout layout = Inner(5, 10, 7, 20);
         layout.TextFore = 7, layout.TextBack = 0, layout.FrameFore = 15, layout.FrameBack = 4;
-        layout.Border = static_cast<int16_t>(c.border);
-        ASSERT_TRUE(tui::OpenWindow(1, layout)) << c.border;
+        layout.Border = static_cast<int16_t>(c.Border);
+        ASSERT_TRUE(tui::OpenWindow(1, layout)) << c.Border;
         // The inner area is cleared in the text colours.
-        EXPECT_EQ(h.Text(5, 10, 11), std::string(11, ' ')) << c.border;
-        EXPECT_EQ(h.At(7, 20).Attr, 0x07) << c.border;
-        EXPECT_EQ(h.At(4, 9).Ch, c.corner) << c.border;
-        EXPECT_EQ(h.At(6, 21).Ch, c.side) << c.border;
-        if (c.border) {
-            EXPECT_EQ(h.At(8, 21).Attr, tui::MakeAttr(15, 4)) << c.border;
+        EXPECT_EQ(h.Text(5, 10, 11), std::string(11, ' ')) << c.Border;
+        EXPECT_EQ(h.At(7, 20).Attr, 0x07) << c.Border;
+        EXPECT_EQ(h.At(4, 9).Ch, c.Corner) << c.Border;
+        EXPECT_EQ(h.At(6, 21).Ch, c.Side) << c.Border;
+        if (c.Border) {
+            EXPECT_EQ(h.At(8, 21).Attr, tui::MakeAttr(15, 4)) << c.Border;
         }
         // The shadow darkens two columns right of the frame and the row
         // under it, one cell in from the left, and keeps the characters.
         const uint8_t frameRow4 = h.At(4, 22).Attr, right = h.At(6, 22).Attr, under = h.At(9, 11).Attr;
-        EXPECT_EQ(right == 0x08 && h.At(6, 23).Attr == 0x08 && under == 0x08 && h.At(9, 23).Attr == 0x08, c.shadow)
-            << c.border;
-        EXPECT_EQ(h.At(9, 11).Ch, 'x') << c.border;
-        EXPECT_NE(frameRow4, 0x08) << c.border;
-        EXPECT_NE(h.At(9, 10).Attr, 0x08) << c.border;
+        EXPECT_EQ(right == 0x08 && h.At(6, 23).Attr == 0x08 && under == 0x08 && h.At(9, 23).Attr == 0x08, c.Shadow)
+            << c.Border;
+        EXPECT_EQ(h.At(9, 11).Ch, 'x') << c.Border;
+        EXPECT_NE(frameRow4, 0x08) << c.Border;
+        EXPECT_NE(h.At(9, 10).Attr, 0x08) << c.Border;
         tui::CloseWindow(1);
-        EXPECT_TRUE(Cells() == before) << "screen not restored, border " << c.border;
+        EXPECT_TRUE(Cells() == before) << "screen not restored, border " << c.Border;
     }
 }
 
