@@ -1,0 +1,101 @@
+// What the menu tests share: the program's own menu texts and a bar that
+// reaches the menu bar's limits, each run through the menu driver, and the
+// fixture their tests run in.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/menu.h"
+#include "tests/support/screen_fixture.h"
+#include "tui/headless.h"
+
+struct MenuTest : ScreenTest {};
+
+inline std::vector<std::string> Titles() {
+    return {"Lighting", "Motor", "General", "Reference", "Pipe & Wire", "Setup", "Quit"};
+}
+
+inline std::vector<std::string> Items() {
+    return {"Lighting Calcs",
+            "@",
+            "Motor Calcs",
+            "@",
+            "Box Fill & Sizing",
+            "Junction, Pull Box -S/traight",
+            "Junction, Pull Box -Angle Or U/",
+            "-",
+            "Cost To O/perate",
+            "-",
+            "Amps, Knowing V, VA & PF",
+            "VA, Knowing V, A & PF",
+            "-",
+            "Amps, Knowing V, HP/, PF & EFF",
+            "HP, Knowing V, VA, PF & EFF",
+            "-",
+            "Voltage D/rop Calcs",
+            "-",
+            "Power F/actor Correction",
+            "@",
+            "Metal Box Capacity Table",
+            "Standard P/ull & Junction Boxes",
+            "Standard F/use & Breaker Sizes",
+            "-",
+            "Equipment Grounding Conductors",
+            "Grounding Electrode Conductors",
+            "-",
+            "KW To Ampere Conversion",
+            "Tr/ansformer KVA & Amperes",
+            "-",
+            "Underground Cover Requirements",
+            "-",
+            "Conductor A/mpacity Table",
+            "Conductor\\T/erminal Temperatures",
+            "@",
+            "Conduit Selector",
+            "Pipe & Wire Selector",
+            "@",
+            "Color Display",
+            "Mono Display",
+            "@",
+            "Quit Korvane"};
+}
+
+// Runs the menu with the program's tables and returns the code, or "" if
+// the keys ran out first.
+inline std::string Choose(tui::Headless& h) {
+    auto titles = Titles();
+    auto items = Items();
+    std::string code;
+    h.Run([&] { RunMenu(titles, 7, items, 42, 1, code, ""); });
+    return code;
+}
+
+// A bar that reaches the limits: a title longer than 15 characters, a menu
+// of 21 items (the last one beyond the 20 a menu holds), a title far enough
+// right that its drop-down must move left, and titles and items sharing hot
+// keys.
+inline std::vector<std::string> LimitTitles() {
+    return {"Apple", "Bravo", "Avocado", "Echo Echo Echo Echo", "Fox", "Golf", "Zulu"};
+}
+
+inline std::vector<std::string> LimitItems() {
+    std::vector<std::string> items = {"Apricot", "-", "Banana", "Avocado"};
+    for (int i = 5; i <= 20; ++i) items.push_back("Item " + std::to_string(i));
+    items.push_back("Last");  // item 21: ignored
+    for (const char* other : {"Bravo item", "Avocado item", "Echo item", "Fox item", "Golf item"}) {
+        items.push_back("@");
+        items.push_back(other);
+    }
+    items.push_back("@");
+    items.push_back("Xylophone and the long item text");
+    return items;
+}
+
+inline std::string ChooseFromLimits(tui::Headless& h) {
+    auto titles = LimitTitles();
+    auto items = LimitItems();
+    std::string code;
+    h.Run([&] { RunMenu(titles, 7, items, static_cast<int16_t>(items.size()), 1, code, ""); });
+    return code;
+}
