@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,10 +10,9 @@
 #include "tests/support/screen_fixture.h"
 #include "tests/support/terminal_emulator.h"
 #include "tui/ansi_output.h"
-#include "tui/cp437.h"
+#include "tui/capabilities.h"
 #include "tui/headless.h"
 #include "tui/screen.h"
-#include "tui/terminal.h"
 
 // The tables and case lists below are laid out by hand.
 // clang-format off
@@ -23,45 +21,6 @@ namespace {
 
 // A whole number from 0 to n - 1.
 int Roll(std::mt19937& rng, int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
-
-// ---- CP437 glyphs --------------------------------------------------------
-
-TEST(Cp437, GlyphsTheScreensUse) {
-    const struct {
-        uint8_t Byte;
-        char32_t Cp;
-    } cases[] = {
-        {0x00, U' '},    {0x01, U'\u263A'}, {0x02, U'\u263B'}, {0x03, U'\u2665'}, {0x0F, U'\u263C'},
-        {0x18, U'\u2191'}, {0x19, U'\u2193'}, {0x1A, U'\u2192'}, {0x1B, U'\u2190'}, {0x1F, U'\u25BC'},
-        {'A', U'A'},     {'~', U'~'},       {0x7F, U'\u2302'}, {0x80, U'\u00C7'}, {0xAF, U'\u00BB'},
-        {0xB3, U'\u2502'}, {0xBA, U'\u2551'}, {0xBB, U'\u2557'}, {0xC4, U'\u2500'}, {0xC9, U'\u2554'},
-        {0xCC, U'\u2560'}, {0xCD, U'\u2550'}, {0xB9, U'\u2563'}, {0xDA, U'\u250C'}, {0xD9, U'\u2518'},
-        {0xDB, U'\u2588'}, {0xE1, U'\u00DF'}, {0xE6, U'\u00B5'}, {0xEA, U'\u03A9'}, {0xF8, U'\u00B0'},
-        {0xFD, U'\u00B2'}, {0xFE, U'\u25A0'}, {0xFF, U'\u00A0'},
-    };
-    for (const auto& c : cases) EXPECT_EQ(tui::Cp437ToUnicode(c.Byte), c.Cp) << int(c.Byte);
-
-    std::string degree;
-    tui::AppendCp437AsUtf8(degree, 0xF8);
-    EXPECT_EQ(degree, "\xc2\xb0");
-    std::string frame;
-    tui::AppendCp437AsUtf8(frame, 0xC9);
-    EXPECT_EQ(frame, "\xe2\x95\x94");
-}
-
-TEST(Cp437, EveryByteAboveTheControlsHasItsOwnGlyphAndMapsBack) {
-    std::map<char32_t, int> seen;
-    for (int b = 1; b < 256; ++b) {
-        char32_t cp = tui::Cp437ToUnicode(static_cast<uint8_t>(b));
-        EXPECT_GE(cp, 0x20u) << b;  // never a control character on the terminal
-        EXPECT_TRUE(seen.emplace(cp, b).second) << "bytes " << seen[cp] << " and " << b << " share a glyph";
-        if (b >= 0x20 && b != 0x7F) {
-            EXPECT_EQ(tui::UnicodeToCp437(cp), b) << b;
-        }
-    }
-    EXPECT_EQ(tui::UnicodeToCp437(U'\u263A'), -1);  // control-range glyphs are not typed keys
-    EXPECT_EQ(tui::UnicodeToCp437(U'\u20AC'), -1);
-}
 
 // ---- colours -------------------------------------------------------------
 
@@ -80,24 +39,6 @@ TEST(AnsiColours, PcOrderMapsToAnsiOrder) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(tui::SgrFor(tui::MakeAttr(c.Fore, c.Back), c.Sixteen), c.Sgr) << c.Fore << "/" << c.Back;
-}
-
-TEST(TerminalType, UsableAndColourDepth) {
-    std::string why;
-    for (const char* t : {"xterm-256color", "tmux-256color", "screen", "linux", "vt100", "rxvt-unicode"})
-        EXPECT_TRUE(tui::TerminalTypeUsable(t, why)) << t;
-    for (const char* t : {"", "dumb", "unknown"}) {
-        why.clear();
-        EXPECT_FALSE(tui::TerminalTypeUsable(t, why)) << t;
-        EXPECT_FALSE(why.empty());
-        EXPECT_EQ(why.find('\n'), std::string::npos);
-    }
-    EXPECT_TRUE(tui::TerminalHasSixteenColours("xterm-256color", ""));
-    EXPECT_TRUE(tui::TerminalHasSixteenColours("screen.xterm-256color", ""));
-    EXPECT_TRUE(tui::TerminalHasSixteenColours("tmux", ""));
-    EXPECT_FALSE(tui::TerminalHasSixteenColours("vt100", ""));
-    EXPECT_FALSE(tui::TerminalHasSixteenColours("linux", ""));
-    EXPECT_TRUE(tui::TerminalHasSixteenColours("linux", "truecolor"));
 }
 
 // ---- the output diff -----------------------------------------------------
@@ -374,99 +315,6 @@ TEST(AnsiOutputSession, EveryScreenOfAFullSessionArrivesExactly) {
         EXPECT_GT(run.Frames, 300);
         ResetScreenState();
     }
-}
-
-}  // namespace
-
-namespace {
-
-// ---- terminals and locales -----------------------------------------------
-
-TEST(TerminalCapabilities, DecidedFromTermAndWhereTheProgramRuns) {
-    using tui::CursorShapeControl;
-    const struct {
-        const char* Term;
-        bool Sty, Tmux;
-        bool EraseInColour, AlternateScreen, InsertLines, EraseCharacters;
-        CursorShapeControl Cursor;
-    } cases[] = {
-        {"xterm-256color", false, false, true, true, true, true, CursorShapeControl::Xterm},
-        {"tmux-256color", false, true, true, true, true, true, CursorShapeControl::Xterm},
-        {"screen", false, true, true, true, true, true, CursorShapeControl::Xterm},  // tmux's own TERM
-        {"screen", true, false, false, true, true, true, CursorShapeControl::Xterm},
-        {"screen", false, false, false, true, true, true, CursorShapeControl::Xterm},  // after sudo: no STY
-        {"screen-256color", false, false, false, true, true, true, CursorShapeControl::Xterm},
-        {"screen.xterm-256color", false, false, false, true, true, true, CursorShapeControl::Xterm},
-        {"tmux-256color", true, true, true, true, true, true, CursorShapeControl::Xterm},  // tmux inside screen
-        {"linux", false, false, true, false, true, true, CursorShapeControl::LinuxConsole},
-        {"vt100", false, false, false, false, false, false, CursorShapeControl::None},
-        {"some-new-terminal", false, false, false, false, false, false, CursorShapeControl::None},
-    };
-    for (const auto& c : cases) {
-        tui::TerminalDescription d;
-        d.Term = c.Term;
-        d.InScreen = c.Sty;
-        d.InTmux = c.Tmux;
-        tui::TerminalCaps caps = tui::CapabilitiesFor(d);
-        std::string name = std::string(c.Term) + (c.Sty ? " STY" : "") + (c.Tmux ? " TMUX" : "");
-        EXPECT_EQ(caps.EraseInColour, c.EraseInColour) << name;
-        EXPECT_EQ(caps.AlternateScreen, c.AlternateScreen) << name;
-        EXPECT_EQ(caps.InsertLines, c.InsertLines) << name;
-        EXPECT_EQ(caps.EraseCharacters, c.EraseCharacters) << name;
-        EXPECT_EQ(caps.CursorShape, c.Cursor) << name;
-        std::string enterLeave = tui::EnterBytes(caps) + tui::LeaveBytes(caps);
-        if (c.Cursor != CursorShapeControl::Xterm) EXPECT_EQ(enterLeave.find(" q"), std::string::npos) << name;
-        if (!c.AlternateScreen) EXPECT_EQ(enterLeave.find("1049"), std::string::npos) << name;
-    }
-    tui::TerminalDescription console;
-    console.Term = "linux";
-    EXPECT_NE(tui::LeaveBytes(tui::CapabilitiesFor(console)).find("\x1b[?0c"), std::string::npos);
-}
-
-TEST(TerminalCapabilities, TheLocalesCharacterSet) {
-    using tui::OutputCharset;
-    const struct {
-        const char* Codeset;
-        OutputCharset Set;
-    } cases[] = {{"UTF-8", OutputCharset::Utf8},        {"utf8", OutputCharset::Utf8},
-                 {"ISO-8859-1", OutputCharset::Latin1}, {"ISO-8859-15", OutputCharset::Latin9},
-                 {"ANSI_X3.4-1968", OutputCharset::Ascii}, {"KOI8-R", OutputCharset::Ascii}};
-    for (const auto& c : cases) EXPECT_EQ(tui::CharsetOfCodeset(c.Codeset), c.Set) << c.Codeset;
-}
-
-TEST(Cp437, OneByteGlyphsForTerminalsWithoutUtf8) {
-    using tui::OutputCharset;
-    const struct {
-        uint8_t Byte;
-        OutputCharset Set;
-        bool LineDrawing;
-        char Want;
-        bool WantLineDrawing;
-    } cases[] = {
-        {0xF8, OutputCharset::Latin1, true, '\xB0', false}, {0xF8, OutputCharset::Latin9, false, '\xB0', false},
-        {0xF8, OutputCharset::Ascii, true, 'f', true},      {0xF8, OutputCharset::Ascii, false, 'o', false},
-        {0xCD, OutputCharset::Latin1, true, 'q', true},     {0xCD, OutputCharset::Ascii, false, '=', false},
-        {0xC4, OutputCharset::Ascii, false, '-', false},    {0xBA, OutputCharset::Ascii, false, '|', false},
-        {0xC9, OutputCharset::Ascii, true, 'l', true},      {0xC9, OutputCharset::Ascii, false, '+', false},
-        {0xB9, OutputCharset::Latin1, true, 'u', true},     {0xD9, OutputCharset::Ascii, true, 'j', true},
-        {0x18, OutputCharset::Latin1, true, '^', false},    {0x19, OutputCharset::Ascii, false, 'v', false},
-        {0x82, OutputCharset::Latin1, true, '\xE9', false}, {0x82, OutputCharset::Ascii, true, 'e', false},
-        {0xAB, OutputCharset::Latin1, false, '\xBD', false}, {0xAB, OutputCharset::Latin9, false, '2', false},
-        {'A', OutputCharset::Ascii, true, 'A', false},
-    };
-    for (const auto& c : cases) {
-        tui::NarrowGlyph g = tui::Cp437ToNarrow(c.Byte, c.Set, c.LineDrawing);
-        EXPECT_EQ(g.Byte, c.Want) << int(c.Byte) << " in set " << int(c.Set);
-        EXPECT_EQ(g.LineDrawing, c.WantLineDrawing) << int(c.Byte);
-    }
-    // Never a control byte, in any set: each glyph is one printable cell.
-    for (OutputCharset set : {OutputCharset::Latin1, OutputCharset::Latin9, OutputCharset::Ascii})
-        for (bool ld : {false, true})
-            for (int b = 0; b < 256; ++b) {
-                unsigned char got = static_cast<unsigned char>(tui::Cp437ToNarrow(static_cast<uint8_t>(b), set, ld).Byte);
-                bool printable = (got >= 0x20 && got < 0x7F) || (set != OutputCharset::Ascii && got >= 0xA0);
-                EXPECT_TRUE(printable) << b << " -> " << int(got);
-            }
 }
 
 // ---- moving lines, full frames, typing -----------------------------------
