@@ -95,7 +95,7 @@ TEST_F(MenuTest, ABarPastColumnEightyEndsTheProgram) {
         std::vector<std::string> titles(5, "Fifteen letters");
         std::vector<std::string> items = {"One"};
         std::string code;
-        RunMenu(titles, 5, items, 1, 1, code, "");
+        RunMenu(titles, LengthOf(titles), items, LengthOf(items), 1, code, "");
     };
     EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), "Menu bar longer than screen!  Cannot function!");
     // Four of them end at 68 and run.
@@ -104,6 +104,6 @@ TEST_F(MenuTest, ABarPastColumnEightyEndsTheProgram) {
     std::vector<std::string> items = {"One"};
     std::string code;
     h.Keys({key::Enter, key::Enter});
-    ASSERT_TRUE(h.Run([&] { RunMenu(titles, 4, items, 1, 1, code, ""); }));
+    ASSERT_TRUE(h.Run([&] { RunMenu(titles, LengthOf(titles), items, LengthOf(items), 1, code, ""); }));
     EXPECT_EQ(code, "11");
 }

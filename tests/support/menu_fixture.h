@@ -61,13 +61,16 @@ inline std::vector<std::string> Items() {
             "Quit Korvane"};
 }
 
+// The length of a title or item list, as the menu takes it.
+inline int16_t LengthOf(const std::vector<std::string>& list) { return static_cast<int16_t>(list.size()); }
+
 // Runs the menu with the program's tables and returns the code, or "" if
 // the keys ran out first.
 inline std::string Choose(tui::Headless& h) {
     auto titles = Titles();
     auto items = Items();
     std::string code;
-    h.Run([&] { RunMenu(titles, 7, items, 42, 1, code, ""); });
+    h.Run([&] { RunMenu(titles, LengthOf(titles), items, LengthOf(items), 1, code, ""); });
     return code;
 }
 
@@ -96,6 +99,6 @@ inline std::string ChooseFromLimits(tui::Headless& h) {
     auto titles = LimitTitles();
     auto items = LimitItems();
     std::string code;
-    h.Run([&] { RunMenu(titles, 7, items, static_cast<int16_t>(items.size()), 1, code, ""); });
+    h.Run([&] { RunMenu(titles, LengthOf(titles), items, LengthOf(items), 1, code, ""); });
     return code;
 }
