@@ -30,8 +30,8 @@ bool Terminal::Open(std::string& error) {
     escWaitMs_ = EscWaitMs(std::getenv("ESCDELAY"));
     decodedKeys_.clear();
     messageUp_ = framePending_ = bellPending_ = false;
-    resizesSeen_ = modes::resizeSignals;
-    continuesSeen_ = modes::continueSignals;
+    resizesSeen_ = modes::Signals().Resizes;
+    continuesSeen_ = modes::Signals().Continues;
 
     modes::StartOwning();
     open_ = true;
@@ -70,7 +70,7 @@ void Terminal::AskToGrow() {
         ReadWindowSize();
         if (Fits()) break;
         struct pollfd wake {
-            modes::wakePipe[0], POLLIN, 0
+            modes::WakeFd(), POLLIN, 0
         };
         poll(&wake, 1, 10);
     }

@@ -12,14 +12,13 @@
 namespace tui {
 
 void Terminal::TakeSignals() {
-    const int resizes = modes::resizeSignals - resizesSeen_;
-    const int continues = modes::continueSignals - continuesSeen_;
+    const int resizes = modes::Signals().Resizes - resizesSeen_;
+    const int continues = modes::Signals().Continues - continuesSeen_;
     resizesSeen_ += resizes;
     continuesSeen_ += continues;
-    if (modes::redrawWanted) {
+    if (modes::TakeRedrawWanted()) {
         // Taken back after a suspend: the terminal showed other things
         // meanwhile and may have another size.
-        modes::redrawWanted = 0;
         ReadWindowSize();
         RedrawWhole();
         return;
@@ -40,7 +39,7 @@ int Terminal::ReadKey() {
         // A frame held back for typed keys: look for more keys first; when
         // none are there it is drawn before the real wait.
         if (framePending_) waitMs = 0;
-        struct pollfd ready[2] = {{STDIN_FILENO, POLLIN, 0}, {modes::wakePipe[0], POLLIN, 0}};
+        struct pollfd ready[2] = {{STDIN_FILENO, POLLIN, 0}, {modes::WakeFd(), POLLIN, 0}};
         int count = poll(ready, 2, waitMs);
         if (count < 0) {
             if (errno == EINTR) continue;
@@ -58,7 +57,7 @@ int Terminal::ReadKey() {
         }
         if (ready[1].revents & POLLIN) {
             char drain[64];
-            while (read(modes::wakePipe[0], drain, sizeof drain) > 0) {}
+            while (read(modes::WakeFd(), drain, sizeof drain) > 0) {}
         }
         if (ready[0].revents & (POLLIN | POLLHUP | POLLERR)) {
             uint8_t bytes[1024];

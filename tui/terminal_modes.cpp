@@ -13,20 +13,11 @@
 
 namespace tui::modes {
 
-struct termios savedModes;
-struct termios rawModes;
-volatile sig_atomic_t redrawWanted = 0;
-volatile sig_atomic_t resizeSignals = 0;
-volatile sig_atomic_t continueSignals = 0;
-int wakePipe[2] = {-1, -1};
-
 namespace {
 
-// The bytes that enter and leave the program's screen, made for the
-// terminal by SetScreenBytes; plain arrays so that the handlers can write
-// them. Until then: the xterm ones.
-char enterBytes[64] = "\x1b[?1049h\x1b[?7l\x1b[?25l";
-char leaveBytes[64] = "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
+// All the terminal's state; only this file's code changes it.
+TerminalState state;
+
 // Put before the leave bytes when a frame was cut off part way: CAN ends
 // any escape sequence the terminal is in the middle of.
 const char CancelSequence = '\x18';
@@ -34,24 +25,6 @@ const char CancelSequence = '\x18';
 // How long giving the terminal back or taking it may wait for a terminal
 // that does not read.
 constexpr int ModeBytesWaitMs = 500;
-
-volatile sig_atomic_t handlersInstalled = 0;  // between StartOwning and StopOwning
-volatile sig_atomic_t inOurModes = 0;         // the terminal is in our modes right now
-volatile sig_atomic_t giveBacks = 0;          // times the terminal was given back
-volatile sig_atomic_t frameOpen = 0;          // a frame is being written
-std::terminate_handler previousTerminate = nullptr;
-
-// Our own open of the terminal, non-blocking, so that no write of ours can
-// hang on a terminal that stopped reading; the O_NONBLOCK flag of this
-// description is ours alone, not the shell's. Standard output when the
-// terminal cannot be opened again (then writes go in small pieces after
-// poll says there is room).
-int outFd = STDOUT_FILENO;
-
-// The bytes that give the window its old size back, and the size asked for.
-char restoreSizeBytes[40];
-size_t restoreSizeLength = 0;
-int grownRows = 0, grownCols = 0;
 
 // Synchronous faults: handled even when inherited as ignored (the kernel
 // would not let them be ignored anyway).
@@ -75,9 +48,6 @@ const int OtherEndingSignals[] = {
     SIGLOST,
 #endif
 };
-constexpr int SignalSlots = 128;
-bool handled[SignalSlots];  // the ending signals whose handler is ours
-
 template <typename F>
 void ForEachEndingSignal(F f) {
     for (int s : FaultSignals) f(s);
@@ -102,12 +72,12 @@ void WriteWithin(const char* p, size_t n, int limitMs) {
         long left = end - NowMs();
         if (left <= 0) return;
         struct pollfd out {
-            outFd, POLLOUT, 0
+            state.Output.Fd, POLLOUT, 0
         };
         int ready = poll(&out, 1, static_cast<int>(left));
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0 || (out.revents & (POLLERR | POLLHUP | POLLNVAL))) return;
-        ssize_t w = write(outFd, p, n < 256 ? n : 256);
+        ssize_t w = write(state.Output.Fd, p, n < 256 ? n : 256);
         if (w < 0) {
             if (errno == EINTR || errno == EAGAIN) continue;
             return;  // the terminal is gone: nothing more to do
@@ -125,27 +95,28 @@ void Append(char* buffer, size_t& length, const char* bytes, size_t n) {
 // Gives the terminal back; at exit also the window's old size.
 // Async-signal-safe.
 void GiveBackFor(bool exiting) {
-    if (!inOurModes) return;
-    inOurModes = 0;
-    giveBacks = giveBacks + 1;
-    char bytes[sizeof leaveBytes + sizeof restoreSizeBytes + 1];
+    if (!state.Modes.Ours) return;
+    state.Modes.Ours = 0;
+    state.Modes.GiveBacks = state.Modes.GiveBacks + 1;
+    OutputState& out = state.Output;
+    char bytes[sizeof out.LeaveBytes + sizeof out.RestoreSizeBytes + 1];
     size_t length = 0;
-    if (frameOpen) Append(bytes, length, &CancelSequence, 1);
-    Append(bytes, length, leaveBytes, std::strlen(leaveBytes));
-    if (exiting && restoreSizeLength > 0) {
+    if (out.FrameOpen) Append(bytes, length, &CancelSequence, 1);
+    Append(bytes, length, out.LeaveBytes, std::strlen(out.LeaveBytes));
+    if (exiting && out.RestoreSizeLength > 0) {
         struct winsize ws {};
-        if (ioctl(outFd, TIOCGWINSZ, &ws) == 0 && ws.ws_row == grownRows && ws.ws_col == grownCols)
-            Append(bytes, length, restoreSizeBytes, restoreSizeLength);
-        restoreSizeLength = 0;
+        if (ioctl(out.Fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row == out.GrownRows && ws.ws_col == out.GrownCols)
+            Append(bytes, length, out.RestoreSizeBytes, out.RestoreSizeLength);
+        out.RestoreSizeLength = 0;
     }
     WriteWithin(bytes, length, ModeBytesWaitMs);
-    tcsetattr(STDIN_FILENO, TCSANOW, &savedModes);
+    tcsetattr(STDIN_FILENO, TCSANOW, &state.Modes.Saved);
 }
 
 void WakeKeyWait() {
-    if (wakePipe[1] >= 0) {
+    if (state.Wake.Write >= 0) {
         char b = 0;
-        ssize_t r = write(wakePipe[1], &b, 1);
+        ssize_t r = write(state.Wake.Write, &b, 1);
         (void)r;
     }
 }
@@ -192,13 +163,13 @@ bool InForeground() {
 // again as a read of the terminal would stop it, and takes the terminal on
 // the next continue in the foreground (fg).
 void TakeBackIfForeground() {
-    if (!handlersInstalled || inOurModes) return;
+    if (!state.Signals.Installed || state.Modes.Ours) return;
     if (!InForeground()) {
         raise(SIGTTIN);
         return;  // the continue that ends this stop comes as its own SIGCONT
     }
     TakeOver();
-    redrawWanted = 1;
+    state.Signals.RedrawWanted = 1;
     WakeKeyWait();
 }
 
@@ -225,10 +196,10 @@ void OnStop(int) {
 
 void OnContinue(int) {
     int saved = errno;
-    if (inOurModes) {
+    if (state.Modes.Ours) {
         // Stopped without giving the terminal up (SIGSTOP): the screen is
         // still there; only the window may have changed meanwhile.
-        continueSignals = continueSignals + 1;
+        state.Signals.Continues = state.Signals.Continues + 1;
         WakeKeyWait();
     } else {
         TakeBackIfForeground();
@@ -238,7 +209,7 @@ void OnContinue(int) {
 
 void OnResize(int) {
     int saved = errno;
-    resizeSignals = resizeSignals + 1;
+    state.Signals.Resizes = state.Signals.Resizes + 1;
     WakeKeyWait();
     errno = saved;
 }
@@ -247,55 +218,69 @@ void AtExit() { GiveBackFor(true); }
 
 void OnTerminate() {
     GiveBackFor(true);
-    if (previousTerminate) previousTerminate();
+    if (state.Signals.PreviousTerminate) state.Signals.PreviousTerminate();
     std::abort();
 }
 
 void OpenOutput() {
-    if (outFd != STDOUT_FILENO) return;
+    if (state.Output.Fd != STDOUT_FILENO) return;
     char name[256];
     if (ttyname_r(STDOUT_FILENO, name, sizeof name) != 0) return;
     int fd = open(name, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0) outFd = fd;
+    if (fd >= 0) state.Output.Fd = fd;
 }
 
 void CloseOutput() {
-    if (outFd == STDOUT_FILENO) return;
-    close(outFd);
-    outFd = STDOUT_FILENO;
+    if (state.Output.Fd == STDOUT_FILENO) return;
+    close(state.Output.Fd);
+    state.Output.Fd = STDOUT_FILENO;
 }
 
 }  // namespace
 
+const SignalState& Signals() { return state.Signals; }
+
+int WakeFd() { return state.Wake.Read; }
+
+bool TakeRedrawWanted() {
+    if (!state.Signals.RedrawWanted) return false;
+    state.Signals.RedrawWanted = 0;
+    return true;
+}
+
 void SetScreenBytes(const std::string& enter, const std::string& leave) {
-    if (enter.size() < sizeof enterBytes) std::memcpy(enterBytes, enter.c_str(), enter.size() + 1);
-    if (leave.size() < sizeof leaveBytes) std::memcpy(leaveBytes, leave.c_str(), leave.size() + 1);
+    OutputState& out = state.Output;
+    if (enter.size() < sizeof out.EnterBytes) std::memcpy(out.EnterBytes, enter.c_str(), enter.size() + 1);
+    if (leave.size() < sizeof out.LeaveBytes) std::memcpy(out.LeaveBytes, leave.c_str(), leave.size() + 1);
 }
 
 bool ReadModes(std::string& error) {
-    if (tcgetattr(STDIN_FILENO, &savedModes) != 0) {
+    if (tcgetattr(STDIN_FILENO, &state.Modes.Saved) != 0) {
         error = std::string("cannot read the terminal settings: ") + std::strerror(errno);
         return false;
     }
-    rawModes = savedModes;
-    rawModes.c_iflag &= ~(BRKINT | ICRNL | INLCR | IGNCR | INPCK | ISTRIP | IXON);
-    rawModes.c_oflag &= ~OPOST;
-    rawModes.c_cflag |= CS8;
+    state.Modes.Raw = state.Modes.Saved;
+    state.Modes.Raw.c_iflag &= ~(BRKINT | ICRNL | INLCR | IGNCR | INPCK | ISTRIP | IXON);
+    state.Modes.Raw.c_oflag &= ~OPOST;
+    state.Modes.Raw.c_cflag |= CS8;
     // ISIG off: Ctrl+C and Ctrl+\ are keys, so only Quit ends the program;
     // Ctrl+Z comes in as a key too and suspends (see ReadKey).
-    rawModes.c_lflag &= ~(ECHO | ICANON | IEXTEN | ISIG);
-    rawModes.c_cc[VMIN] = 1;
-    rawModes.c_cc[VTIME] = 0;
+    state.Modes.Raw.c_lflag &= ~(ECHO | ICANON | IEXTEN | ISIG);
+    state.Modes.Raw.c_cc[VMIN] = 1;
+    state.Modes.Raw.c_cc[VTIME] = 0;
     return true;
 }
 
 bool MakeWakePipe(std::string& error) {
-    if (wakePipe[0] >= 0) return true;
-    if (pipe(wakePipe) != 0) {
+    if (state.Wake.Read >= 0) return true;
+    int ends[2];
+    if (pipe(ends) != 0) {
         error = std::string("cannot make a pipe: ") + std::strerror(errno);
         return false;
     }
-    for (int fd : wakePipe) {
+    state.Wake.Read = ends[0];
+    state.Wake.Write = ends[1];
+    for (int fd : ends) {
         fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
         fcntl(fd, F_SETFD, FD_CLOEXEC);
     }
@@ -303,29 +288,28 @@ bool MakeWakePipe(std::string& error) {
 }
 
 void StartOwning() {
-    handlersInstalled = 1;
-    static bool hooksSet = false;
-    if (!hooksSet) {
+    state.Signals.Installed = 1;
+    if (!state.Signals.HooksSet) {
         std::atexit(AtExit);
-        previousTerminate = std::set_terminate(OnTerminate);
-        hooksSet = true;
+        state.Signals.PreviousTerminate = std::set_terminate(OnTerminate);
+        state.Signals.HooksSet = true;
     }
     OpenOutput();
-    for (int s : FaultSignals) handled[s] = true;
+    for (int s : FaultSignals) state.Signals.Handled[s] = true;
     // A signal the program was started with ignored (nohup, a background
     // job of a shell without job control) stays ignored.
     for (int s : OtherEndingSignals) {
         struct sigaction inherited {};
-        handled[s] = sigaction(s, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN;
+        state.Signals.Handled[s] = sigaction(s, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN;
     }
 #ifdef SIGRTMIN
     for (int s = SIGRTMIN; s <= SIGRTMAX && s < SignalSlots; ++s) {
         struct sigaction inherited {};
-        handled[s] = sigaction(s, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN;
+        state.Signals.Handled[s] = sigaction(s, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN;
     }
 #endif
     ForEachEndingSignal([](int s) {
-        if (s < SignalSlots && handled[s]) InstallHandler(s, OnEndingSignal, SA_RESETHAND);
+        if (s < SignalSlots && state.Signals.Handled[s]) InstallHandler(s, OnEndingSignal, SA_RESETHAND);
     });
     InstallHandler(SIGTSTP, OnStop, 0);
     InstallHandler(SIGCONT, OnContinue, 0);
@@ -335,35 +319,35 @@ void StartOwning() {
 
 void StopOwning() {
     GiveBackFor(true);
-    handlersInstalled = 0;
+    state.Signals.Installed = 0;
     ForEachEndingSignal([](int s) {
-        if (s < SignalSlots && handled[s]) SetDefault(s);
-        if (s < SignalSlots) handled[s] = false;
+        if (s < SignalSlots && state.Signals.Handled[s]) SetDefault(s);
+        if (s < SignalSlots) state.Signals.Handled[s] = false;
     });
     for (int s : {SIGTSTP, SIGCONT, SIGWINCH}) SetDefault(s);
     CloseOutput();
 }
 
-bool InOurModes() { return inOurModes; }
+bool InOurModes() { return state.Modes.Ours; }
 
 void GiveBack() { GiveBackFor(false); }
 
 void TakeOver() {
-    if (!handlersInstalled || inOurModes) return;
-    tcsetattr(STDIN_FILENO, TCSANOW, &rawModes);
-    WriteWithin(enterBytes, std::strlen(enterBytes), ModeBytesWaitMs);
-    inOurModes = 1;
+    if (!state.Signals.Installed || state.Modes.Ours) return;
+    tcsetattr(STDIN_FILENO, TCSANOW, &state.Modes.Raw);
+    WriteWithin(state.Output.EnterBytes, std::strlen(state.Output.EnterBytes), ModeBytesWaitMs);
+    state.Modes.Ours = 1;
 }
 
 bool WriteFrame(const std::string& bytes) {
-    if (!inOurModes) return false;
-    const int round = giveBacks;
+    if (!state.Modes.Ours) return false;
+    const int round = state.Modes.GiveBacks;
     const char* p = bytes.data();
     size_t n = bytes.size();
-    frameOpen = 1;
+    state.Output.FrameOpen = 1;
     while (n > 0) {
-        if (!inOurModes || giveBacks != round) break;  // given back meanwhile: the rest is stale
-        ssize_t w = write(outFd, p, n);
+        if (!state.Modes.Ours || state.Modes.GiveBacks != round) break;  // given back meanwhile: the rest is stale
+        ssize_t w = write(state.Output.Fd, p, n);
         if (w > 0) {
             p += w;
             n -= static_cast<size_t>(w);
@@ -371,7 +355,7 @@ bool WriteFrame(const std::string& bytes) {
             // The terminal is behind: wait for it as long as it takes. A
             // signal still gets through (poll ends with EINTR).
             struct pollfd out {
-                outFd, POLLOUT, 0
+                state.Output.Fd, POLLOUT, 0
             };
             if (poll(&out, 1, -1) < 0 && errno != EINTR) break;
             if (out.revents & (POLLERR | POLLHUP | POLLNVAL)) break;
@@ -379,16 +363,17 @@ bool WriteFrame(const std::string& bytes) {
             break;  // the terminal refuses output
         }
     }
-    frameOpen = 0;
+    state.Output.FrameOpen = 0;
     return n == 0;
 }
 
 void NoteGrowRequest(int oldRows, int oldCols, int rows, int cols) {
-    int length = std::snprintf(restoreSizeBytes, sizeof restoreSizeBytes, "\x1b[8;%d;%dt", oldRows, oldCols);
-    grownRows = rows;
-    grownCols = cols;
-    restoreSizeLength =
-        length > 0 && static_cast<size_t>(length) < sizeof restoreSizeBytes ? static_cast<size_t>(length) : 0;
+    OutputState& out = state.Output;
+    int length = std::snprintf(out.RestoreSizeBytes, sizeof out.RestoreSizeBytes, "\x1b[8;%d;%dt", oldRows, oldCols);
+    out.GrownRows = rows;
+    out.GrownCols = cols;
+    out.RestoreSizeLength =
+        length > 0 && static_cast<size_t>(length) < sizeof out.RestoreSizeBytes ? static_cast<size_t>(length) : 0;
 }
 
 void EndAsHangUp() {

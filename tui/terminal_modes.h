@@ -1,20 +1,75 @@
 // Inside the terminal backend: the terminal's modes, taken and given back,
-// and the signal handlers that give it back on every way out. The state is
-// plain data so that the handlers can use it.
+// and the signal handlers that give it back on every way out. This file's
+// code alone enters and restores the terminal. Its state is plain data, one
+// structure per concern, so that the handlers can use it.
 #pragma once
 #include <termios.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstddef>
+#include <exception>
 #include <string>
 
 namespace tui::modes {
 
-extern struct termios savedModes;              // as the terminal was before we took it
-extern struct termios rawModes;                // ours
-extern volatile sig_atomic_t redrawWanted;     // the terminal was taken back after a suspend: draw it all
-extern volatile sig_atomic_t resizeSignals;    // SIGWINCHes so far
-extern volatile sig_atomic_t continueSignals;  // SIGCONTs so far that found the terminal still ours
-extern int wakePipe[2];                        // a signal wakes the key wait through this
+// The terminal's modes: as they were before we took it, and ours.
+struct ModeState {
+    struct termios Saved {};
+    struct termios Raw {};
+    volatile sig_atomic_t Ours = 0;       // the terminal is in our modes right now
+    volatile sig_atomic_t GiveBacks = 0;  // times the terminal was given back
+};
+
+// Where the frames go, and the bytes that enter and leave the program's
+// screen (made for the terminal by SetScreenBytes; until then the xterm
+// ones), as plain arrays so that the handlers can write them.
+struct OutputState {
+    // Our own open of the terminal, non-blocking, so that no write of ours
+    // can hang on a terminal that stopped reading; the O_NONBLOCK flag of
+    // this description is ours alone, not the shell's. Standard output when
+    // the terminal cannot be opened again (then writes go in small pieces
+    // after poll says there is room).
+    int Fd = STDOUT_FILENO;
+    char EnterBytes[64] = "\x1b[?1049h\x1b[?7l\x1b[?25l";
+    char LeaveBytes[64] = "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
+    volatile sig_atomic_t FrameOpen = 0;  // a frame is being written
+    // The bytes that give the window its old size back at exit, and the
+    // size we asked for (the old one is given back only while it has that).
+    char RestoreSizeBytes[40] = {};
+    size_t RestoreSizeLength = 0;
+    int GrownRows = 0, GrownCols = 0;
+};
+
+// The signals: which are ours, and what the handlers note for the key wait.
+constexpr int SignalSlots = 128;
+struct SignalState {
+    volatile sig_atomic_t Installed = 0;     // between StartOwning and StopOwning
+    volatile sig_atomic_t RedrawWanted = 0;  // the terminal was taken back after a suspend: draw it all
+    volatile sig_atomic_t Resizes = 0;       // SIGWINCHes so far
+    volatile sig_atomic_t Continues = 0;     // SIGCONTs so far that found the terminal still ours
+    bool Handled[SignalSlots] = {};          // the ending signals whose handler is ours
+    bool HooksSet = false;                   // the exit and terminate hooks are in place
+    std::terminate_handler PreviousTerminate = nullptr;
+};
+
+// A signal wakes the key wait by writing a byte into this pipe.
+struct WakePipe {
+    int Read = -1, Write = -1;
+};
+
+struct TerminalState {
+    ModeState Modes;
+    OutputState Output;
+    SignalState Signals;
+    WakePipe Wake;
+};
+
+// What the handlers noted so far, for the key wait.
+const SignalState& Signals();
+// The end of the wake pipe the key wait polls.
+int WakeFd();
+// The terminal was taken back after a suspend since the last call.
+bool TakeRedrawWanted();
 
 // Reads the saved modes and makes the raw ones. False with the reason.
 bool ReadModes(std::string& error);
