@@ -48,13 +48,19 @@ const int OtherEndingSignals[] = {
     SIGLOST,
 #endif
 };
+// The ending signals that are not faults, the real-time ones included.
 template <typename F>
-void ForEachEndingSignal(F f) {
-    for (int s : FaultSignals) f(s);
+void ForEachOtherEndingSignal(F f) {
     for (int s : OtherEndingSignals) f(s);
 #ifdef SIGRTMIN
     for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) f(s);
 #endif
+}
+
+template <typename F>
+void ForEachEndingSignal(F f) {
+    for (int s : FaultSignals) f(s);
+    ForEachOtherEndingSignal(f);
 }
 
 long NowMs() {
@@ -121,21 +127,29 @@ void WakeKeyWait() {
     }
 }
 
-void InstallHandler(int sig, void (*handler)(int), int flags) {
-    struct sigaction sa {};
-    sa.sa_handler = handler;
-    sa.sa_flags = flags;
-    sigemptyset(&sa.sa_mask);
-    // While one handler touches the terminal modes, the others wait.
-    ForEachEndingSignal([&](int s) { sigaddset(&sa.sa_mask, s); });
-    sigaddset(&sa.sa_mask, SIGTSTP);
-    sigaddset(&sa.sa_mask, SIGCONT);
-    sigaddset(&sa.sa_mask, SIGWINCH);
+// The signals held while a handler of ours runs: while one handler touches
+// the terminal modes, the others wait. Async-signal-safe.
+sigset_t HandlerMask() {
+    sigset_t mask;
+    sigemptyset(&mask);
+    ForEachEndingSignal([&](int s) { sigaddset(&mask, s); });
+    sigaddset(&mask, SIGTSTP);
+    sigaddset(&mask, SIGCONT);
+    sigaddset(&mask, SIGWINCH);
     // A job stopped from outside may already be in the background when the
     // handler gives the terminal back; with SIGTTOU held that still works
     // instead of stopping the program a second time.
-    sigaddset(&sa.sa_mask, SIGTTOU);
-    sigaction(sig, &sa, nullptr);
+    sigaddset(&mask, SIGTTOU);
+    return mask;
+}
+
+// Sets a handler in one call, which also gives the action it replaces.
+void InstallHandler(int sig, void (*handler)(int), int flags, struct sigaction* replaced = nullptr) {
+    struct sigaction sa {};
+    sa.sa_handler = handler;
+    sa.sa_flags = flags;
+    sa.sa_mask = HandlerMask();
+    sigaction(sig, &sa, replaced);
 }
 
 void SetDefault(int sig) {
@@ -295,36 +309,34 @@ void StartOwning() {
         state.Signals.HooksSet = true;
     }
     OpenOutput();
-    for (int s : FaultSignals) state.Signals.Handled[s] = true;
+    for (int s : FaultSignals) InstallHandler(s, OnEndingSignal, SA_RESETHAND);
     // A signal the program was started with ignored (nohup, a background
-    // job of a shell without job control) stays ignored.
-    for (int s : OtherEndingSignals) {
+    // job of a shell without job control) stays ignored: the call that
+    // sets our handler tells, and the ignoring is put back. The signals are
+    // held meanwhile: one that comes in between waits, and is dropped when
+    // the ignoring is back, instead of ending the program.
+    sigset_t held, was;
+    sigemptyset(&held);
+    ForEachOtherEndingSignal([&](int s) { sigaddset(&held, s); });
+    sigprocmask(SIG_BLOCK, &held, &was);
+    ForEachOtherEndingSignal([](int s) {
         struct sigaction inherited {};
-        state.Signals.Handled[s] = sigaction(s, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN;
-    }
-#ifdef SIGRTMIN
-    for (int s = SIGRTMIN; s <= SIGRTMAX && s < SignalSlots; ++s) {
-        struct sigaction inherited {};
-        state.Signals.Handled[s] = sigaction(s, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN;
-    }
-#endif
-    ForEachEndingSignal([](int s) {
-        if (s < SignalSlots && state.Signals.Handled[s]) InstallHandler(s, OnEndingSignal, SA_RESETHAND);
+        InstallHandler(s, OnEndingSignal, SA_RESETHAND, &inherited);
+        if (inherited.sa_handler == SIG_IGN) sigaction(s, &inherited, nullptr);
     });
+    sigprocmask(SIG_SETMASK, &was, nullptr);
     InstallHandler(SIGTSTP, OnStop, 0);
     InstallHandler(SIGCONT, OnContinue, 0);
     InstallHandler(SIGWINCH, OnResize, 0);
     TakeOver();
 }
 
+// The handlers stay: with the terminal given back they do no more than the
+// default actions (the signal still ends or stops the program), and the
+// process that is ending need not spend a call on each of them.
 void StopOwning() {
     GiveBackFor(true);
     state.Signals.Installed = 0;
-    ForEachEndingSignal([](int s) {
-        if (s < SignalSlots && state.Signals.Handled[s]) SetDefault(s);
-        if (s < SignalSlots) state.Signals.Handled[s] = false;
-    });
-    for (int s : {SIGTSTP, SIGCONT, SIGWINCH}) SetDefault(s);
     CloseOutput();
 }
 

@@ -40,14 +40,12 @@ struct OutputState {
     int GrownRows = 0, GrownCols = 0;
 };
 
-// The signals: which are ours, and what the handlers note for the key wait.
-constexpr int SignalSlots = 128;
+// The signals: what the handlers note for the key wait.
 struct SignalState {
     volatile sig_atomic_t Installed = 0;     // between StartOwning and StopOwning
     volatile sig_atomic_t RedrawWanted = 0;  // the terminal was taken back after a suspend: draw it all
     volatile sig_atomic_t Resizes = 0;       // SIGWINCHes so far
     volatile sig_atomic_t Continues = 0;     // SIGCONTs so far that found the terminal still ours
-    bool Handled[SignalSlots] = {};          // the ending signals whose handler is ours
     bool HooksSet = false;                   // the exit and terminate hooks are in place
     std::terminate_handler PreviousTerminate = nullptr;
 };
@@ -79,7 +77,8 @@ bool MakeWakePipe(std::string& error);
 void SetScreenBytes(const std::string& enter, const std::string& leave);
 // Installs the handlers and takes the terminal.
 void StartOwning();
-// Gives the terminal back for good and puts the default handlers back.
+// Gives the terminal back for good. The handlers stay (they then act as
+// the default actions do).
 void StopOwning();
 // The terminal is in our modes now (not given back for a suspend).
 bool InOurModes();

@@ -16,3 +16,5 @@ peer=
 [ -x "$build/korvane_curses_peer" ] && peer=$build/korvane_curses_peer
 echo "== whole process as a user sees it${peer:+, beside the ncurses peer}"
 "$build/korvane_bench" process "$build/korvane" $peer
+echo "== system calls of a whole run"
+sh "$root/tests/bench/startup_calls.sh" "$build/korvane"

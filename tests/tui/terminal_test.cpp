@@ -155,6 +155,14 @@ TEST(TerminalPty, EveryWayOutGivesTheTerminalBack) {
          },
          0, 0},
         {"exit without Close", [](tui::Terminal&) { std::exit(3); }, 3, 0},
+        // The handlers stay after Close: a signal then ends the program as
+        // its default action would.
+        {"SIGTERM after Close",
+         [](tui::Terminal& t) {
+             t.Close();
+             raise(SIGTERM);
+         },
+         -1, SIGTERM},
         // What an exception escaping main comes to (throwing here would be
         // caught by the test framework in the child).
         {"std::terminate", [](tui::Terminal&) { std::terminate(); }, -1, SIGABRT},
