@@ -76,18 +76,46 @@ void Terminal::AskToGrow() {
     }
 }
 
+namespace {
+
+// Fills lines of at most cols characters with the words, a blank between
+// two on a line; a word longer than a line is cut.
+void AppendWrapped(std::vector<std::string>& lines, const std::vector<std::string>& words, int cols) {
+    const size_t width = static_cast<size_t>(cols);
+    std::string line;
+    for (const std::string& word : words) {
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word.substr(0, width);
+    }
+    if (!line.empty()) lines.push_back(line);
+}
+
+}  // namespace
+
+std::vector<std::string> SizeMessageLines(int rows, int cols) {
+    // The sizes are single words, so that a line never parts their numbers.
+    const std::string there = std::to_string(cols) + " x " + std::to_string(rows) + ".";
+    std::vector<std::string> lines;
+    AppendWrapped(lines, {"KORVANE", "needs", "a", "terminal", "of", "at", "least", "80 x 25."}, cols);
+    AppendWrapped(lines, {"This", "one", "is", there}, cols);
+    std::vector<std::string> request;
+    AppendWrapped(request, {"Please", "make", "the", "window", "larger."}, cols);
+    // Where the rows are too few, the sizes matter more than the request.
+    if (lines.size() + request.size() <= static_cast<size_t>(rows))
+        lines.insert(lines.end(), request.begin(), request.end());
+    if (lines.size() > static_cast<size_t>(rows)) lines.resize(static_cast<size_t>(rows));
+    return lines;
+}
+
 std::string Terminal::SizeMessage() const {
-    const std::string lines[] = {
-        "KORVANE needs a terminal of at least 80 x 25.",
-        "This one is " + std::to_string(cols_) + " x " + std::to_string(rows_) + ".",
-        "Please make the window larger.",
-    };
     std::string bytes = "\x1b[0m\x1b[2J\x1b[?25l";
     int row = 1;
-    for (const std::string& line : lines) {
-        if (row > rows_) break;
+    for (const std::string& line : SizeMessageLines(rows_, cols_)) {
         bytes += "\x1b[" + std::to_string(row++) + "H";
-        bytes += line.substr(0, static_cast<size_t>(cols_));
+        bytes += line;
     }
     return bytes;
 }

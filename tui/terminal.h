@@ -6,6 +6,7 @@
 #pragma once
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "tui/ansi_output.h"
 #include "tui/backend.h"
@@ -18,6 +19,10 @@ namespace tui {
 // terminal_modes.cpp (raw mode and the signals that give the terminal back)
 // and terminal_input.cpp (the key wait). capabilities.cpp reads what the
 // terminal can do.
+
+// The lines of the message shown while the window (rows x cols) is smaller
+// than the screen: the size needed, the size there is, and what to do.
+std::vector<std::string> SizeMessageLines(int rows, int cols);
 
 class Terminal : public Backend {
 public:

@@ -52,11 +52,11 @@ std::string ReadAll(int fd, int quietMs) {
 // child has taken the terminal; `whileRunning` runs in the parent then.
 PtyRun InPty(const std::function<int()>& body, const std::string& input = "",
              const std::function<void(pid_t, int)>& whileRunning = nullptr, const char* term = "xterm-256color",
-             int rows = 25) {
+             int rows = 25, int cols = 80) {
     PtyRun r;
     winsize ws{};
     ws.ws_row = static_cast<unsigned short>(rows);
-    ws.ws_col = 80;
+    ws.ws_col = static_cast<unsigned short>(cols);
     int master = -1, slave = -1;
     if (openpty(&master, &slave, nullptr, nullptr, &ws) != 0) {
         ADD_FAILURE() << "openpty: " << std::strerror(errno);
@@ -299,6 +299,49 @@ TEST(TerminalPty, TooSmallAsksToGrowThenShowsWhatItNeeds) {
     PtyRun console = InPty(drawAndClose, "", nullptr, "linux", 24);
     EXPECT_EQ(console.Output.find("\x1b[8;"), std::string::npos);
     EXPECT_NE(console.Output.find("needs a terminal"), std::string::npos);
+
+    // Narrower than the message: it is wrapped, the sizes whole.
+    PtyRun narrow = InPty(drawAndClose, "", nullptr, "linux", 24, 30);
+    EXPECT_NE(narrow.Output.find("\x1b[1HKORVANE needs a terminal of at\x1b[2Hleast 80 x 25."), std::string::npos);
+    EXPECT_NE(narrow.Output.find("This one is 30 x 24."), std::string::npos);
+}
+
+// The line of lines that holds text whole, or -1.
+int LineHolding(const std::vector<std::string>& lines, const std::string& text) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
+    return -1;
+}
+
+TEST(SizeMessage, WrapsToTheWindowKeepingBothSizesWhole) {
+    const std::string whole = "KORVANE needs a terminal of at least 80 x 25.";
+    // Where a line fits, it is the one line it always was.
+    EXPECT_EQ(tui::SizeMessageLines(24, 80),
+              (std::vector<std::string>{whole, "This one is 80 x 24.", "Please make the window larger."}));
+    EXPECT_EQ(tui::SizeMessageLines(25, 46)[0], whole);
+    EXPECT_EQ(tui::SizeMessageLines(24, 20),
+              (std::vector<std::string>{"KORVANE needs a", "terminal of at least", "80 x 25.", "This one is 20 x 24.",
+                                        "Please make the", "window larger."}));
+    for (int cols = 20; cols < 80; ++cols) {
+        for (int rows : {4, 5, 6, 10, 24, 25, 100}) {
+            const std::string size = std::to_string(cols) + " x " + std::to_string(rows);
+            const std::vector<std::string> lines = tui::SizeMessageLines(rows, cols);
+            ASSERT_LE(lines.size(), static_cast<size_t>(rows)) << size;
+            std::string joined;
+            for (const std::string& line : lines) {
+                EXPECT_LE(line.size(), static_cast<size_t>(cols)) << size << ": " << line;
+                EXPECT_FALSE(line.empty() || line.front() == ' ' || line.back() == ' ') << size << ": '" << line << "'";
+                joined += (joined.empty() ? "" : " ") + line;
+            }
+            const int needed = LineHolding(lines, "80 x 25."), there = LineHolding(lines, size + ".");
+            EXPECT_GE(needed, 0) << size;
+            EXPECT_GT(there, needed) << size;
+            // Nothing but the request to grow is left out, and only where
+            // the rows are too few for it.
+            EXPECT_EQ(joined.rfind(whole + " This one is " + size + ".", 0), 0u) << size << ": " << joined;
+            if (rows >= 10) EXPECT_EQ(joined, whole + " This one is " + size + ". Please make the window larger.");
+        }
+    }
 }
 
 TEST(TerminalPty, SignalFromOutsideWhileWaitingForAKey) {
