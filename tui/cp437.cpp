@@ -54,8 +54,6 @@ constexpr Alias Aliases[] = {
 
 }  // namespace
 
-char32_t Cp437ToUnicode(uint8_t byte) { return Glyphs[byte]; }
-
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);

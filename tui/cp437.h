@@ -9,9 +9,7 @@
 
 namespace tui {
 
-// The code point shown for a CP437 byte.
-char32_t Cp437ToUnicode(uint8_t byte);
-// The same glyph as UTF-8 bytes appended to out.
+// The glyph shown for a CP437 byte, as UTF-8 bytes appended to out.
 void AppendCp437AsUtf8(std::string& out, uint8_t byte);
 // The CP437 byte that shows a code point, or -1 when the set has none.
 // ASCII maps to itself; the PC glyphs of the control range are not

@@ -77,27 +77,6 @@ int EscWaitMs(const char* escdelay) {
     return static_cast<int>(ms);
 }
 
-bool IsValidKeyCode(int k) {
-    if (k >= 1 && k <= 255) return true;
-    if (!key::IsExtended(k) || k > (key::Ext | 0xFF)) return false;
-    switch (k) {
-    case key::ShiftTab:
-    case key::Home:
-    case key::Up:
-    case key::PgUp:
-    case key::Left:
-    case key::Right:
-    case key::End:
-    case key::Down:
-    case key::PgDn:
-    case key::Ins:
-    case key::Del:
-    case key::CtrlEnd:
-    case key::Alt: return true;
-    default: return key::IsFunctionKey(k);
-    }
-}
-
 void KeyDecoder::Feed(const uint8_t* data, size_t size, std::vector<int>& keys) {
     escapeInThisRead_ = false;
     for (size_t i = 0; i < size; ++i) Byte(data[i], keys);

@@ -54,7 +54,4 @@ private:
     bool escapeInThisRead_ = false;  // the Esc being held came in the current Feed
 };
 
-// True for every code the decoder can produce.
-bool IsValidKeyCode(int k);
-
 }  // namespace tui

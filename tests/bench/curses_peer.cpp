@@ -10,6 +10,7 @@
 
 #include "shell/app.h"
 #include "shell/colours.h"
+#include "tests/support/cp437_glyphs.h"
 #include "tui/backend.h"
 #include "tui/cp437.h"
 #include "tui/keys.h"

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/cp437_glyphs.h"
 #include "tui/cp437.h"
 #include "tui/screen.h"
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "tests/support/cp437_glyphs.h"
 #include "tui/capabilities.h"
 #include "tui/cp437.h"
 

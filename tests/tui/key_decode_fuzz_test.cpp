@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/key_codes.h"
 #include "tui/key_decode.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/key_codes.h"
 #include "tui/key_decode.h"
 #include "tui/keys.h"
 
