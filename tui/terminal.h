@@ -16,7 +16,9 @@
 namespace tui {
 
 // The backend is in three files: terminal.cpp (open, close, size, frames),
-// terminal_modes.cpp (raw mode and the signals that give the terminal back)
+// terminal_modes.cpp (raw mode and the signals that give the terminal back;
+// it holds the terminal's state, one structure per concern, and alone
+// enters and restores the terminal)
 // and terminal_input.cpp (the key wait). capabilities.cpp reads what the
 // terminal can do.
 
