@@ -43,18 +43,18 @@ int CompareDecimal(Decimal a, Decimal b) {
 
 const char* BackingName(Backing backing) {
     switch (backing) {
-        case Backing::TwoPlusAgree: return "two_plus_agree";
-        case Backing::OneSource: return "one_source";
-        case Backing::Disputed: return "disputed";
+    case Backing::TwoPlusAgree: return "two_plus_agree";
+    case Backing::OneSource: return "one_source";
+    case Backing::Disputed: return "disputed";
     }
     return "";
 }
 
 const char* YesNoName(YesNo value) {
     switch (value) {
-        case YesNo::No: return "no";
-        case YesNo::Yes: return "yes";
-        case YesNo::None: return "-";
+    case YesNo::No: return "no";
+    case YesNo::Yes: return "yes";
+    case YesNo::None: return "-";
     }
     return "";
 }

@@ -7,8 +7,10 @@ namespace nec2023 {
 
 namespace {
 
-constexpr const char* AwgSizes[] = {"18", "16", "14", "12", "10", "8", "6", "4",
-                                    "3",  "2",  "1",  "1/0", "2/0", "3/0", "4/0"};
+// clang-format off
+constexpr const char* AwgSizes[] = {"18", "16", "14", "12", "10", "8", "6", "4", "3", "2", "1",
+                                    "1/0", "2/0", "3/0", "4/0"};
+// clang-format on
 constexpr int AwgCount = static_cast<int>(sizeof AwgSizes / sizeof AwgSizes[0]);
 
 // A kcmil label: 3 or 4 digits, no leading zero.
@@ -67,10 +69,10 @@ const Table310_16Row* FindAmpacityRow(const std::string& size) { return FindBySi
 Decimal Ampacity(const Table310_16Row& row, Metal metal, int16_t column) {
     const bool cu = metal == Metal::Copper;
     switch (column) {
-        case 60: return cu ? row.Cu60 : row.Al60;
-        case 75: return cu ? row.Cu75 : row.Al75;
-        case 90: return cu ? row.Cu90 : row.Al90;
-        default: return Decimal::None();
+    case 60: return cu ? row.Cu60 : row.Al60;
+    case 75: return cu ? row.Cu75 : row.Al75;
+    case 90: return cu ? row.Cu90 : row.Al90;
+    default: return Decimal::None();
     }
 }
 
@@ -93,10 +95,10 @@ Decimal AmbientFactor(Single celsius, int16_t column) {
     const Table310_15B1_1Row* row = AmbientRow(celsius);
     if (!row) return Decimal::None();
     switch (column) {
-        case 60: return row->Factor60;
-        case 75: return row->Factor75;
-        case 90: return row->Factor90;
-        default: return Decimal::None();
+    case 60: return row->Factor60;
+    case 75: return row->Factor75;
+    case 90: return row->Factor90;
+    default: return Decimal::None();
     }
 }
 
@@ -134,9 +136,8 @@ const Table240_6ARow* NextStandardRating(Single amps, DeviceKind kind) {
 }
 
 const Table240_6ARow* NextStandardRatingExact(int64_t units, int places, DeviceKind kind) {
-    return FindRow(Table240_6A, [&](const Table240_6ARow& row) {
-        return Allowed(row, kind) && row.Rating.Scaled(places) >= units;
-    });
+    return FindRow(Table240_6A,
+                   [&](const Table240_6ARow& row) { return Allowed(row, kind) && row.Rating.Scaled(places) >= units; });
 }
 
 const Rule240_4DRow* SmallConductorLimit(const std::string& size, Metal metal) {
@@ -174,9 +175,8 @@ const char* GroundingElectrodeSize(const Table250_66Row& row, Metal gecMetal) {
 // ---------------------------------------------------------------- 300.5(A)
 
 const Table300_5ARow* FindCover(int locationId, int columnId) {
-    return FindRow(Table300_5A, [&](const Table300_5ARow& row) {
-        return row.LocationId == locationId && row.ColumnId == columnId;
-    });
+    return FindRow(Table300_5A,
+                   [&](const Table300_5ARow& row) { return row.LocationId == locationId && row.ColumnId == columnId; });
 }
 
 const Table300_5ANotesRow* FindCoverNote(const std::string& item) { return FindByItem(Table300_5ANotes, item); }
@@ -259,12 +259,12 @@ const Ch9Table4Row* FindRaceway(const std::string& racewayType, const std::strin
 
 Decimal RacewayArea(const Ch9Table4Row& row, int16_t fillPercent) {
     switch (fillPercent) {
-        case 100: return row.Area100;
-        case 60: return row.Area60;
-        case 53: return row.Area53;
-        case 40: return row.Area40;
-        case 31: return row.Area31;
-        default: return Decimal::None();
+    case 100: return row.Area100;
+    case 60: return row.Area60;
+    case 53: return row.Area53;
+    case 40: return row.Area40;
+    case 31: return row.Area31;
+    default: return Decimal::None();
     }
 }
 
@@ -277,9 +277,8 @@ std::vector<const char*> InsulationGroups() {
 }
 
 const Ch9Table5Row* FindConductorArea(const std::string& insulationGroup, const std::string& size) {
-    return FindRow(Ch9Table5, [&](const Ch9Table5Row& row) {
-        return insulationGroup == row.InsulationGroup && size == row.Size;
-    });
+    return FindRow(Ch9Table5,
+                   [&](const Ch9Table5Row& row) { return insulationGroup == row.InsulationGroup && size == row.Size; });
 }
 
 const Ch9Table5Row* FindConductorAreaByType(const std::string& insulationType, const std::string& size) {
@@ -309,9 +308,9 @@ Decimal AcResistance(const std::string& size, Metal metal, RacewayMaterial mater
     if (!row) return Decimal::None();
     const bool cu = metal == Metal::Copper;
     switch (material) {
-        case RacewayMaterial::Pvc: return cu ? row->RCuPvc : row->RAlPvc;
-        case RacewayMaterial::Aluminum: return cu ? row->RCuAlConduit : row->RAlAlConduit;
-        case RacewayMaterial::Steel: return cu ? row->RCuSteel : row->RAlSteel;
+    case RacewayMaterial::Pvc: return cu ? row->RCuPvc : row->RAlPvc;
+    case RacewayMaterial::Aluminum: return cu ? row->RCuAlConduit : row->RAlAlConduit;
+    case RacewayMaterial::Steel: return cu ? row->RCuSteel : row->RAlSteel;
     }
     return Decimal::None();
 }
@@ -327,9 +326,9 @@ Decimal Impedance085(const std::string& size, Metal metal, RacewayMaterial mater
     if (!row) return Decimal::None();
     const bool cu = metal == Metal::Copper;
     switch (material) {
-        case RacewayMaterial::Pvc: return cu ? row->Z085CuPvc : row->Z085AlPvc;
-        case RacewayMaterial::Aluminum: return cu ? row->Z085CuAlConduit : row->Z085AlAlConduit;
-        case RacewayMaterial::Steel: return cu ? row->Z085CuSteel : row->Z085AlSteel;
+    case RacewayMaterial::Pvc: return cu ? row->Z085CuPvc : row->Z085AlPvc;
+    case RacewayMaterial::Aluminum: return cu ? row->Z085CuAlConduit : row->Z085AlAlConduit;
+    case RacewayMaterial::Steel: return cu ? row->Z085CuSteel : row->Z085AlSteel;
     }
     return Decimal::None();
 }
@@ -339,24 +338,24 @@ Decimal Impedance085(const std::string& size, Metal metal, RacewayMaterial mater
 namespace {
 Decimal SinglePhaseCurrent(const Table430_248Row& row, int16_t volts) {
     switch (volts) {
-        case 115: return row.A115;
-        case 200: return row.A200;
-        case 208: return row.A208;
-        case 230: return row.A230;
-        default: return Decimal::None();
+    case 115: return row.A115;
+    case 200: return row.A200;
+    case 208: return row.A208;
+    case 230: return row.A230;
+    default: return Decimal::None();
     }
 }
 
 Decimal ThreePhaseCurrent(const Table430_250Row& row, int16_t volts) {
     switch (volts) {
-        case 115: return row.A115;
-        case 200: return row.A200;
-        case 208: return row.A208;
-        case 230: return row.A230;
-        case 460: return row.A460;
-        case 575: return row.A575;
-        case 2300: return row.A2300;
-        default: return Decimal::None();
+    case 115: return row.A115;
+    case 200: return row.A200;
+    case 208: return row.A208;
+    case 230: return row.A230;
+    case 460: return row.A460;
+    case 575: return row.A575;
+    case 2300: return row.A2300;
+    default: return Decimal::None();
     }
 }
 
@@ -395,12 +394,12 @@ Decimal MotorFullLoadCurrent(int phases, int16_t volts, const std::string& hp) {
 
 const char* MotorTypeName(MotorType type) {
     switch (type) {
-        case MotorType::SinglePhase: return "single_phase";
-        case MotorType::SquirrelCageOther: return "polyphase_squirrel_cage_other_than_design_b_ee";
-        case MotorType::DesignBEnergyEfficient: return "polyphase_design_b_energy_efficient";
-        case MotorType::Synchronous: return "synchronous";
-        case MotorType::WoundRotor: return "wound_rotor";
-        case MotorType::DcConstantVoltage: return "dc_constant_voltage";
+    case MotorType::SinglePhase: return "single_phase";
+    case MotorType::SquirrelCageOther: return "polyphase_squirrel_cage_other_than_design_b_ee";
+    case MotorType::DesignBEnergyEfficient: return "polyphase_design_b_energy_efficient";
+    case MotorType::Synchronous: return "synchronous";
+    case MotorType::WoundRotor: return "wound_rotor";
+    case MotorType::DcConstantVoltage: return "dc_constant_voltage";
     }
     return "";
 }
@@ -414,10 +413,10 @@ Decimal MotorProtectionPercent(MotorType type, MotorDevice device) {
     const Table430_52C1Row* row = FindMotorProtectionRow(type);
     if (!row) return Decimal::None();
     switch (device) {
-        case MotorDevice::NonTimeDelayFuse: return row->NonTimeDelayFuse;
-        case MotorDevice::DualElementFuse: return row->DualElementFuse;
-        case MotorDevice::InstantaneousTripBreaker: return row->InstantaneousTripBreaker;
-        case MotorDevice::InverseTimeBreaker: return row->InverseTimeBreaker;
+    case MotorDevice::NonTimeDelayFuse: return row->NonTimeDelayFuse;
+    case MotorDevice::DualElementFuse: return row->DualElementFuse;
+    case MotorDevice::InstantaneousTripBreaker: return row->InstantaneousTripBreaker;
+    case MotorDevice::InverseTimeBreaker: return row->InverseTimeBreaker;
     }
     return Decimal::None();
 }

@@ -168,7 +168,6 @@ TEST(Nec2023Tables, MotorTablesEqualTheirCsv) {
         return Cells{T(r.Paragraph), T(r.Item), T(r.Percent), T(r.Basis), T(r.Text), T(r.Sources), T(r.Backing),
                      T(r.Note)}; });
 }
-// clang-format on
 
 // The tests above cover every CSV of the data set: a file added to
 // data/nec2023/ needs its table and its check.
@@ -186,3 +185,4 @@ TEST(Nec2023Tables, EveryCsvOfTheDataSetHasItsTable) {
     std::sort(present.begin(), present.end());
     EXPECT_EQ(present, checked);
 }
+// clang-format on
