@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "shell/exact.h"
 #include "shell/numbers.h"
 
 class Decimal {
@@ -30,6 +31,8 @@ public:
     // count drops the digits beyond it, towards zero). Scaled(2) of "0.25"
     // is 25, of "1" is 100.
     int64_t Scaled(int places) const;
+    // The exact value a decision is taken on; invalid for none.
+    Exact ExactValue() const { return Exact::Parse(text_); }
 
 private:
     const char* text_;

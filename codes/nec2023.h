@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "codes/nec2023_tables.h"
+#include "codes/vocabulary.h"
 
 namespace nec2023 {
 
-enum class Metal { Copper, Aluminum };  // aluminum includes copper-clad aluminum
+using codes::Metal;
 
 // ---------------------------------------------------------------- sizes
 
@@ -53,7 +54,7 @@ int16_t AdjustmentPercent(int conductors);
 
 // Which ratings a device may have: fuses take the fuse-only ratings too
 // (1, 3, 6, 601 A), circuit breakers do not.
-enum class DeviceKind { Fuse, CircuitBreaker };
+using codes::DeviceKind;
 
 // The row of a rating (exact amperes); nullptr when it is no standard rating.
 const Table240_6ARow* FindStandardRating(int32_t amps);
@@ -155,14 +156,14 @@ const Ch9Table5Row* FindConductorArea(const std::string& insulationGroup, const 
 const Ch9Table5Row* FindConductorAreaByType(const std::string& insulationType, const std::string& size);
 
 // Table 8: DC resistance at 75 C.
-enum class Stranding { Solid, Stranded };
+using codes::Stranding;
 const Ch9Table8Row* FindConductorProperties(const std::string& size, Stranding stranding);
 // Uncoated copper or aluminum; none where the table has no row (6 AWG and
 // larger are stranded only).
 Decimal DcResistance(const std::string& size, Metal metal, Stranding stranding = Stranding::Stranded);
 
 // Table 9: AC resistance and reactance by the raceway's material.
-enum class RacewayMaterial { Pvc, Aluminum, Steel };
+using codes::RacewayMaterial;
 const Ch9Table9Row* FindAcImpedanceRow(const std::string& size);
 Decimal AcResistance(const std::string& size, Metal metal, RacewayMaterial material);
 Decimal Reactance(const std::string& size, RacewayMaterial material);  // PVC and aluminum share a column
@@ -180,15 +181,8 @@ std::vector<const char*> MotorHorsepowers(int phases, int16_t volts);
 Decimal MotorFullLoadCurrent(int phases, int16_t volts, const std::string& hp);
 
 // The rows of Table 430.52(C)(1), in table order.
-enum class MotorType {
-    SinglePhase,
-    SquirrelCageOther,       // polyphase squirrel cage other than Design B energy-efficient
-    DesignBEnergyEfficient,  // Design B energy-efficient and premium efficiency
-    Synchronous,
-    WoundRotor,
-    DcConstantVoltage,
-};
-enum class MotorDevice { NonTimeDelayFuse, DualElementFuse, InstantaneousTripBreaker, InverseTimeBreaker };
+using codes::MotorType;
+using codes::MotorDevice;
 // The table's name of a motor type ("single_phase", ...).
 const char* MotorTypeName(MotorType type);
 const Table430_52C1Row* FindMotorProtectionRow(MotorType type);
