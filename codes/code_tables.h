@@ -11,6 +11,7 @@
 // an empty list or an empty text.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,11 @@ public:
     // counted by the edition's rule (in allowances of the largest).
     virtual Exact EquipmentGroundAllowances(int count) const = 0;
 };
+
+// The line a screen prints under a result to name where it comes from:
+// "NEC 2023: 310.16, 310.15(B)(1)(1), 240.4(D)" (topics the edition has
+// no section for are left out).
+std::string EditionLine(const CodeTables& tables, std::initializer_list<Topic> topics);
 
 // The tables of an edition, and those of the edition this run uses.
 const CodeTables& TablesFor(Edition edition);

@@ -53,3 +53,14 @@ TEST(Nec2023CodeTables, AmbientRangesAreWholeDegreesOnTheExactTemperature) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EditionLine, NamesTheEditionAndEachSection) {
+    using codes::Topic;
+    EXPECT_EQ(codes::EditionLine(Nec2023(), {Topic::Ampacity, Topic::AmbientCorrection, Topic::RacewayAreas}),
+              "NEC 2023: 310.16, 310.15(B)(1)(1), Ch. 9 T4");
+    EXPECT_EQ(codes::EditionLine(Nec2023(), {}), "NEC 2023:");
+}
+
+}  // namespace
