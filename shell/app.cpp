@@ -1,9 +1,11 @@
 #include "shell/app.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "codes/edition.h"
 #include "general/general.h"
 #include "lighting/lighting.h"
 #include "reference/qrtables.h"
@@ -96,6 +98,11 @@ void DrawDesktop() {
     DrawFrame(2, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 0);
     tui::PrintAt(23, 1, "\xCC" + std::string(78, '\xCD') + "\xB9");
     CentreLine(24, VersionLine);
+    // A run on another edition's tables says so on the bottom line, where
+    // it covers nothing but the frame.
+    if (CurrentEdition() != Edition::Builtin)
+        tui::PrintAt(25, 79 - 2 - static_cast<int>(std::strlen(EditionTitle(CurrentEdition()))),
+                     std::string(" ") + EditionTitle(CurrentEdition()) + " ");
 }
 
 void SetDesktopObserver(void (*observer)()) { desktopObserver = observer; }

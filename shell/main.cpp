@@ -4,21 +4,27 @@
 #include <cstring>
 #include <string>
 
+#include "codes/edition.h"
 #include "shell/app.h"
 #include "shell/colours.h"
 #include "shell/version.h"
 #include "tui/terminal.h"
 
 static const char* const Usage =
-    "Usage: korvane [--help | --version]\n"
+    "Usage: korvane [--edition NAME] [--help | --version]\n"
     "KORVANE, an electrician's calculator for the terminal (80 x 25 or larger).\n"
     "Pick a calculation from the menu bar, fill in the form and read the results.\n"
     "The colour setting is kept in korvane9.ini in the current directory.\n"
     "\n"
-    "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
+    "  -h, --help            show this help and exit\n"
+    "      --version         show the version and exit\n"
+    "      --edition NAME    the code tables to work by: builtin (the default)\n"
+    "                        or 2023 (the 2023 National Electrical Code)\n"
     "\n"
-    "Code edition: the tables, section numbers and screen texts follow the\n"
+    "Code editions: with 2023 every table, rule and section number is the 2023\n"
+    "National Electrical Code's, the desktop shows NEC 2023 and each result\n"
+    "names the sections it comes from. With builtin (the default) the tables,\n"
+    "section numbers and screen texts follow the\n"
     "National Electrical Code as numbered before its 1999 and 2002 revisions.\n"
     "Today's numbers: Table 310-16 is 310.16; Chapter 9 keeps its number;\n"
     "Table 370-16 and Section 370-28 are 314.16 and 314.28; Tables 250-95 and\n"
@@ -48,6 +54,20 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return PrintAll(Usage) ? 0 : 1;
         if (std::strcmp(argv[i], "--version") == 0) return PrintAll((std::string(VersionLine) + "\n").c_str()) ? 0 : 1;
+        if (std::strcmp(argv[i], "--edition") == 0 || std::strncmp(argv[i], "--edition=", 10) == 0) {
+            const char* name = argv[i][9] == '=' ? argv[i] + 10 : (i + 1 < argc ? argv[++i] : nullptr);
+            Edition edition = Edition::Builtin;
+            if (!name) {
+                std::fprintf(stderr, "korvane: --edition needs a name (%s)\n", EditionNames().c_str());
+                return 2;
+            }
+            if (!ParseEdition(name, edition)) {
+                std::fprintf(stderr, "korvane: unknown edition '%s' (editions: %s)\n", name, EditionNames().c_str());
+                return 2;
+            }
+            SetEdition(edition);
+            continue;
+        }
         std::fprintf(stderr, "korvane: unknown option '%s' (try --help)\n", argv[i]);
         return 2;
     }
