@@ -10,6 +10,7 @@
 #include "lighting/lighting.h"
 #include "reference/qrtables.h"
 #include "shell/colours.h"
+#include "shell/dialogs.h"
 #include "shell/menu.h"
 #include "shell/routines.h"
 #include "shell/version.h"
@@ -91,6 +92,18 @@ bool IsGeneralCode(int code) { return (code >= 31 && code <= 39) || code == 310 
 
 void (*desktopObserver)() = nullptr;
 
+// A fault waiting to be told over the desktop, and where its box stands:
+// the middle of the desktop, room for a message of three lines.
+std::string pendingReport;
+constexpr int16_t ReportTop = 10, ReportLeft = 11, ReportBottom = 12, ReportRight = 70;
+
+void ShowPendingReport() {
+    if (pendingReport.empty()) return;
+    std::string message;
+    message.swap(pendingReport);  // told once, even if the box is never closed
+    ShowError(ReportTop, ReportLeft, ReportBottom, ReportRight, message);
+}
+
 }  // namespace
 
 void DrawDesktop() {
@@ -107,9 +120,12 @@ void DrawDesktop() {
 
 void SetDesktopObserver(void (*observer)()) { desktopObserver = observer; }
 
+void ReportOnDesktop(const std::string& message) { pendingReport = message; }
+
 void RunKorvane() {
     for (;;) {
         DrawDesktop();
+        ShowPendingReport();
         if (desktopObserver) desktopObserver();
         std::vector<std::string> titles(std::begin(MenuTitleTexts), std::end(MenuTitleTexts));
         std::vector<std::string> items(std::begin(MenuItemTexts), std::end(MenuItemTexts));
@@ -122,7 +138,8 @@ void RunKorvane() {
         }
         if (code == ColourDisplayCode || code == MonoDisplayCode) {
             Colours = code == ColourDisplayCode ? ColourSchemeColour : ColourSchemeMono;
-            SaveSettings(Colours);
+            std::string problem;
+            if (!SaveSettings(Colours, SettingsFileName, problem)) ReportOnDesktop(problem);
             continue;
         }
         if (IsGeneralCode(code)) {

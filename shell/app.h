@@ -1,6 +1,7 @@
 // The main loop: desktop, menu bar, dispatch of every menu choice. Returns
 // when Quit Korvane is chosen.
 #pragma once
+#include <string>
 
 void RunKorvane();
 // The desktop under the menu bar: frame, divider, version line.
@@ -9,3 +10,8 @@ void DrawDesktop();
 // Called on every pass of the main loop just before the menu bar runs, with
 // the desktop freshly drawn. Tests use it to check what a screen left behind.
 void SetDesktopObserver(void (*observer)());
+
+// A fault to tell the user (one sentence: a settings file that could not
+// be read or saved), shown in a message box over the desktop the next time
+// it is drawn, until a key is pressed.
+void ReportOnDesktop(const std::string& message);

@@ -1,5 +1,6 @@
 // KORVANE: the electrician's calculator.
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -40,9 +41,13 @@ static const char* const Usage =
 
 // Prints TEXT on standard output; false (with a message on standard error)
 // when it could not be written, e.g. to a full disk or a closed pipe.
-static bool PrintAll(const char* text) {
+// SIGPIPE is ignored from here to the exit, so that a pipe whose reader has
+// gone (korvane --help | true) is a failed write to report, not a death by
+// signal before the message, also in the flush at exit.
+static bool PrintAll(const std::string& text) {
+    std::signal(SIGPIPE, SIG_IGN);
     errno = 0;
-    std::fputs(text, stdout);
+    std::fputs(text.c_str(), stdout);
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
     const int error = errno;
     std::fprintf(stderr, "korvane: cannot write to standard output: %s\n",
@@ -50,10 +55,31 @@ static bool PrintAll(const char* text) {
     return false;
 }
 
+// The options that print something and end the program: each gives the
+// exit status. A new option is one more line in the table (and one in Usage).
+static int ShowHelp() { return PrintAll(Usage) ? 0 : 1; }
+static int ShowVersion() { return PrintAll(std::string(VersionLine) + "\n") ? 0 : 1; }
+
+struct Option {
+    const char* LongName;
+    const char* ShortName;  // nullptr when there is none
+    int (*Run)();
+};
+
+static const Option Options[] = {
+    {"--help", "-h", ShowHelp},
+    {"--version", nullptr, ShowVersion},
+};
+
+static const Option* FindOption(const char* arg) {
+    for (const Option& o : Options)
+        if (std::strcmp(arg, o.LongName) == 0 || (o.ShortName && std::strcmp(arg, o.ShortName) == 0)) return &o;
+    return nullptr;
+}
+
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return PrintAll(Usage) ? 0 : 1;
-        if (std::strcmp(argv[i], "--version") == 0) return PrintAll((std::string(VersionLine) + "\n").c_str()) ? 0 : 1;
+        if (const Option* option = FindOption(argv[i])) return option->Run();
         if (std::strcmp(argv[i], "--edition") == 0 || std::strncmp(argv[i], "--edition=", 10) == 0) {
             const char* name = argv[i][9] == '=' ? argv[i] + 10 : (i + 1 < argc ? argv[++i] : nullptr);
             Edition edition = Edition::Builtin;
@@ -80,7 +106,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "korvane: %s\n", error.c_str());
         return 1;
     }
-    LoadSettings(Colours);
+    // A settings file that is there but cannot be read (no permission, no
+    // descriptor left) is told over the first desktop.
+    std::string problem;
+    LoadSettings(Colours, SettingsFileName, problem);
+    if (!problem.empty()) ReportOnDesktop(problem);
     tui::SetBackend(&terminal);
     RunKorvane();
     tui::SetBackend(nullptr);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -122,5 +123,71 @@ TEST_F(Desktop, EachMenuCodeOpensItsOwnScreen) {
         h.Keys({c.Title, c.Item});
         EXPECT_FALSE(h.Run(RunKorvane)) << c.Text;
         EXPECT_NE(h.Row(c.Row).find(c.Text), std::string::npos) << c.Text << "\n" << h.Dump();
+    }
+}
+
+namespace {
+
+// The row of the screen that holds TEXT, or 0.
+int RowWith(const Headless& h, const std::string& text) {
+    for (int r = 1; r <= 25; ++r)
+        if (h.Row(r).find(text) != std::string::npos) return r;
+    return 0;
+}
+
+}  // namespace
+
+// A save that fails is said over the desktop in the message box, in the
+// colours just chosen, which still apply; a key puts the desktop back.
+TEST_F(Desktop, FailedSaveIsSaidOverTheDesktop) {
+    char dir[] = "/tmp/korvane-test-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    char old[4096];
+    ASSERT_NE(getcwd(old, sizeof old), nullptr);
+    ASSERT_EQ(chdir(dir), 0);
+    ASSERT_EQ(mkdir("korvane9.ini", 0700), 0);  // no user, root included, can rename over it
+    const std::string said = "Cannot save korvane9.ini: a folder has that name.";
+    {
+        Headless h;
+        h.Keys({'S', 'C'});
+        EXPECT_FALSE(h.Run(RunKorvane));  // the box waits for a key
+        const int row = RowWith(h, said);
+        ASSERT_NE(row, 0) << h.Dump();
+        const int col = static_cast<int>(h.Row(row).find(said)) + 1;
+        EXPECT_EQ(h.Fore(row, col), 1);  // the message box's reversed colours of the new scheme
+        EXPECT_EQ(h.Back(row, col), 7);
+        EXPECT_EQ(h.Beeps, 1);
+        EXPECT_EQ(Colours.ScreenBack, 1);
+    }
+    ResetScreenState();
+    {
+        Headless h;
+        h.Keys({'S', 'C', key::Enter, 'Q', 'Q'});
+        EXPECT_TRUE(h.Run(RunKorvane));
+        EXPECT_EQ(RowWith(h, "Cannot save"), 0) << h.Dump();
+        EXPECT_EQ(h.Back(24, 40), 1);
+    }
+    rmdir("korvane9.ini");
+    ASSERT_EQ(chdir(old), 0);
+    rmdir(dir);
+}
+
+// What went wrong before the desktop first showed (the settings file could
+// not be read) is said on the first desktop, once.
+TEST_F(Desktop, ReportedProblemShowsOnTheNextDesktopOnce) {
+    const std::string said = "Cannot read korvane9.ini: too many files are open.";
+    ReportOnDesktop(said);
+    {
+        Headless h;
+        EXPECT_FALSE(h.Run(RunKorvane));
+        EXPECT_NE(RowWith(h, said), 0) << h.Dump();
+        EXPECT_EQ(tui::OpenWindowCount(), 1);
+    }
+    ResetScreenState();
+    {
+        Headless h;
+        h.Keys({'Q', 'Q'});
+        EXPECT_TRUE(h.Run(RunKorvane));
+        EXPECT_EQ(h.Beeps, 0);
     }
 }

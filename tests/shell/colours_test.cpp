@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -203,5 +204,169 @@ TEST(Settings, FailedSaveLeavesNoTemporaryFile) {
     ASSERT_EQ(mkdir(d.File().c_str(), 0700), 0);  // the rename cannot replace a directory
     EXPECT_FALSE(SaveSettings(ColourSchemeColour, d.File()));
     EXPECT_EQ(d.Names(), std::vector<std::string>{"korvane9.ini"});
+}
+
+// The nine values are read wherever the file holds them: however far blanks
+// push them, no value is cut at the size of a read. 4078 blanks put the last
+// value across byte 4096, where "12" was once read as "1" and "123456" or
+// "12x" as "1" too.
+TEST(Settings, ValuesAnywhereInALongFileAreReadWhole) {
+    const struct { size_t Blanks; std::string Values; bool Read; } cases[] = {
+        {4078, "7,1,0,7,4,8,15,0,12",             true},   // the last value across byte 4096
+        {4078, "7,1,0,7,4,8,15,0,12\r\n",         true},
+        {4095, "7,1,0,7,4,8,15,0,12",             true},   // the first value across it
+        {4096, "7,1,0,7,4,8,15,0,12",             true},
+        {9000, "7,1,0,7,4,8,15,0,12",             true},   // past two reads
+        {0,    std::string(5000, '0') + "7,1,0,7,4,8,15,0,12", true},  // one long word
+        {4078, "7,1,0,7,4,8,15,0,123456",         false},  // out of range, never read as 1
+        {4078, "7,1,0,7,4,8,15,0,12x",            false},  // a word, never read as 1
+        {4090, "7,1,0,7,4,8,15,0",                false},  // eight values
+    };
+    for (const auto& c : cases) {
+        TempDir d;
+        d.Write(std::string(c.Blanks, ' ') + c.Values);
+        ColourScheme s = ColourSchemeMono;
+        std::string problem = "unset";
+        LoadSettings(s, d.File(), problem);
+        EXPECT_EQ(SettingsLine(s), SettingsLine(c.Read ? ColourSchemeColour : ColourSchemeMono))
+            << c.Blanks << " blanks, then " << c.Values.substr(c.Values.size() > 30 ? c.Values.size() - 30 : 0);
+        EXPECT_EQ(problem, "") << "a damaged file is not a fault to report";
+    }
+}
+
+// A file whose permission bits give no write permission is left as it is,
+// as an editor leaves it, also for root, who could replace it; the save
+// says why. (Mode 000 was once replaced by another mode-000 file.)
+TEST(Settings, WriteProtectedFileIsLeftAlone) {
+    for (mode_t mode : {0444u, 0400u, 0555u, 0000u}) {
+        TempDir d;
+        d.Write("7,0,0,7,15,8,7,0,15\r\n");
+        ASSERT_EQ(chmod(d.File().c_str(), mode), 0);
+        std::string problem;
+        EXPECT_FALSE(SaveSettings(ColourSchemeColour, d.File(), problem)) << std::oct << mode;
+        EXPECT_EQ(problem, "Cannot save " + d.File() + ": the file is read-only.");
+        struct stat st {};
+        ASSERT_EQ(stat(d.File().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, mode);
+        chmod(d.File().c_str(), 0600);
+        EXPECT_EQ(d.Read(), "7,0,0,7,15,8,7,0,15\r\n") << std::oct << mode;
+        EXPECT_EQ(d.Names(), std::vector<std::string>{"korvane9.ini"});
+    }
+}
+
+namespace {
+
+// What a save or a load in a child process said, with LIMIT applied to the
+// child first (a file size or open-file limit): true when it succeeded.
+struct Outcome {
+    bool Done;
+    std::string Problem;
+};
+
+Outcome InChildWithLimit(const std::function<void()>& limit, const std::function<bool(std::string&)>& body) {
+    int out[2];
+    if (pipe(out) != 0) return {false, "no pipe"};
+    pid_t child = fork();
+    if (child == 0) {
+        close(out[0]);
+        limit();
+        std::string problem;
+        const char done = body(problem) ? '1' : '0';
+        const std::string message = done + problem;
+        _exit(write(out[1], message.data(), message.size()) == static_cast<ssize_t>(message.size()) ? 0 : 1);
+    }
+    close(out[1]);
+    std::string got;
+    char buf[512];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+    close(out[0]);
+    waitpid(child, nullptr, 0);
+    if (got.empty()) return {false, "the child said nothing"};
+    return {got[0] == '1', got.substr(1)};
+}
+
+void NoLimit() {}
+void NoFileSize() {
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_FSIZE, &none);
+}
+// Every descriptor from the lowest free one up is over the limit.
+void NoMoreFiles() {
+    const int lowest = dup(0);
+    close(lowest);
+    const rlimit full{static_cast<rlim_t>(lowest), static_cast<rlim_t>(lowest)};
+    setrlimit(RLIMIT_NOFILE, &full);
+}
+
+}  // namespace
+
+// Whatever stops a save is said in one sentence naming the file and the
+// reason, short enough for the message box; the old file stays.
+TEST(Settings, FailedSavesSayWhy) {
+    const struct {
+        const char* What;
+        void (*Arrange)(const TempDir&);
+        void (*Limit)();
+        const char* Reason;
+        bool RootToo;  // root passes permission bits, so some cases hold only for a user
+    } cases[] = {
+        {"a folder in the file's place", [](const TempDir& d) { mkdir(d.File().c_str(), 0700); }, NoLimit,
+         "a folder has that name", true},
+        {"a file size limit", [](const TempDir&) {}, NoFileSize, "it is over the file size limit", true},
+        {"too many open files", [](const TempDir&) {}, NoMoreFiles, "too many files are open", true},
+        {"a read-only folder", [](const TempDir& d) { chmod(d.Path.c_str(), 0500); }, NoLimit,
+         "the folder is write-protected", false},
+    };
+    for (const auto& c : cases) {
+        if (!c.RootToo && geteuid() == 0) continue;
+        TempDir d;
+        c.Arrange(d);
+        const Outcome o = InChildWithLimit(c.Limit, [&](std::string& problem) {
+            return SaveSettings(ColourSchemeColour, d.File(), problem);
+        });
+        chmod(d.Path.c_str(), 0700);
+        EXPECT_FALSE(o.Done) << c.What;
+        EXPECT_EQ(o.Problem, "Cannot save " + d.File() + ": " + c.Reason + ".") << c.What;
+        EXPECT_TRUE(d.Names().empty() || d.Names() == std::vector<std::string>{"korvane9.ini"}) << c.What;
+    }
+    std::string problem;
+    EXPECT_FALSE(SaveSettings(ColourSchemeColour, "/nonexistent-dir-korvane/korvane9.ini", problem));
+    EXPECT_EQ(problem, "Cannot save /nonexistent-dir-korvane/korvane9.ini: its folder does not exist.");
+    EXPECT_TRUE(SaveSettings(ColourSchemeColour, TempDir().File(), problem));
+    EXPECT_EQ(problem, "");
+}
+
+// A settings file that is there but cannot be read is said (it was once
+// silently not read with few descriptors left); no file, or a FIFO or a
+// folder under the name, stays quiet as before, and the scheme stays.
+TEST(Settings, AFileThatCannotBeReadIsSaid) {
+    TempDir d;
+    d.Write("7,1,0,7,4,8,15,0,12\r\n");
+    Outcome o = InChildWithLimit(NoMoreFiles, [&](std::string& problem) {
+        ColourScheme s = ColourSchemeMono;
+        LoadSettings(s, d.File(), problem);
+        return SettingsLine(s) == SettingsLine(ColourSchemeColour);
+    });
+    EXPECT_FALSE(o.Done);
+    EXPECT_EQ(o.Problem, "Cannot read " + d.File() + ": too many files are open.");
+
+    if (geteuid() != 0) {
+        chmod(d.File().c_str(), 0);
+        std::string problem;
+        ColourScheme s = ColourSchemeMono;
+        LoadSettings(s, d.File(), problem);
+        EXPECT_EQ(problem, "Cannot read " + d.File() + ": no permission to read it.");
+        EXPECT_EQ(SettingsLine(s), SettingsLine(ColourSchemeMono));
+    }
+
+    TempDir none, fifo, folder;
+    ASSERT_EQ(mkfifo(fifo.File().c_str(), 0600), 0);
+    ASSERT_EQ(mkdir(folder.File().c_str(), 0700), 0);
+    for (const TempDir* quiet : {&none, &fifo, &folder}) {
+        std::string problem = "unset";
+        ColourScheme s = ColourSchemeMono;
+        LoadSettings(s, quiet->File(), problem);
+        EXPECT_EQ(problem, "") << quiet->File();
+    }
 }
 // clang-format on

@@ -24,6 +24,17 @@ if [ -w /dev/full ]; then
         grep -q "^korvane: cannot write to standard output" err || fail "$opt > /dev/full: said '$(cat err)'"
     done
 fi
+# Into a pipe nobody reads any more (korvane --help | true): status 1 and
+# the message, not death by SIGPIPE (status 141). The pipe's last reader is
+# gone before the program starts, so the write fails every time.
+mkfifo closed
+for opt in --help --version; do
+    bash -c 'exec 5<>closed; exec >closed; exec 5<&-; exec "$0" "$1"' "$bin" $opt </dev/null 2>err
+    status=$?
+    [ "$status" -eq 1 ] || fail "$opt into a closed pipe: status $status, expected 1"
+    grep -q "^korvane: cannot write to standard output: Broken pipe" err || fail "$opt into a closed pipe: said '$(cat err)'"
+done
+rm closed
 "$bin" --version </dev/null >&- 2>err
 [ $? -eq 1 ] || fail "--version with standard output closed did not end 1"
 

@@ -1,6 +1,6 @@
 # The colour setting when its file cannot be written or read: the program
-# keeps running in the colours chosen, writes nothing, and never starts in
-# colours from a damaged file.
+# says so in a message box over the desktop, keeps running in the colours
+# chosen, writes nothing, and never starts in colours from a damaged file.
 . "$(dirname "$0")/lib.sh" "$1"
 
 # Row 2 (the desktop's frame top) on a blue background or not.
@@ -13,6 +13,12 @@ choose() {  # choose Color|Mono
     tty_wait "Mono Display"
     tty_keys "$(printf %.1s "$1")"
     tty_wait_gone "Mono Display"
+}
+# told TEXT: the message box over the desktop says TEXT; a key closes it.
+told() {
+    tty_wait "$1"
+    tty_keys Enter
+    tty_wait_gone "$1"
 }
 still_running() { [ ! -f "$TTY_STATUS_FILE" ] || tty_fail "korvane ended: status $(cat "$TTY_STATUS_FILE")"; }
 
@@ -30,10 +36,12 @@ chmod 555 "$ro"
 TTY_CWD=$ro tty_start
 on_blue && tty_fail "started on blue with no settings file"
 choose Color
+told "Cannot save korvane9.ini: the folder is write-protected."
 wait_blue
 still_running
 [ -z "$(ls -A "$ro")" ] || tty_fail "files written in a read-only directory: $(ls -A "$ro")"
 choose Mono
+told "Cannot save korvane9.ini: the folder is write-protected."
 wait_black
 still_running
 tty_quit
@@ -48,6 +56,7 @@ chmod 555 "$ro"
 TTY_CWD=$ro tty_start
 wait_blue
 choose Mono
+told "Cannot save korvane9.ini: the file is read-only."
 wait_black
 still_running
 cmp -s "$ro/korvane9.ini" "$TTY_DIR/expected.ini" || tty_fail "read-only settings file changed"
@@ -68,6 +77,7 @@ for damage in cut words directory; do
     TTY_CWD=$dir tty_start
     on_blue && tty_fail "$damage settings file: started on blue"
     choose Color
+    [ $damage = directory ] && told "Cannot save korvane9.ini: a folder has that name."
     wait_blue
     still_running
     if [ $damage = directory ]; then
@@ -100,9 +110,44 @@ if command -v prlimit >/dev/null; then
     mkdir "$dir"
     TTY_CWD=$dir TTY_WRAP="prlimit --fsize=0" tty_start
     choose Color
+    told "Cannot save korvane9.ini: it is over the file size limit."
     wait_blue
     still_running
     [ -z "$(ls -A "$dir")" ] || tty_fail "files left after a save over the size limit: $(ls -A "$dir")"
     tty_quit
+fi
+
+# 6. Too few descriptors (ulimit -n 6) to open the file: said on the first
+#    desktop, which stays in mono; the save is refused and said the same way.
+if command -v prlimit >/dev/null; then
+    dir=$TTY_DIR/nofiles
+    mkdir "$dir"
+    printf '7,1,0,7,4,8,15,0,12\r\n' > "$dir/korvane9.ini"
+    TTY_CWD=$dir TTY_WRAP="prlimit --nofile=6" tty_start
+    told "Cannot read korvane9.ini: too many files are open."
+    on_blue && tty_fail "started on blue with a file it could not open"
+    choose Mono
+    told "Cannot save korvane9.ini: too many files are open."
+    still_running
+    printf '7,1,0,7,4,8,15,0,12\r\n' | cmp -s - "$dir/korvane9.ini" || tty_fail "the unread file changed"
+    tty_quit
+fi
+
+# 7. After the rename the folder is synced: the rename onto korvane9.ini,
+#    then an fsync of a descriptor opened on the folder.
+if command -v strace >/dev/null; then
+    dir=$TTY_DIR/synced
+    mkdir "$dir"
+    trace=$TTY_DIR/trace
+    TTY_CWD=$dir TTY_WRAP="strace -f -qq -o $trace -e trace=rename,renameat,renameat2,open,openat,fsync" tty_start
+    choose Color
+    wait_blue
+    tty_quit
+    awk '
+        /rename.*"korvane9\.ini"[^"]*= 0$/ { renamed = 1; next }
+        renamed && /open.*"\.".*O_DIRECTORY.*= [0-9]+$/ { folder = $NF; next }
+        folder != "" && $0 ~ "fsync\\(" folder "\\) += 0$" { synced = 1 }
+        END { exit synced ? 0 : 1 }
+    ' "$trace" || tty_fail "the folder was not synced after the rename: $(grep -E 'rename|fsync|O_DIRECTORY' "$trace")"
 fi
 echo "PASS"
