@@ -4,6 +4,7 @@
 #   test_manual.sh korvane.1 path/to/korvane
 page=$1
 bin=$2
+case $bin in /*) ;; *) bin=$PWD/$bin ;; esac
 fail() { echo "FAIL: $*" >&2; exit 1; }
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/korvane-manual.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
@@ -47,6 +48,28 @@ for text in "National Electrical Code" "1999 and 2002" 310-16 310.16 "Chapter 9"
         *) grep -qF -- "$text" "$scratch/text" || fail "the page does not say '$text'" ;;
     esac
 done
+
+# What the page says of TERM is what the program does: each type it names
+# as ending the program ends it (status 1), and a type the program does not
+# know does not end it but gets VT100 output (no alternate screen).
+grep -q "only what a VT100 understands" "$scratch/text" || fail "the page does not say what an unknown TERM gets"
+if command -v script >/dev/null 2>&1; then
+    refused=$(sed -n 's/.*unset or empty, or one of \(.*\) (types that cannot move the cursor).*/\1/p' "$scratch/text" |
+        sed 's/,//g; s/ and / /')
+    [ -n "$refused" ] || fail "the page does not name the terminal types that end the program"
+    cd "$scratch" || exit 2
+    for term in $refused; do
+        TERM=$term script -qec "$bin" /dev/null </dev/null >out 2>&1
+        status=$?
+        [ "$status" -eq 1 ] || fail "the page says TERM=$term ends the program; it ended $status: $(cat out)"
+    done
+    TERM=korvane-unknown-type timeout 2 script -qec "$bin" /dev/null </dev/null >out 2>&1
+    status=$?
+    [ "$status" -eq 124 ] || fail "an unknown TERM ended the program with status $status: $(cat out)"
+    grep -aq "KORVANE Ver. 9.0" out || fail "an unknown TERM: no desktop drawn"
+    ! grep -aqF "$(printf '\033[?1049h')" out || fail "an unknown TERM: the alternate screen was used"
+    cd - >/dev/null || exit 2
+fi
 
 # The version of the page's footer is the program's.
 version=$("$bin" --version | sed 's/.* //')
