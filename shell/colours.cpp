@@ -5,11 +5,11 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <string_view>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <string_view>
 
 #include "tui/screen.h"
 
@@ -67,8 +67,7 @@ private:
         // The first bytes wait until it is known whether they are the mark.
         if (head_.size() < ByteOrderMark.size()) {
             head_ += c;
-            if (head_.size() == ByteOrderMark.size() || ByteOrderMark.compare(0, head_.size(), head_) != 0)
-                TakeHead();
+            if (head_.size() == ByteOrderMark.size() || ByteOrderMark.compare(0, head_.size(), head_) != 0) TakeHead();
             return;
         }
         if (Separator(c)) {
@@ -124,21 +123,21 @@ private:
 // The reason in a settings problem's sentence, for the usual faults.
 std::string Reason(int error) {
     switch (error) {
-        case EMFILE:
-        case ENFILE: return "too many files are open";
-        case ENOSPC:
-        case EDQUOT: return "the disk is full";
-        case EROFS: return "the disk is read-only";
-        case EFBIG: return "it is over the file size limit";
-        case EIO: return "the disk reported an error";
-        case EISDIR: return "a folder has that name";
-        case ENOENT:
-        case ENOTDIR: return "its folder does not exist";
-        default: {
-            std::string text = std::strerror(error);
-            if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
-            return text;
-        }
+    case EMFILE:
+    case ENFILE: return "too many files are open";
+    case ENOSPC:
+    case EDQUOT: return "the disk is full";
+    case EROFS: return "the disk is read-only";
+    case EFBIG: return "it is over the file size limit";
+    case EIO: return "the disk reported an error";
+    case EISDIR: return "a folder has that name";
+    case ENOENT:
+    case ENOTDIR: return "its folder does not exist";
+    default: {
+        std::string text = std::strerror(error);
+        if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+        return text;
+    }
     }
 }
 
@@ -168,7 +167,8 @@ void LoadSettings(ColourScheme& scheme, const std::string& path, std::string& pr
         // No file, or a socket or device under the name: nothing to say.
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR || error == ENXIO || error == ENODEV || error == ELOOP) return;
-        problem = Problem("Cannot read", path, error == EACCES || error == EPERM ? "no permission to read it" : Reason(error));
+        problem = Problem("Cannot read", path,
+                          error == EACCES || error == EPERM ? "no permission to read it" : Reason(error));
         return;
     }
     struct stat st {};
@@ -286,7 +286,8 @@ bool SaveHoldingSignals(const ColourScheme& scheme, const std::string& path, std
     }
     if (!ok) {
         if (fd >= 0) unlink(tmp.c_str());
-        problem = Problem("Cannot save", path, error == EACCES || error == EPERM ? "the folder is write-protected" : Reason(error));
+        problem = Problem("Cannot save", path,
+                          error == EACCES || error == EPERM ? "the folder is write-protected" : Reason(error));
         return false;
     }
     if (!SyncFolder(path)) {
