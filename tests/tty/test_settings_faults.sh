@@ -119,7 +119,8 @@ fi
 
 # 6. Too few descriptors (ulimit -n 6) to open the file: said on the first
 #    desktop, which stays in mono; the save is refused and said the same way.
-if command -v prlimit >/dev/null; then
+#    A sanitizer build is left out: its own checks need descriptors too.
+if command -v prlimit >/dev/null && ! grep -qa __asan_init "$TTY_BIN"; then
     dir=$TTY_DIR/nofiles
     mkdir "$dir"
     printf '7,1,0,7,4,8,15,0,12\r\n' > "$dir/korvane9.ini"
@@ -139,7 +140,9 @@ if command -v strace >/dev/null; then
     dir=$TTY_DIR/synced
     mkdir "$dir"
     trace=$TTY_DIR/trace
-    TTY_CWD=$dir TTY_WRAP="strace -f -qq -o $trace -e trace=rename,renameat,renameat2,open,openat,fsync" tty_start
+    # (The leak checker of a sanitizer build cannot run under ptrace.)
+    TTY_CWD=$dir TTY_WRAP="env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o $trace \
+-e trace=rename,renameat,renameat2,open,openat,fsync" tty_start
     choose Color
     wait_blue
     tty_quit
