@@ -336,6 +336,26 @@ TEST(Settings, FailedSavesSayWhy) {
     EXPECT_EQ(problem, "");
 }
 
+// A file the user may not write is not replaced either, although the folder
+// would let the rename through: root's 0644 file in a folder open to all,
+// saved by another user.
+TEST(Settings, AnotherUsersFileIsLeftAlone) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another user";
+    TempDir d;
+    ASSERT_EQ(chmod(d.Path.c_str(), 0777), 0);
+    d.Write("7,0,0,7,15,8,7,0,15\r\n");
+    ASSERT_EQ(chmod(d.File().c_str(), 0644), 0);
+    const Outcome o = InChildWithLimit(
+        [] {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
+        },
+        [&](std::string& problem) { return SaveSettings(ColourSchemeColour, d.File(), problem); });
+    EXPECT_FALSE(o.Done);
+    EXPECT_EQ(o.Problem, "Cannot save " + d.File() + ": the file is read-only.");
+    EXPECT_EQ(d.Read(), "7,0,0,7,15,8,7,0,15\r\n");
+    EXPECT_EQ(d.Names(), std::vector<std::string>{"korvane9.ini"});
+}
+
 // A settings file that is there but cannot be read is said (it was once
 // silently not read with few descriptors left); no file, or a FIFO or a
 // folder under the name, stays quiet as before, and the scheme stays.
