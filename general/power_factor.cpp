@@ -16,14 +16,16 @@ double SinDegrees(Single degrees) { return std::sin(double(degrees) * double(Deg
 }  // namespace
 
 CorrectionCheck CheckCorrectionInputs(const CorrectionInputs& in) {
-    if (!(in.Volts > 0 && in.Amperes > 0 && in.Kilowatts > 0 && in.DesiredPercent > 0))
+    const Exact zero;
+    if (!(in.Volts.Decimal > zero && in.Amperes.Decimal > zero && in.Kilowatts.Decimal > zero &&
+          in.DesiredPercent.Decimal > zero))
         return CorrectionCheck::Incomplete;
     CorrectionCheck check = CorrectionCheck::Valid;
-    if (DecimalAbove(in.DesiredPercent, 100)) check = CorrectionCheck::AboveHundred;
+    if (in.DesiredPercent.Decimal > Exact(100)) check = CorrectionCheck::AboveHundred;
     // A true power equal to volts x amperes (2.4 kW at 240 V, 10 A) does not
-    // exceed it.
-    const Single voltAmperes = in.Volts * in.Amperes;
-    if (DecimalAbove(static_cast<double>(in.Kilowatts) * 1000, voltAmperes)) check = CorrectionCheck::TruePowerExceeds;
+    // exceed it; one watt above (1000 kW at 111 V, 9009 A) does.
+    if (in.Kilowatts.Decimal * Exact(1000) > in.Volts.Decimal * in.Amperes.Decimal)
+        check = CorrectionCheck::TruePowerExceeds;
     return check;
 }
 
@@ -35,9 +37,9 @@ const char* CorrectionCheckMessage(CorrectionCheck check) {
     }
 }
 
-Single PhaseAngleSearch(Single powerFactor) {
+Single PhaseAngleSearch(const Number& powerFactor) {
     for (Single t = FirstAngle; t >= LowestAngle; t = t + AngleStep)
-        if (CosDegrees(t) >= powerFactor) return t;
+        if (Exact::OfBinary(CosDegrees(t)) >= powerFactor.Decimal) return t;
     return 0;
 }
 
@@ -46,14 +48,16 @@ CorrectionResult CalculateCorrection(const CorrectionInputs& in) {
     Single voltAmperes = in.Volts * in.Amperes;
     r.ExistingKVA = voltAmperes / Single(1000);
     r.ExistingPowerFactor = in.Kilowatts / r.ExistingKVA;
+    r.ExactExistingPowerFactor = in.Kilowatts.Decimal * Exact(1000) / (in.Volts.Decimal * in.Amperes.Decimal);
     r.LineCurrent = in.Amperes;
-    r.ExistingAngle = PhaseAngleSearch(r.ExistingPowerFactor);
+    r.ExistingAngle = PhaseAngleSearch(Number(r.ExistingPowerFactor, r.ExactExistingPowerFactor));
     if (r.ExistingAngle == 0) return r;
     r.ExistingKVAR = Single(SinDegrees(r.ExistingAngle) * r.ExistingKVA);
     r.DesiredPowerFactor = in.DesiredPercent / Single(100);
+    r.ExactDesiredPowerFactor = in.DesiredPercent.Decimal / Exact(100);
     // A desired power factor equal to the existing one (90 % of 10.8 kW on
     // 12 kVA) needs no correction; it is not below it.
-    if (DecimalBelow(r.DesiredPowerFactor, r.ExistingPowerFactor)) {
+    if (r.ExactDesiredPowerFactor < r.ExactExistingPowerFactor) {
         r.DesiredBelowExisting = 1;
         return r;
     }
@@ -62,14 +66,15 @@ CorrectionResult CalculateCorrection(const CorrectionInputs& in) {
     Single voltsAtDesired = in.Volts * r.DesiredPowerFactor;
     Single perVolt = in.Kilowatts / voltsAtDesired;
     r.ProposedCurrent = perVolt * Single(1000);
-    r.ProposedAngle = PhaseAngleSearch(r.DesiredPowerFactor);
+    r.ProposedAngle = PhaseAngleSearch(Number(r.DesiredPowerFactor, r.ExactDesiredPowerFactor));
     r.ProposedKVAR = Single(SinDegrees(r.ProposedAngle) * r.ProposedKVA);
     return r;
 }
 
-// When the proposed power factor is the existing one, the two kvar are one
-// quantity whose binary forms may differ in the last unit: nothing is needed.
+// When the proposed power factor is exactly the existing one, the two kvar
+// are one quantity whose binary forms may differ in the last unit: nothing
+// is needed.
 Single CapacitiveKvarRequired(const CorrectionResult& r) {
-    if (SameDecimal(r.ExistingKVAR, r.ProposedKVAR)) return 0;
+    if (r.ExactDesiredPowerFactor == r.ExactExistingPowerFactor) return 0;
     return r.ExistingKVAR - r.ProposedKVAR;
 }

@@ -4,13 +4,14 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/exact.h"
 #include "shell/numbers.h"
 
 struct CorrectionInputs {
-    Single Volts = 0;
-    Single Amperes = 0;
-    Single Kilowatts = 0;
-    Single DesiredPercent = 0;  // desired power factor in percent
+    Number Volts = 0;
+    Number Amperes = 0;
+    Number Kilowatts = 0;
+    Number DesiredPercent = 0;  // desired power factor in percent
 };
 
 // What the check of the inputs found.
@@ -34,6 +35,9 @@ struct CorrectionResult {
     Single ProposedKVAR = 0;
     int16_t Completed = 0;             // 1 when the proposed values were worked out
     int16_t DesiredBelowExisting = 0;  // 1 when the calculation stopped for that
+    // The two power factors exactly (kilowatts x 1000 over volts x amperes,
+    // the desired percent over 100): the searches and checks decide on these.
+    Exact ExactExistingPowerFactor, ExactDesiredPowerFactor;
 };
 
 constexpr const char* PowerFactorAboveHundredMessage = "     You have specified a Power Factor greater than 100%.";
@@ -49,13 +53,16 @@ CorrectionCheck CheckCorrectionInputs(const CorrectionInputs& in);
 const char* CorrectionCheckMessage(CorrectionCheck check);
 
 // The first angle on the 0.05-degree grid counted down from 90 whose cosine
-// reaches the power factor; 0 when none of at least 1 degree does.
-Single PhaseAngleSearch(Single powerFactor);
+// reaches the power factor; 0 when none of at least 1 degree does. Each
+// cosine is compared at its full double precision with the exact power
+// factor.
+Single PhaseAngleSearch(const Number& powerFactor);
 
 // Works out the existing values, then the proposed ones. Stops early, with
 // Completed 0, when the existing power factor is too close to 1 for the
 // search or the desired power factor is below the existing one.
 CorrectionResult CalculateCorrection(const CorrectionInputs& in);
 
-// Existing kvar less proposed kvar; 0 when they are the same quantity.
+// Existing kvar less proposed kvar; 0 when the desired power factor is
+// exactly the existing one.
 Single CapacitiveKvarRequired(const CorrectionResult& r);

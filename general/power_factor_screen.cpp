@@ -96,8 +96,9 @@ void RunPowerFactorCorrection() {
         const FormResult& result = form.Run();
         if (form.Escaped()) break;
 
-        CorrectionInputs in{form.Value(Field::LineVolts), form.Value(Field::LineAmperes),
-                            form.Value(Field::TruePowerKw), form.Value(Field::DesiredPercent)};
+        CorrectionInputs in{Number::Typed(form.Text(Field::LineVolts)), Number::Typed(form.Text(Field::LineAmperes)),
+                            Number::Typed(form.Text(Field::TruePowerKw)),
+                            Number::Typed(form.Text(Field::DesiredPercent))};
         CorrectionCheck check = CheckCorrectionInputs(in);
         if (const char* message = CorrectionCheckMessage(check)) ShowCorrectionError(message);
         bool inputsValid = check == CorrectionCheck::Valid;

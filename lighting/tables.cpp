@@ -3,10 +3,10 @@
 // The tables and case lists below are laid out by hand.
 // clang-format off
 
-const Single CavityRatioSteps[CavityRatioStepCount] = {
-    0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 2.0f,
-    2.2f, 2.4f, 2.6f, 2.8f, 3.0f, 3.2f, 3.4f, 3.6f, 3.8f, 4.0f,
-    4.2f, 4.4f, 4.6f, 4.8f, 5.0f, 6.0f, 7.0f, 8.0f, 9.0f, 10.0f,
+const TableDecimal CavityRatioSteps[CavityRatioStepCount] = {
+    0.2_d, 0.4_d, 0.6_d, 0.8_d, 1.0_d, 1.2_d, 1.4_d, 1.6_d, 1.8_d, 2.0_d,
+    2.2_d, 2.4_d, 2.6_d, 2.8_d, 3.0_d, 3.2_d, 3.4_d, 3.6_d, 3.8_d, 4.0_d,
+    4.2_d, 4.4_d, 4.6_d, 4.8_d, 5.0_d, 6.0_d, 7.0_d, 8.0_d, 9.0_d, 10.0_d,
 };
 
 // Percent effective ceiling or floor cavity reflectance. Each line is one
@@ -471,9 +471,9 @@ const CURow CUTables[CUTableCount][CURowCount] = {
     },
 };
 
-int16_t CavityRatioStep(Single ratio) {
+int16_t CavityRatioStep(const Number& ratio) {
     for (int k = 0; k < CavityRatioStepCount; ++k)
-        if (DecimalAtLeast(CavityRatioSteps[k], ratio)) return static_cast<int16_t>(k + 1);
+        if (CavityRatioSteps[k].ToExact() >= ratio.Decimal) return static_cast<int16_t>(k + 1);
     return 0;
 }
 
@@ -483,7 +483,7 @@ int16_t ReflectanceClass(int16_t percent) {
     return static_cast<int16_t>(cls < 1 ? 1 : cls);
 }
 
-ReflectanceLookup EffectiveReflectance(Single cavityRatio, int16_t baseReflectance, int16_t wallReflectance,
+ReflectanceLookup EffectiveReflectance(const Number& cavityRatio, int16_t baseReflectance, int16_t wallReflectance,
                                        int16_t& percent) {
     percent = 0;
     const int16_t step = CavityRatioStep(cavityRatio);
@@ -495,15 +495,16 @@ ReflectanceLookup EffectiveReflectance(Single cavityRatio, int16_t baseReflectan
     return ReflectanceLookup::Found;
 }
 
-bool FixtureCU(int16_t table, Single roomCavityRatio, int16_t effectiveCeilingReflectance, Single wallReflectance,
-               Single& cu) {
+bool FixtureCU(int16_t table, const Number& roomCavityRatio, int16_t effectiveCeilingReflectance,
+               const Number& wallReflectance, Single& cu) {
     cu = 0;
     if (table < 1 || table > CUTableCount) return false;
-    if (effectiveCeilingReflectance > 100 || !DecimalAtMost(wallReflectance, 100)) return false;
+    const Exact& wall = wallReflectance.Decimal;
+    if (effectiveCeilingReflectance > 100 || !(wall <= Exact(100))) return false;
     const int pair = effectiveCeilingReflectance <= 50 ? 0 : effectiveCeilingReflectance <= 70 ? 1 : 2;
-    const int column = 2 * pair + (DecimalAtMost(wallReflectance, 40) ? 0 : 1);
+    const int column = 2 * pair + (wall <= Exact(40) ? 0 : 1);
     for (const CURow& row : CUTables[table - 1]) {
-        if (DecimalAtLeast(row.Step, roomCavityRatio)) {
+        if (Exact(row.Step) >= roomCavityRatio.Decimal) {
             cu = row.Percent[column] / 100.0f;
             return true;
         }

@@ -3,24 +3,28 @@
 // Lengths in feet, reflectances in percent, illuminance in footcandles.
 #pragma once
 #include "lighting/fixtures.h"
+#include "shell/exact.h"
 #include "shell/numbers.h"
 
 struct ZonalInputs {
-    Single Length = 0;
-    Single Width = 0;
-    Single CeilingHeight = 0;
-    Single FixtureHeight = 0;
-    Single WorkHeight = 0;
-    Single Footcandles = 0;
-    Single CeilingReflectance = 0;
-    Single WallReflectance = 0;
-    Single FloorReflectance = 0;
-    Single MaintenanceFactor = 0;
+    Number Length = 0;
+    Number Width = 0;
+    Number CeilingHeight = 0;
+    Number FixtureHeight = 0;
+    Number WorkHeight = 0;
+    Number Footcandles = 0;
+    Number CeilingReflectance = 0;
+    Number WallReflectance = 0;
+    Number FloorReflectance = 0;
+    Number MaintenanceFactor = 0;
 };
 
-// The two height checks; either one holds the calculation back.
-inline bool FixtureAboveCeiling(const ZonalInputs& in) { return DecimalAbove(in.FixtureHeight, in.CeilingHeight); }
-inline bool WorkPlaneNotBelowFixture(const ZonalInputs& in) { return DecimalAtLeast(in.WorkHeight, in.FixtureHeight); }
+// The two height checks, on the heights as typed; either one holds the
+// calculation back.
+inline bool FixtureAboveCeiling(const ZonalInputs& in) { return in.FixtureHeight.Decimal > in.CeilingHeight.Decimal; }
+inline bool WorkPlaneNotBelowFixture(const ZonalInputs& in) {
+    return in.WorkHeight.Decimal >= in.FixtureHeight.Decimal;
+}
 
 // Where the cavity calculation stopped; the values after that point are not
 // computed (left 0).
@@ -31,7 +35,7 @@ enum class CavityStop {
     FloorRatio,    // floor cavity ratio above 10
 };
 
-constexpr Single MaxCavityRatio = 10;
+constexpr int MaxCavityRatio = 10;
 
 struct CavityResults {
     CavityStop Stop = CavityStop::None;
@@ -40,6 +44,9 @@ struct CavityResults {
     Count EffectiveCeilingReflectance = 0;
     Single RoomCavityRatio = 0;
     Single FloorCavityRatio = 0;
+    // The exact ratios beside the printed ones: the table rows and the
+    // limit of 10 are decided on these.
+    Exact ExactCeilingRatio, ExactRoomRatio, ExactFloorRatio;
     Count EffectiveFloorReflectance = 0;
     bool ReflectanceWarning = false;  // a reflectance had no class in the table
 };

@@ -76,16 +76,16 @@ std::vector<FormField> ZonalFields() {
 
 ZonalInputs InputsOf(const CalculatorForm& f) {
     ZonalInputs in;
-    in.Length = f.Value(Field::Length);
-    in.Width = f.Value(Field::Width);
-    in.CeilingHeight = f.Value(Field::CeilingHeight);
-    in.FixtureHeight = f.Value(Field::FixtureHeight);
-    in.WorkHeight = f.Value(Field::WorkHeight);
-    in.Footcandles = f.Value(Field::Footcandles);
-    in.CeilingReflectance = f.Value(Field::CeilingReflectance);
-    in.WallReflectance = f.Value(Field::WallReflectance);
-    in.FloorReflectance = f.Value(Field::FloorReflectance);
-    in.MaintenanceFactor = f.Value(Field::MaintenanceFactor);
+    in.Length = Number::Typed(f.Text(Field::Length));
+    in.Width = Number::Typed(f.Text(Field::Width));
+    in.CeilingHeight = Number::Typed(f.Text(Field::CeilingHeight));
+    in.FixtureHeight = Number::Typed(f.Text(Field::FixtureHeight));
+    in.WorkHeight = Number::Typed(f.Text(Field::WorkHeight));
+    in.Footcandles = Number::Typed(f.Text(Field::Footcandles));
+    in.CeilingReflectance = Number::Typed(f.Text(Field::CeilingReflectance));
+    in.WallReflectance = Number::Typed(f.Text(Field::WallReflectance));
+    in.FloorReflectance = Number::Typed(f.Text(Field::FloorReflectance));
+    in.MaintenanceFactor = Number::Typed(f.Text(Field::MaintenanceFactor));
     return in;
 }
 

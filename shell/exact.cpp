@@ -157,6 +157,30 @@ Exact Exact::OfSingle(double v) {
     return Parse(buf);
 }
 
+Exact Exact::OfBinary(double v) {
+    if (!std::isfinite(v)) return Invalid();
+    if (v == 0) return Exact();
+    int exponent = 0;
+    const double fraction = std::frexp(v, &exponent);  // v = fraction x 2^exponent, 0.5 <= |fraction| < 1
+    const long long mantissa = static_cast<long long>(std::ldexp(fraction, 53));
+    exponent -= 53;
+    if (exponent >= 0) {
+        if (exponent > 70) return Invalid();
+        return Make(static_cast<ExactInt>(mantissa) * (static_cast<ExactInt>(1) << exponent), 1);
+    }
+    if (-exponent > 126) {
+        // Drop trailing zero bits of the mantissa before giving up.
+        long long m = mantissa;
+        while (-exponent > 126 && m % 2 == 0) {
+            m /= 2;
+            ++exponent;
+        }
+        if (-exponent > 126) return Invalid();
+        return Make(m, static_cast<ExactInt>(1) << -exponent);
+    }
+    return Make(mantissa, static_cast<ExactInt>(1) << -exponent);
+}
+
 double Exact::ToDouble() const {
     if (!valid_) return std::numeric_limits<double>::quiet_NaN();
     return static_cast<double>(static_cast<long double>(num_) / static_cast<long double>(den_));
@@ -234,3 +258,31 @@ bool operator<(const Exact& a, const Exact& b) { return a.valid_ && b.valid_ && 
 bool operator<=(const Exact& a, const Exact& b) { return a.valid_ && b.valid_ && Exact::Compare(a, b) <= 0; }
 bool operator>(const Exact& a, const Exact& b) { return a.valid_ && b.valid_ && Exact::Compare(a, b) > 0; }
 bool operator>=(const Exact& a, const Exact& b) { return a.valid_ && b.valid_ && Exact::Compare(a, b) >= 0; }
+
+std::string TableDecimal::Text() const {
+    std::string digits = std::to_string(units_ < 0 ? -units_ : units_);
+    if (places_ > 0) {
+        if (static_cast<int>(digits.size()) <= places_)
+            digits.insert(0, static_cast<size_t>(places_ + 1) - digits.size(), '0');
+        digits.insert(digits.size() - static_cast<size_t>(places_), ".");
+    }
+    return units_ < 0 ? "-" + digits : digits;
+}
+
+Exact LeadingDecimal(const std::string& text) {
+    const std::string number = LeadingNumberText(text);
+    return number.empty() ? Exact() : Exact::Parse(number);
+}
+
+Number Number::Typed(const std::string& text) { return Number(LeadingValue(text), LeadingDecimal(text)); }
+
+Exact RoundHalfEvenExact(const Exact& v) {
+    if (!v.Valid()) return v;
+    const Exact whole = v.Floor();
+    const Exact rest = v - whole;
+    const Exact half = Exact::Ratio(1, 2);
+    if (rest > half) return whole + Exact(1);
+    if (rest < half) return whole;
+    // Exactly a half: to the even neighbour.
+    return (whole.Numerator() % 2 == 0) ? whole : whole + Exact(1);
+}

@@ -21,17 +21,6 @@ Count RoundHalfEven(double v) {
     return static_cast<Count>(r);
 }
 
-bool SameDecimal(double a, double b) {
-    if (a == b) return true;
-    if (!std::isfinite(a) || !std::isfinite(b)) return false;
-    return std::fabs(a - b) <= DecimalTolerance * std::max(std::fabs(a), std::fabs(b));
-}
-
-bool DecimalAbove(double a, double b) { return a > b && !SameDecimal(a, b); }
-bool DecimalBelow(double a, double b) { return a < b && !SameDecimal(a, b); }
-bool DecimalAtMost(double a, double b) { return a <= b || SameDecimal(a, b); }
-bool DecimalAtLeast(double a, double b) { return a >= b || SameDecimal(a, b); }
-
 namespace {
 
 // One numeric field of a picture.
@@ -226,7 +215,7 @@ std::string NumberText(double value) {
 
 std::string NumberOnScreen(double value) { return NumberText(value) + " "; }
 
-Single LeadingValue(const std::string& text) {
+std::string LeadingNumberText(const std::string& text) {
     size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     std::string s;
@@ -243,6 +232,11 @@ Single LeadingValue(const std::string& text) {
         } else
             break;
     }
-    if (!digits) return 0;
+    return digits ? s : "";
+}
+
+Single LeadingValue(const std::string& text) {
+    const std::string s = LeadingNumberText(text);
+    if (s.empty()) return 0;
     return std::strtof(s.c_str(), nullptr);
 }

@@ -1,7 +1,7 @@
 // Numbers as the calculators keep, compare and print them: single-precision
 // values, 16-bit counts, whole numbers rounded halves to the even neighbour,
-// comparisons on the decimal value, numeric pictures ("####.##",
-// "$$#####.##", ...) and the free number form (" 15.5 ").
+// numeric pictures ("####.##", "$$#####.##", ...) and the free number form
+// (" 15.5 ").
 #pragma once
 #include <cstdint>
 #include <initializer_list>
@@ -16,25 +16,8 @@ Count RoundHalfEven(double v);
 // The same, without the 16-bit limit.
 double RoundHalfEvenWide(double v);
 
-// Comparing computed quantities with a table step, a limit or each other.
-// The values are worked out in single precision, so a quantity that is a
-// round decimal (a cavity ratio of 2, 50 A x .94 = 47 A, 1 % of 244 V =
-// 2.44 V) comes out a few binary units beside it. Two values count as the
-// same quantity when they differ by at most DecimalTolerance of the larger
-// one. The tolerance is five parts in a million: wide enough for the
-// binary residue of the calculations, including a cavity a tenth of a foot
-// deep under a ten-foot ceiling (10.1 - 10 carries 4 parts in a million of
-// error), and narrow enough that values that really differ stay apart (the
-// finest step the inputs and tables give is about 9 parts in a million:
-// a conduit fill of 11.5601 against 11.56 sq. in.).
-constexpr double DecimalTolerance = 5e-6;
-bool SameDecimal(double a, double b);
-// a > b, a < b, a <= b and a >= b with that rule; false when either is
-// not a number.
-bool DecimalAbove(double a, double b);
-bool DecimalBelow(double a, double b);
-bool DecimalAtMost(double a, double b);
-bool DecimalAtLeast(double a, double b);
+// Decisions (a table row, a limit, one value against another) are not
+// taken on these singles but on exact decimals: see shell/exact.h.
 
 // A value through a numeric picture: each "#" a digit position, "." the
 // decimal point, a leading "$$" a floating dollar sign, "\  \" a text slot,
@@ -67,3 +50,6 @@ std::string NumberOnScreen(double value);
 // Numeric value of the leading number of a text; 0 when there is none
 // ("1.2.3" gives 1.2, "12 ft" gives 12, "abc" gives 0).
 Single LeadingValue(const std::string& text);
+// The text of that leading number ("1.2" of "1.2.3", "-4" of "-4 ft"); ""
+// when there is none.
+std::string LeadingNumberText(const std::string& text);

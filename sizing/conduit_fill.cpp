@@ -42,7 +42,7 @@ double ConduitEntry::TotalArea() const { return Quantity * static_cast<double>(A
 
 double ConduitFill::PercentFill() const {
     if (ConduitArea == 0) return 0;
-    return static_cast<double>(TotalArea) / ConduitArea * 100;
+    return static_cast<double>(TotalArea.Value) / ConduitArea * 100;
 }
 
 ConduitFill CalculateConduitFill(const std::vector<Single>& quantities) {
@@ -58,7 +58,8 @@ ConduitFill CalculateConduitFill(const std::vector<Single>& quantities) {
         e.TypeText = GridTypeText(f);
         e.Area = ConductorArea(size, GridGroup(f));
         fill.Conductors += e.Quantity;
-        fill.TotalArea = static_cast<Single>(static_cast<double>(fill.TotalArea) + e.TotalArea());
+        fill.TotalArea = Number(static_cast<Single>(static_cast<double>(fill.TotalArea.Value) + e.TotalArea()),
+                                fill.TotalArea.Decimal + Exact(e.Quantity) * ConductorArea(size, GridGroup(f)).Decimal);
         fill.Entries.push_back(e);
     }
     const int16_t t = TradeSizeIndex(fill.Conductors, fill.TotalArea);

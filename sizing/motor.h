@@ -14,21 +14,21 @@ constexpr int16_t NoCodeLetter = 1, CodeFToV = 2, CodeBToE = 3, CodeA = 4;
 
 // By the percent power factor: 70 gives 1.43 ... 95 gives 1.05, anything
 // else 1.
-Single PowerFactorMultiplier(Single percent);
+Number PowerFactorMultiplier(const Number& percent);
 // Share of the table current the overcurrent device is sized for; the
 // table current decides between the two autotransformer rows with no code
 // letter (30 A or less, or more).
-Single OvercurrentMultiplier(int16_t motorType, int16_t startMethod, int16_t codeLetter, OvercurrentDevice device,
-                             Single tableCurrent);
+Number OvercurrentMultiplier(int16_t motorType, int16_t startMethod, int16_t codeLetter, OvercurrentDevice device,
+                             const Number& tableCurrent);
 // 1.25 for a service factor of 1.15 or more or a temperature rise above 0
 // up to 40 C; else 1.15.
-Single OverloadMultiplier(Single serviceFactor, Single temperatureRise);
+Number OverloadMultiplier(const Number& serviceFactor, const Number& temperatureRise);
 
 struct MotorInputs {
-    Single NameplateAmps;
-    Single ServiceFactor;
-    Single TemperatureRise;
-    Single PowerFactorPercent;
+    Number NameplateAmps;
+    Number ServiceFactor;
+    Number TemperatureRise;
+    Number PowerFactorPercent;
     int16_t MotorType;    // SquirrelCage, WoundRotor
     int16_t StartMethod;  // 1..4
     int16_t Volts;        // 110 .. 240
@@ -50,7 +50,7 @@ struct MotorResult {
     std::string SizeLabel;   // ConductorTable label with its leading blanks
     std::string UnitText;    // "  Awg." or " Kcmil"
     Single Overcurrent = 0;  // multiplier
-    Single OvercurrentAmps = 0;
+    Number OvercurrentAmps = 0;  // with its exact decimal: the next size is shown only above it
     int16_t NextRating = 0;
     Single Overload = 0;  // multiplier
     Single NameplateAmps = 0;

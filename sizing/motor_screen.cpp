@@ -254,10 +254,10 @@ void RunMotorCircuit() {
         const bool complete = form.AllFilled() && sel.AllMade() && suitable;
         if (complete) {
             MotorInputs in{};
-            in.NameplateAmps = form.Value(Field::NameplateAmps);
-            in.ServiceFactor = form.Value(Field::ServiceFactor);
-            in.TemperatureRise = form.Value(Field::TemperatureRise);
-            in.PowerFactorPercent = form.Value(Field::PowerFactorPercent);
+            in.NameplateAmps = Number::Typed(form.Text(Field::NameplateAmps));
+            in.ServiceFactor = Number::Typed(form.Text(Field::ServiceFactor));
+            in.TemperatureRise = Number::Typed(form.Text(Field::TemperatureRise));
+            in.PowerFactorPercent = Number::Typed(form.Text(Field::PowerFactorPercent));
             in.MotorType = sel.MotorType.Value;
             in.StartMethod = sel.StartMethod.Value;
             in.Volts = sel.Volts.Value;

@@ -1,15 +1,11 @@
 #include "sizing/pipe_wire.h"
 
 #include "shell/text.h"
+#include "sizing/voltage_drop.h"
 
 namespace {
 
 constexpr ConductorSize Awg14 = 3, Awg12 = 4, Awg10 = 5, Awg8 = 6;
-
-// Volts dropped in the outgoing and return conductors of the run.
-Single VoltsDropped(Single ohmsPer1000, Single lengthFeet, Single amperes) {
-    return ohmsPer1000 * lengthFeet * amperes * 2 / 1000;
-}
 
 }  // namespace
 
@@ -18,17 +14,20 @@ bool WireSuitsAmbient(WireType wire, AmbientCode code, AmbientRange range) {
     return WireTypeTable[wire].Rating >= code && AmbientCorrectionFactor(wire, range) != 0;
 }
 
-ConductorSize SmallLoadMinimumSize(WireType wire, Single amperes) {
+bool AboveMaxAmperes(const Number& amperes) { return amperes.Decimal > Exact(PipeWireMaxAmperes); }
+
+ConductorSize SmallLoadMinimumSize(WireType wire, const Number& amperes) {
+    const Exact& a = amperes.Decimal;
     if (WireTypeTable[wire].Conductor == Metal::Aluminum) {
         // No aluminum 14 AWG is listed; above 25 A the search decides.
-        if (DecimalAtMost(amperes, 15)) return Awg12;
-        if (DecimalAtMost(amperes, 25)) return Awg10;
+        if (a <= Exact(15)) return Awg12;
+        if (a <= Exact(25)) return Awg10;
         return 0;
     }
-    if (DecimalAtMost(amperes, 15)) return Awg14;
-    if (DecimalAtMost(amperes, 20)) return Awg12;
-    if (DecimalAtMost(amperes, 30)) return Awg10;
-    if (DecimalAtMost(amperes, 40)) return Awg8;
+    if (a <= Exact(15)) return Awg14;
+    if (a <= Exact(20)) return Awg12;
+    if (a <= Exact(30)) return Awg10;
+    if (a <= Exact(40)) return Awg8;
     return 0;
 }
 
@@ -38,30 +37,32 @@ PipeWireResult CalculatePipeAndWire(const PipeWireInputs& in) {
     r.Multiplier = in.Multiplier;
     r.Conductors = in.Conductors;
     r.SourceVolts = in.SourceVolts;
-    r.DropCheck = in.DropLimitPercent > 0;
-    const Single allowedDrop = r.DropCheck ? in.DropLimitPercent * in.SourceVolts / 100 : 0;
+    r.DropCheck = in.DropLimitPercent.Decimal > Exact(0);
+    const Number factor = AmbientCorrectionFactor(in.Wire, in.Ambient);
+    const Exact allowedDrop = in.DropLimitPercent.Decimal * in.SourceVolts.Decimal / Exact(100);
 
-    // Equality passes both tests: 47 A on 50 A x .94, 2.44 V against 1 % of
-    // 244 V.
+    // Decided on the exact quantities: equality passes both tests (47 A on
+    // 50 A x .94, 2.44 V against 1 % of 244 V), a millionth above fails.
+    const Exact& amperes = in.Amperes.Decimal;
     for (ConductorSize size = 1; size <= ConductorSizeCount; ++size) {
-        const Single adjusted = WireAmpacity(in.Wire, size) * r.AmbientFactor * in.Multiplier;
-        if (DecimalAbove(in.Amperes, adjusted)) continue;
+        const Exact adjusted = WireAmpacity(in.Wire, size).Decimal * factor.Decimal * in.Multiplier.Decimal;
+        if (!(amperes <= adjusted)) continue;
         if (r.DropCheck &&
-            DecimalAbove(VoltsDropped(WireResistance(in.Wire, size), in.LengthFeet, in.Amperes), allowedDrop))
+            !(VoltsDropped(WireResistance(in.Wire, size), in.LengthFeet, in.Amperes).Decimal <= allowedDrop))
             continue;
         r.Size = size;
         break;
     }
     if (r.Size == 0) return r;
 
-    if (DecimalAtMost(in.Amperes, 40)) {
+    if (amperes <= Exact(40)) {
         const ConductorSize minimum = SmallLoadMinimumSize(in.Wire, in.Amperes);
         if (r.Size < minimum) r.Size = minimum;
     }
     r.Found = true;
     r.AmpacityShown = WireAmpacity(in.Wire, r.Size);
     r.AdjustedAmpacity = static_cast<Single>(static_cast<double>(r.AmpacityShown) * r.AmbientFactor * r.Multiplier);
-    if (r.DropCheck) r.VoltsDropped = VoltsDropped(WireResistance(in.Wire, r.Size), in.LengthFeet, in.Amperes);
+    if (r.DropCheck) r.VoltsDropped = VoltsDropped(WireResistance(in.Wire, r.Size), in.LengthFeet, in.Amperes).Value;
     r.SizeLabel = ConductorTable[r.Size].Label;
     r.TradeSize = ChooseTradeSize(in.Conductors, in.Wire, r.Size);
     return r;

@@ -9,18 +9,22 @@
 #include "sizing/tables.h"
 
 // The largest load current the selector takes.
-constexpr Single PipeWireMaxAmperes = 750;
+constexpr int PipeWireMaxAmperes = 750;
 
 struct PipeWireInputs {
-    Single DropLimitPercent;  // 0 = no voltage drop check
-    Single Amperes;
-    Single SourceVolts;
-    Single LengthFeet;
+    Number DropLimitPercent;  // 0 = no voltage drop check
+    Number Amperes;
+    Number SourceVolts;
+    Number LengthFeet;
     WireType Wire;         // 1..21
     AmbientRange Ambient;  // 1..10
-    Single Multiplier;     // current-carrying conductor derating (1 or .8)
+    Number Multiplier;     // current-carrying conductor derating (1 or .8)
     int16_t Conductors;    // 2 or 3
 };
+
+// Whether a typed load current is above what the selector takes (750 A
+// itself is taken).
+bool AboveMaxAmperes(const Number& amperes);
 
 struct PipeWireResult {
     bool Found = false;  // false: nothing up to 2000 kcmil will do
@@ -50,7 +54,7 @@ constexpr const char* AmbientTooHotMessage =
 
 // The smallest size allowed for a small load (40 A or less) on the wire
 // type's metal; 0 when no minimum applies.
-ConductorSize SmallLoadMinimumSize(WireType wire, Single amperes);
+ConductorSize SmallLoadMinimumSize(WireType wire, const Number& amperes);
 
 // Result texts as the screen prints them.
 struct PipeWireLines {

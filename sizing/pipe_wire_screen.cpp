@@ -124,7 +124,7 @@ void RunPipeAndWire() {
         const bool leaving = form.Escaped();
         const int16_t endKey = form.EndKey();
         if (endKey == key::code::F1) ShowReferenceOver(TemperatureLimitsScreen);
-        if (DecimalAbove(form.Value(Field::Amperes), PipeWireMaxAmperes) && form.KeyFieldIs(Field::Amperes)) {
+        if (AboveMaxAmperes(Number::Typed(form.Text(Field::Amperes))) && form.KeyFieldIs(Field::Amperes)) {
             ClearResults();
             form.Field(Field::Amperes).Text.clear();  // the box keeps the number; the field counts as empty
             ShowError(10, 20, 14, 57, AmpsTooHighMessage);
@@ -145,13 +145,13 @@ void RunPipeAndWire() {
         }
         if (filled == 4 && suitable) {
             PipeWireInputs in{};
-            in.DropLimitPercent = form.Value(Field::DropLimitPercent);
-            in.Amperes = form.Value(Field::Amperes);
-            in.SourceVolts = form.Value(Field::SourceVolts);
-            in.LengthFeet = form.Value(Field::LengthFeet);
+            in.DropLimitPercent = Number::Typed(form.Text(Field::DropLimitPercent));
+            in.Amperes = Number::Typed(form.Text(Field::Amperes));
+            in.SourceVolts = Number::Typed(form.Text(Field::SourceVolts));
+            in.LengthFeet = Number::Typed(form.Text(Field::LengthFeet));
             in.Wire = sel.Wire;
             in.Ambient = sel.Ambient;
-            in.Multiplier = sel.Multiplier;
+            in.Multiplier = CircuitMultiplier(sel.Circuit);
             in.Conductors = sel.Conductors;
             last = CalculatePipeAndWire(in);
             noSize = !last.Found;

@@ -10,14 +10,14 @@ namespace {
 
 struct CircuitRow {
     const char* Text;
-    Single Multiplier;  // derating for current-carrying conductors
+    TableDecimal Multiplier;  // derating for current-carrying conductors
     int16_t Conductors;
 };
 
 const CircuitRow Circuits[] = {
-    {"Single Phase 2 Wire (2 phase conductors or phase & neutral)", 1.0f, 2},
-    {"Single Phase 3 Wire (2 phase conductors & neutral)", 1.0f, 3},
-    {"Single Phase 3 Wire (2 phase & neutral from 4 wire Y system)", .8f, 3},
+    {"Single Phase 2 Wire (2 phase conductors or phase & neutral)", 1.0_d, 2},
+    {"Single Phase 3 Wire (2 phase conductors & neutral)", 1.0_d, 3},
+    {"Single Phase 3 Wire (2 phase & neutral from 4 wire Y system)", .8_d, 3},
 };
 
 // The number the dialog's result text starts with; 0 for "" (Esc).
@@ -105,6 +105,11 @@ void SelectAmbientTemperature(int16_t top, int16_t left, AmbientCode& code, std:
     }
     code = AmbientCorrection[n].Code;
     text = AmbientShortText(n);
+}
+
+Number CircuitMultiplier(CircuitType type) {
+    if (type < 1 || type > CircuitTypeCount) return 0;
+    return Circuits[type - 1].Multiplier;
 }
 
 void SelectCircuitType(int16_t top, int16_t left, Single& multiplier, std::string& text, CircuitType& type,

@@ -8,36 +8,36 @@
 const ConductorRow ConductorTable[ConductorSizeCount + 1] = {
     // label  Cu ohm  Al ohm  TW/THW  THHN/THWN  XHHW  Cu60 Cu75 Cu90 Al60 Al75 Al90
     {"", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {"  18", 7.77f, 12.8f, 0.0088f, 0.0062f, 0, 0, 0, 0, 0, 0, 0},  // 1
-    {"  16", 4.89f, 8.05f, 0.0109f, 0.0079f, 0, 0, 0, 0, 0, 0, 0},  // 2
-    {"  14", 3.07f, 5.06f, 0.0206f, 0.0087f, 0.0131f, 20, 20, 25, 0, 0, 0},  // 3
-    {"  12", 1.93f, 3.18f, 0.0252f, 0.0117f, 0.0167f, 25, 25, 30, 20, 20, 25},  // 4
-    {"  10", 1.21f, 2, 0.0311f, 0.0184f, 0.0216f, 30, 35, 40, 25, 30, 35},  // 5
-    {"   8", 0.764f, 1.26f, 0.0598f, 0.0373f, 0.0456f, 40, 50, 55, 30, 40, 45},  // 6
-    {"   6", 0.491f, 0.808f, 0.0819f, 0.0519f, 0.0625f, 55, 65, 75, 40, 50, 60},  // 7
-    {"   4", 0.308f, 0.508f, 0.1087f, 0.0845f, 0.0845f, 70, 85, 95, 55, 65, 75},  // 8
-    {"   3", 0.245f, 0.403f, 0.1263f, 0.0995f, 0.0995f, 85, 100, 110, 65, 75, 85},  // 9
-    {"   2", 0.194f, 0.319f, 0.1473f, 0.1182f, 0.1182f, 95, 115, 130, 75, 90, 100},  // 10
-    {"   1", 0.154f, 0.253f, 0.2027f, 0.1590f, 0.1591f, 110, 130, 150, 85, 100, 115},  // 11
-    {" 1/0", 0.122f, 0.201f, 0.2367f, 0.1893f, 0.1893f, 125, 150, 170, 100, 120, 135},  // 12
-    {" 2/0", 0.0967f, 0.159f, 0.2781f, 0.2265f, 0.2265f, 145, 175, 195, 115, 135, 150},  // 13
-    {" 3/0", 0.0766f, 0.126f, 0.3288f, 0.2715f, 0.2715f, 165, 200, 225, 130, 155, 175},  // 14
-    {" 4/0", 0.0608f, 0.1f, 0.3904f, 0.3278f, 0.3278f, 195, 230, 260, 150, 180, 205},  // 15
-    {" 250", 0.0515f, 0.0847f, 0.4877f, 0.4026f, 0.4026f, 215, 255, 290, 170, 205, 230},  // 16
-    {" 300", 0.0429f, 0.0707f, 0.5581f, 0.4669f, 0.4669f, 240, 285, 320, 190, 230, 255},  // 17
-    {" 350", 0.0367f, 0.0605f, 0.6291f, 0.5307f, 0.5307f, 260, 310, 350, 210, 250, 280},  // 18
-    {" 400", 0.0321f, 0.0529f, 0.6969f, 0.5931f, 0.5931f, 280, 335, 380, 225, 270, 305},  // 19
-    {" 500", 0.0258f, 0.0424f, 0.8316f, 0.7163f, 0.7163f, 320, 380, 430, 260, 310, 350},  // 20
-    {" 600", 0.0214f, 0.0353f, 1.0261f, 0.8791f, 0.9043f, 355, 420, 475, 285, 340, 385},  // 21
-    {" 700", 0.0184f, 0.0303f, 1.1575f, 1.0011f, 1.0297f, 385, 460, 520, 310, 375, 420},  // 22
-    {" 750", 0.0171f, 0.0282f, 1.2252f, 1.0623f, 1.0936f, 400, 475, 535, 320, 385, 435},  // 23
-    {" 800", 0.0161f, 0.0265f, 1.2908f, 1.1234f, 1.1499f, 410, 490, 555, 330, 395, 450},  // 24
-    {" 900", 0.0143f, 0.0235f, 1.4208f, 1.2449f, 1.2668f, 435, 520, 585, 355, 425, 480},  // 25
-    {"1000", 0.0129f, 0.0212f, 1.5482f, 1.3623f, 1.3893f, 455, 545, 615, 375, 445, 500},  // 26
-    {"1250", 0.0103f, 0.0169f, 1.9532f, 0, 1.7671f, 495, 590, 665, 405, 485, 545},  // 27
-    {"1500", 0.00858f, 0.0141f, 2.2751f, 0, 2.0612f, 520, 625, 705, 435, 520, 585},  // 28
-    {"1750", 0.00735f, 0.0121f, 2.5931f, 0, 2.3779f, 545, 650, 735, 455, 545, 615},  // 29
-    {"2000", 0.00643f, 0.0106f, 2.9013f, 0, 2.6591f, 560, 665, 750, 470, 560, 630},  // 30
+    {"  18", 7.77_d, 12.8_d, 0.0088_d, 0.0062_d, 0, 0, 0, 0, 0, 0, 0},  // 1
+    {"  16", 4.89_d, 8.05_d, 0.0109_d, 0.0079_d, 0, 0, 0, 0, 0, 0, 0},  // 2
+    {"  14", 3.07_d, 5.06_d, 0.0206_d, 0.0087_d, 0.0131_d, 20, 20, 25, 0, 0, 0},  // 3
+    {"  12", 1.93_d, 3.18_d, 0.0252_d, 0.0117_d, 0.0167_d, 25, 25, 30, 20, 20, 25},  // 4
+    {"  10", 1.21_d, 2, 0.0311_d, 0.0184_d, 0.0216_d, 30, 35, 40, 25, 30, 35},  // 5
+    {"   8", 0.764_d, 1.26_d, 0.0598_d, 0.0373_d, 0.0456_d, 40, 50, 55, 30, 40, 45},  // 6
+    {"   6", 0.491_d, 0.808_d, 0.0819_d, 0.0519_d, 0.0625_d, 55, 65, 75, 40, 50, 60},  // 7
+    {"   4", 0.308_d, 0.508_d, 0.1087_d, 0.0845_d, 0.0845_d, 70, 85, 95, 55, 65, 75},  // 8
+    {"   3", 0.245_d, 0.403_d, 0.1263_d, 0.0995_d, 0.0995_d, 85, 100, 110, 65, 75, 85},  // 9
+    {"   2", 0.194_d, 0.319_d, 0.1473_d, 0.1182_d, 0.1182_d, 95, 115, 130, 75, 90, 100},  // 10
+    {"   1", 0.154_d, 0.253_d, 0.2027_d, 0.1590_d, 0.1591_d, 110, 130, 150, 85, 100, 115},  // 11
+    {" 1/0", 0.122_d, 0.201_d, 0.2367_d, 0.1893_d, 0.1893_d, 125, 150, 170, 100, 120, 135},  // 12
+    {" 2/0", 0.0967_d, 0.159_d, 0.2781_d, 0.2265_d, 0.2265_d, 145, 175, 195, 115, 135, 150},  // 13
+    {" 3/0", 0.0766_d, 0.126_d, 0.3288_d, 0.2715_d, 0.2715_d, 165, 200, 225, 130, 155, 175},  // 14
+    {" 4/0", 0.0608_d, 0.1_d, 0.3904_d, 0.3278_d, 0.3278_d, 195, 230, 260, 150, 180, 205},  // 15
+    {" 250", 0.0515_d, 0.0847_d, 0.4877_d, 0.4026_d, 0.4026_d, 215, 255, 290, 170, 205, 230},  // 16
+    {" 300", 0.0429_d, 0.0707_d, 0.5581_d, 0.4669_d, 0.4669_d, 240, 285, 320, 190, 230, 255},  // 17
+    {" 350", 0.0367_d, 0.0605_d, 0.6291_d, 0.5307_d, 0.5307_d, 260, 310, 350, 210, 250, 280},  // 18
+    {" 400", 0.0321_d, 0.0529_d, 0.6969_d, 0.5931_d, 0.5931_d, 280, 335, 380, 225, 270, 305},  // 19
+    {" 500", 0.0258_d, 0.0424_d, 0.8316_d, 0.7163_d, 0.7163_d, 320, 380, 430, 260, 310, 350},  // 20
+    {" 600", 0.0214_d, 0.0353_d, 1.0261_d, 0.8791_d, 0.9043_d, 355, 420, 475, 285, 340, 385},  // 21
+    {" 700", 0.0184_d, 0.0303_d, 1.1575_d, 1.0011_d, 1.0297_d, 385, 460, 520, 310, 375, 420},  // 22
+    {" 750", 0.0171_d, 0.0282_d, 1.2252_d, 1.0623_d, 1.0936_d, 400, 475, 535, 320, 385, 435},  // 23
+    {" 800", 0.0161_d, 0.0265_d, 1.2908_d, 1.1234_d, 1.1499_d, 410, 490, 555, 330, 395, 450},  // 24
+    {" 900", 0.0143_d, 0.0235_d, 1.4208_d, 1.2449_d, 1.2668_d, 435, 520, 585, 355, 425, 480},  // 25
+    {"1000", 0.0129_d, 0.0212_d, 1.5482_d, 1.3623_d, 1.3893_d, 455, 545, 615, 375, 445, 500},  // 26
+    {"1250", 0.0103_d, 0.0169_d, 1.9532_d, 0, 1.7671_d, 495, 590, 665, 405, 485, 545},  // 27
+    {"1500", 0.00858_d, 0.0141_d, 2.2751_d, 0, 2.0612_d, 520, 625, 705, 435, 520, 585},  // 28
+    {"1750", 0.00735_d, 0.0121_d, 2.5931_d, 0, 2.3779_d, 545, 650, 735, 455, 545, 615},  // 29
+    {"2000", 0.00643_d, 0.0106_d, 2.9013_d, 0, 2.6591_d, 560, 665, 750, 470, 560, 630},  // 30
 };
 
 std::string TrimmedLabel(ConductorSize size) {
@@ -51,13 +51,13 @@ ConductorSize FindConductorSize(const std::string& text) {
     return 0;
 }
 
-Single Resistance(ConductorSize size, Metal metal) {
+Number Resistance(ConductorSize size, Metal metal) {
     if (size < 1 || size > ConductorSizeCount) return 0;
     const ConductorRow& row = ConductorTable[size];
     return metal == Metal::Copper ? row.CopperOhms : row.AluminumOhms;
 }
 
-Single ConductorArea(ConductorSize size, AreaGroup group) {
+Number ConductorArea(ConductorSize size, AreaGroup group) {
     if (size < 1 || size > ConductorSizeCount) return 0;
     const ConductorRow& row = ConductorTable[size];
     switch (group) {
@@ -68,7 +68,7 @@ Single ConductorArea(ConductorSize size, AreaGroup group) {
     return 0;
 }
 
-Single Ampacity(ConductorSize size, Metal metal, int16_t rating) {
+Number Ampacity(ConductorSize size, Metal metal, int16_t rating) {
     if (size < 1 || size > ConductorSizeCount) return 0;
     const ConductorRow& row = ConductorTable[size];
     const bool copper = metal == Metal::Copper;
@@ -117,17 +117,17 @@ const WireTypeRow WireTypeTable[WireTypeCount + 1] = {
     {"XHHW", Al, Dry, 90, Xhhw},         // 21
 };
 
-Single WireAmpacity(WireType type, ConductorSize size) {
+Number WireAmpacity(WireType type, ConductorSize size) {
     if (!ValidWireType(type)) return 0;
     return Ampacity(size, WireTypeTable[type].Conductor, WireTypeTable[type].Rating);
 }
 
-Single WireArea(WireType type, ConductorSize size) {
+Number WireArea(WireType type, ConductorSize size) {
     if (!ValidWireType(type)) return 0;
     return ConductorArea(size, WireTypeTable[type].Group);
 }
 
-Single WireResistance(WireType type, ConductorSize size) {
+Number WireResistance(WireType type, ConductorSize size) {
     if (!ValidWireType(type)) return 0;
     return Resistance(size, WireTypeTable[type].Conductor);
 }
@@ -135,19 +135,19 @@ Single WireResistance(WireType type, ConductorSize size) {
 const AmbientCorrectionRow AmbientCorrection[AmbientRangeCount + 1] = {
     // low  code  60 C   75 C   90 C
     {0, 0, 0, 0, 0},
-    {21, 25, 1.08f, 1.05f, 1.04f},  // 1
+    {21, 25, 1.08_d, 1.05_d, 1.04_d},  // 1
     {26, 30, 1, 1, 1},              // 2
-    {31, 35, 0.91f, 0.94f, 0.96f},  // 3
-    {36, 40, 0.82f, 0.88f, 0.91f},  // 4
-    {41, 45, 0.71f, 0.82f, 0.87f},  // 5
-    {46, 50, 0.58f, 0.75f, 0.82f},  // 6
-    {51, 55, 0.41f, 0.67f, 0.76f},  // 7
-    {56, 60, 0, 0.58f, 0.71f},      // 8
-    {61, 70, 0, 0.33f, 0.58f},      // 9
-    {71, 80, 0, 0, 0.41f},          // 10
+    {31, 35, 0.91_d, 0.94_d, 0.96_d},  // 3
+    {36, 40, 0.82_d, 0.88_d, 0.91_d},  // 4
+    {41, 45, 0.71_d, 0.82_d, 0.87_d},  // 5
+    {46, 50, 0.58_d, 0.75_d, 0.82_d},  // 6
+    {51, 55, 0.41_d, 0.67_d, 0.76_d},  // 7
+    {56, 60, 0, 0.58_d, 0.71_d},      // 8
+    {61, 70, 0, 0.33_d, 0.58_d},      // 9
+    {71, 80, 0, 0, 0.41_d},          // 10
 };
 
-Single AmbientCorrectionFactor(WireType type, AmbientRange range) {
+Number AmbientCorrectionFactor(WireType type, AmbientRange range) {
     if (!ValidWireType(type) || range < 1 || range > AmbientRangeCount) return 0;
     const AmbientCorrectionRow& row = AmbientCorrection[range];
     switch (WireTypeTable[type].Rating) {
@@ -160,27 +160,27 @@ Single AmbientCorrectionFactor(WireType type, AmbientRange range) {
 
 const ConduitRow ConduitTable[TradeSizeCount + 1] = {
     {"", 0},
-    {"1/2", 0.3f},     // 1
-    {"3/4", 0.53f},    // 2
-    {"1", 0.86f},      // 3
-    {"1 1/4", 1.5f},   // 4
-    {"1 1/2", 2.04f},  // 5
-    {"2", 3.36f},      // 6
-    {"2 1/2", 4.79f},  // 7
-    {"3", 7.38f},      // 8
-    {"3 1/2", 9.9f},   // 9
-    {"4", 12.72f},     // 10
+    {"1/2", 0.3_d},     // 1
+    {"3/4", 0.53_d},    // 2
+    {"1", 0.86_d},      // 3
+    {"1 1/4", 1.5_d},   // 4
+    {"1 1/2", 2.04_d},  // 5
+    {"2", 3.36_d},      // 6
+    {"2 1/2", 4.79_d},  // 7
+    {"3", 7.38_d},      // 8
+    {"3 1/2", 9.9_d},   // 9
+    {"4", 12.72_d},     // 10
     {"5", 20},         // 11
-    {"6", 28.89f},     // 12
+    {"6", 28.89_d},     // 12
 };
 
 // The largest totals are constants of the trade, not 28.89 times the
 // fraction.
 const FillRuleRow FillRule[4] = {
     {0, 0},
-    {0.53f, 15.31f},  // one conductor
-    {0.31f, 8.96f},   // two
-    {0.40f, 11.56f},  // three or more
+    {0.53_d, 15.31_d},  // one conductor
+    {0.31_d, 8.96_d},   // two
+    {0.40_d, 11.56_d},  // three or more
 };
 
 const FillRuleRow& FillRuleFor(int conductors) {
@@ -189,45 +189,49 @@ const FillRuleRow& FillRuleFor(int conductors) {
     return FillRule[1];
 }
 
-// An area equal to the allowed one fits: 450 x .0088 = 3.96 = 9.9 x .40.
-int16_t TradeSizeIndex(int conductors, double totalArea) {
+// Decided on the exact areas: an area equal to the allowed one fits
+// (450 x .0088 = 3.96 = 9.9 x .40), one a millionth above does not.
+int16_t TradeSizeIndex(int conductors, const Number& totalArea) {
     const FillRuleRow& rule = FillRuleFor(conductors);
-    if (DecimalAbove(totalArea, rule.LargestTotal)) return 0;
+    const Exact total = totalArea.Decimal;
+    if (!total.Valid() || total > rule.LargestTotal.ToExact()) return 0;
     for (int16_t t = 1; t <= TradeSizeCount; ++t)
-        if (DecimalAtLeast(ConduitTable[t].Area * rule.Fraction, totalArea)) return t;
+        if (ConduitTable[t].Area.ToExact() * rule.Fraction.ToExact() >= total) return t;
     return 0;
 }
 
 std::string ChooseTradeSize(int16_t conductors, WireType type, ConductorSize size) {
-    const Single area = WireArea(type, size);
+    const Number area = WireArea(type, size);
     // A size the insulation is not made in has area 0; it must not be
     // sized into the smallest conduit.
-    if (area <= 0) return "";
-    const double total = static_cast<double>(conductors) * static_cast<double>(area);
+    if (!(area.Decimal > Exact(0))) return "";
+    const Number total(static_cast<Single>(static_cast<double>(conductors) * static_cast<double>(area.Value)),
+                       Exact(conductors) * area.Decimal);
     return ConduitTable[TradeSizeIndex(conductors, total)].Label;
 }
 
 const MotorCurrentRow MotorCurrentTable[HorsepowerCount + 1] = {
     // hp        -    115 V  208 V  230 V
     {"", {0, 0, 0, 0}},
-    {"1/6", {0, 4.4f, 2.4f, 2.2f}},     // 1
-    {"1/4", {0, 5.8f, 3.2f, 2.9f}},     // 2
-    {"1/3", {0, 7.2f, 4, 3.6f}},        // 3
-    {"1/2", {0, 9.8f, 5.4f, 4.9f}},     // 4
-    {"3/4", {0, 13.8f, 7.6f, 6.9f}},    // 5
-    {"1", {0, 16, 8.8f, 8}},            // 6
+    {"1/6", {0, 4.4_d, 2.4_d, 2.2_d}},     // 1
+    {"1/4", {0, 5.8_d, 3.2_d, 2.9_d}},     // 2
+    {"1/3", {0, 7.2_d, 4, 3.6_d}},        // 3
+    {"1/2", {0, 9.8_d, 5.4_d, 4.9_d}},     // 4
+    {"3/4", {0, 13.8_d, 7.6_d, 6.9_d}},    // 5
+    {"1", {0, 16, 8.8_d, 8}},            // 6
     {"1 1/2", {0, 20, 11, 10}},         // 7
-    {"2", {0, 24, 13.2f, 12}},          // 8
-    {"3", {0, 34, 18.7f, 17}},          // 9
-    {"5", {0, 56, 30.8f, 28}},          // 10
+    {"2", {0, 24, 13.2_d, 12}},          // 8
+    {"3", {0, 34, 18.7_d, 17}},          // 9
+    {"5", {0, 56, 30.8_d, 28}},          // 10
     {"7 1/2", {0, 80, 44, 40}},         // 11
     {"10", {0, 100, 55, 50}},           // 12
 };
 
-int16_t MotorVoltageGroup(Single volts) {
-    if (DecimalAtLeast(volts, 110) && DecimalAtMost(volts, 120)) return Group115V;
-    if (SameDecimal(volts, 208)) return Group208V;
-    if (DecimalAtLeast(volts, 220) && DecimalAtMost(volts, 240)) return Group230V;
+int16_t MotorVoltageGroup(const Number& volts) {
+    const Exact& v = volts.Decimal;
+    if (v >= Exact(110) && v <= Exact(120)) return Group115V;
+    if (v == Exact(208)) return Group208V;
+    if (v >= Exact(220) && v <= Exact(240)) return Group230V;
     return 0;
 }
 
@@ -239,14 +243,15 @@ const int16_t StandardRatings[StandardRatingCount + 1] = {
     1600, 2000, 2500, 3000, 4000, 5000, 6000,                       // 31-37
 };
 
-void NextStandardRating(OvercurrentDevice device, Single amperes, int16_t& rating) {
+void NextStandardRating(OvercurrentDevice device, const Number& amperes, int16_t& rating) {
     const bool fuse = device == NonTimeDelayFuse || device == TimeDelayFuse;
-    if (fuse && DecimalAtMost(amperes, 10)) {
+    const Exact& a = amperes.Decimal;
+    if (fuse && a <= Exact(10)) {
         rating = 10;
         return;
     }
     for (int16_t i = 1; i <= StandardRatingCount; ++i)
-        if (DecimalAtLeast(StandardRatings[i], amperes)) {
+        if (Exact(StandardRatings[i]) >= a) {
             rating = StandardRatings[i];
             return;
         }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/exact.h"
 #include "shell/numbers.h"
 
 // ---------------------------------------------------------------- conductors
@@ -29,15 +30,17 @@ enum class Metal : int16_t { Copper, Aluminum };
 // RHW/RHH/USE count with TW/THW.
 enum class AreaGroup : int16_t { TwThw, ThhnThwn, Xhhw };
 
+// Every value is kept as the decimal the table prints; the calculations
+// take their single and their exact decimal from it.
 struct ConductorRow {
-    const char* Label;  // 4 characters, right-aligned: "  12", " 1/0", "1250"
-    Single CopperOhms;  // ohms per 1000 feet
-    Single AluminumOhms;
-    Single AreaTwThw;  // square inches; 0 = not made in that insulation
-    Single AreaThhnThwn;
-    Single AreaXhhw;
-    Single Cu60, Cu75, Cu90;  // amperes; 0 = none listed
-    Single Al60, Al75, Al90;
+    const char* Label;        // 4 characters, right-aligned: "  12", " 1/0", "1250"
+    TableDecimal CopperOhms;  // ohms per 1000 feet
+    TableDecimal AluminumOhms;
+    TableDecimal AreaTwThw;  // square inches; 0 = not made in that insulation
+    TableDecimal AreaThhnThwn;
+    TableDecimal AreaXhhw;
+    TableDecimal Cu60, Cu75, Cu90;  // amperes; 0 = none listed
+    TableDecimal Al60, Al75, Al90;
 };
 
 // ConductorTable[1..30]; row 0 is blank.
@@ -48,11 +51,11 @@ std::string TrimmedLabel(ConductorSize size);
 // The size whose trimmed label equals the text exactly; 0 when none does.
 ConductorSize FindConductorSize(const std::string& text);
 
-Single Resistance(ConductorSize size, Metal metal);
-Single ConductorArea(ConductorSize size, AreaGroup group);
+Number Resistance(ConductorSize size, Metal metal);
+Number ConductorArea(ConductorSize size, AreaGroup group);
 // Ampacity column by metal and temperature rating (60, 75 or 90); 0 for
 // any other rating.
-Single Ampacity(ConductorSize size, Metal metal, int16_t rating);
+Number Ampacity(ConductorSize size, Metal metal, int16_t rating);
 
 // ---------------------------------------------------------------- wire types
 
@@ -72,11 +75,11 @@ struct WireTypeRow {
 extern const WireTypeRow WireTypeTable[WireTypeCount + 1];
 
 // Listed ampacity of a size in the wire type's metal and rating column.
-Single WireAmpacity(WireType type, ConductorSize size);
+Number WireAmpacity(WireType type, ConductorSize size);
 // Area of one conductor of the size in the wire type's insulation group.
-Single WireArea(WireType type, ConductorSize size);
+Number WireArea(WireType type, ConductorSize size);
 // Resistance per 1000 feet in the wire type's metal.
-Single WireResistance(WireType type, ConductorSize size);
+Number WireResistance(WireType type, ConductorSize size);
 
 // ------------------------------------------------------- ambient temperature
 
@@ -89,9 +92,9 @@ constexpr AmbientRange AmbientRangeCount = 10;
 struct AmbientCorrectionRow {
     int16_t Low;       // lower end of the range, degrees C
     AmbientCode Code;  // upper end
-    Single Factor60;   // multiplier of the listed ampacity per wire rating;
-    Single Factor75;   // 0 = the wire may not be used at that ambient
-    Single Factor90;
+    TableDecimal Factor60;  // multiplier of the listed ampacity per wire rating;
+    TableDecimal Factor75;  // 0 = the wire may not be used at that ambient
+    TableDecimal Factor90;
 };
 
 // AmbientCorrection[1..10]; row 0 is blank.
@@ -99,7 +102,7 @@ extern const AmbientCorrectionRow AmbientCorrection[AmbientRangeCount + 1];
 
 // Factor for the wire type's rating at the ambient range; 0 when either
 // index is outside its table.
-Single AmbientCorrectionFactor(WireType type, AmbientRange range);
+Number AmbientCorrectionFactor(WireType type, AmbientRange range);
 
 // ---------------------------------------------------------- circuit types
 
@@ -114,15 +117,15 @@ constexpr int16_t TradeSizeCount = 12;
 
 struct ConduitRow {
     const char* Label;  // printed followed by " Inch"
-    Single Area;        // total inside area, square inches
+    TableDecimal Area;  // total inside area, square inches
 };
 
 // ConduitTable[1..12], smallest first; row 0 is blank.
 extern const ConduitRow ConduitTable[TradeSizeCount + 1];
 
 struct FillRuleRow {
-    Single Fraction;      // share of the conduit area conductors may fill
-    Single LargestTotal;  // largest total conductor area one conduit takes
+    TableDecimal Fraction;      // share of the conduit area conductors may fill
+    TableDecimal LargestTotal;  // largest total conductor area one conduit takes
 };
 
 // FillRule[1] one conductor, [2] two, [3] three or more; row 0 is blank.
@@ -134,7 +137,7 @@ const FillRuleRow& FillRuleFor(int conductors);
 // Index of the smallest trade size that holds the total conductor area of
 // that many conductors at their fill fraction (an exact fit holds); 0 when
 // the total is above the rule's largest total or no trade size holds it.
-int16_t TradeSizeIndex(int conductors, double totalArea);
+int16_t TradeSizeIndex(int conductors, const Number& totalArea);
 
 // Trade-size label for a number of identical conductors of a size and wire
 // type; "" when none fits. A size not made in the wire type's insulation
@@ -149,7 +152,7 @@ constexpr int16_t Group115V = 1, Group208V = 2, Group230V = 3;
 
 struct MotorCurrentRow {
     const char* Horsepower;  // "1/6" .. "10"
-    Single Current[4];       // full-load amperes by group 1..3; [0] unused
+    TableDecimal Current[4];  // full-load amperes by group 1..3; [0] unused
 };
 
 // MotorCurrentTable[1..12] by horsepower index; row 0 is blank.
@@ -157,7 +160,7 @@ extern const MotorCurrentRow MotorCurrentTable[HorsepowerCount + 1];
 
 // Voltage group of a motor voltage: 110-120 V the 115 V group, 208 V the
 // 208 V group, 220-240 V the 230 V group (bounds inclusive); 0 otherwise.
-int16_t MotorVoltageGroup(Single volts);
+int16_t MotorVoltageGroup(const Number& volts);
 
 // ------------------------------------------------------ overcurrent devices
 
@@ -174,4 +177,4 @@ extern const int16_t StandardRatings[StandardRatingCount + 1];
 // The standard rating for a device carrying the amperes: 10 for a fuse at
 // 10 A or less, else the first standard rating at or above the amperes.
 // Above 6000 A the rating is left as the caller set it.
-void NextStandardRating(OvercurrentDevice device, Single amperes, int16_t& rating);
+void NextStandardRating(OvercurrentDevice device, const Number& amperes, int16_t& rating);

@@ -2,13 +2,18 @@
 
 #include "shell/text.h"
 
-VoltageDrop CalculateVoltageDrop(const VoltageDropInputs& in) {
-    const double ohms = Resistance(in.Size, in.Conductor);
-    VoltageDrop out{};
+Number VoltsDropped(const Number& ohmsPer1000, const Number& lengthFeet, const Number& amperes) {
     // Two conductors carry the current: out and back.
-    out.VoltsDropped = static_cast<Single>(static_cast<double>(in.LengthFeet) * in.Amperes * ohms * 2 / 1000);
+    const Single single = static_cast<Single>(static_cast<double>(lengthFeet.Value) * amperes.Value *
+                                              static_cast<double>(ohmsPer1000.Value) * 2 / 1000);
+    return Number(single, lengthFeet.Decimal * amperes.Decimal * ohmsPer1000.Decimal * Exact(2) / Exact(1000));
+}
+
+VoltageDrop CalculateVoltageDrop(const VoltageDropInputs& in) {
+    VoltageDrop out{};
+    out.VoltsDropped = VoltsDropped(Resistance(in.Size, in.Conductor), in.LengthFeet, in.Amperes);
     out.VoltsAtLoad = static_cast<double>(in.SourceVolts) - out.VoltsDropped;
-    out.HasPercent = in.SourceVolts != 0;
+    out.HasPercent = in.SourceVolts.Decimal != Exact(0);
     out.Percent = out.HasPercent ? static_cast<double>(out.VoltsDropped) / in.SourceVolts * 100 : 0;
     return out;
 }

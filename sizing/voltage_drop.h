@@ -8,9 +8,9 @@
 #include "sizing/tables.h"
 
 struct VoltageDropInputs {
-    Single LengthFeet;
-    Single SourceVolts;
-    Single Amperes;
+    Number LengthFeet;
+    Number SourceVolts;
+    Number Amperes;
     ConductorSize Size;  // 1..30
     Metal Conductor;
 };
@@ -24,7 +24,11 @@ struct VoltageDrop {
     bool HasPercent;  // false for a source voltage of 0
 };
 
-// Volts dropped = length x amperes x ohms per 1000 ft x 2 / 1000.
+// Volts dropped in the outgoing and the return conductor of a run:
+// length x amperes x ohms per 1000 ft x 2 / 1000, worked in double from
+// the singles and kept as a single, beside its exact decimal.
+Number VoltsDropped(const Number& ohmsPer1000, const Number& lengthFeet, const Number& amperes);
+
 VoltageDrop CalculateVoltageDrop(const VoltageDropInputs& in);
 
 // The three result texts as printed after the labels: "   7.72 Volts",

@@ -39,9 +39,9 @@ void DrawVoltageDropScreen() {
 
 void ShowVoltageDrop(const CalculatorForm& form) {
     VoltageDropInputs in{};
-    in.LengthFeet = form.Value(Field::Length);
-    in.SourceVolts = form.Value(Field::SourceVolts);
-    in.Amperes = form.Value(Field::Amperes);
+    in.LengthFeet = Number::Typed(form.Text(Field::Length));
+    in.SourceVolts = Number::Typed(form.Text(Field::SourceVolts));
+    in.Amperes = Number::Typed(form.Text(Field::Amperes));
     in.Size = FindConductorSize(form.Text(Field::WireSize));
     if (in.Size == 0 || !MetalFromText(form.Text(Field::Metal), in.Conductor)) {
         tui::Beep();

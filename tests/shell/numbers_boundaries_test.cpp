@@ -226,10 +226,16 @@ TEST(DecimalBoundaries, MotorConductorListedAtExactlyTheRequiredAmpacity) {
 
 TEST(DecimalBoundaries, OvercurrentAmperesOnAStandardRating) {
     // The next standard size is that rating itself, and is not printed.
-    for (Single amps : {90.0f, 90.000008f, 89.999992f}) {
+    for (Single amps : {90.0f, 89.999992f}) {
         int16_t rating = 0;
         NextStandardRating(InverseTimeBreaker, amps, rating);
         EXPECT_EQ(rating, 90) << amps;
+    }
+    // Handed over as a number, 90.00001 is above 90: the next size up.
+    {
+        int16_t rating = 0;
+        NextStandardRating(InverseTimeBreaker, 90.000008f, rating);
+        EXPECT_EQ(rating, 100);
     }
     int16_t rating = 0;
     NextStandardRating(InverseTimeBreaker, 90.01f, rating);
