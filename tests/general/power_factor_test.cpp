@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "general/power_factor.h"
 
@@ -116,4 +117,75 @@ TEST(PowerFactor, NoInfiniteOrNanAtTheEdgesOfTheFields) {
                          r.ProposedAngle, r.ProposedKVA, r.ProposedCurrent, r.ProposedKVAR})
             EXPECT_TRUE(std::isfinite(v)) << in.Volts << " V " << in.Amperes << " A " << in.Kilowatts;
     }
+}
+
+// ------------------------------------------------ decisions on exact values
+
+namespace {
+
+CorrectionInputs Typed(const char* volts, const char* amps, const char* kw, const char* desired) {
+    return {Number::Typed(volts), Number::Typed(amps), Number::Typed(kw), Number::Typed(desired)};
+}
+
+}  // namespace
+
+// Inputs a hand calculation puts a hair on the other side of a limit.
+TEST(PowerFactor, AHairBeyondALimitIsBeyondIt) {
+    // 1 000 000 W against 111 x 9009 = 999 999 VA; 2 671 000 W against
+    // 617 x 4329 = 2 670 993 VA.
+    EXPECT_EQ(CheckCorrectionInputs(Typed("111", "9009", "1000", "95")), CorrectionCheck::TruePowerExceeds);
+    EXPECT_EQ(CheckCorrectionInputs(Typed("617", "4329", "2671", "95")), CorrectionCheck::TruePowerExceeds);
+    // 811.1 / 1622.192 = .5000025 is above the desired .50; 559.4 / 964.48 =
+    // .5800016 above .58.
+    for (const CorrectionInputs& in : {Typed("208", "7799", "811.1", "50"), Typed("440", "2192", "559.4", "58")}) {
+        EXPECT_EQ(CheckCorrectionInputs(in), CorrectionCheck::Valid);
+        const CorrectionResult r = CalculateCorrection(in);
+        EXPECT_EQ(r.Completed, 0);
+        EXPECT_EQ(r.DesiredBelowExisting, 1);
+    }
+    // .4999975 is below .50: the difference of the two kvar is needed.
+    const CorrectionResult below = CalculateCorrection(Typed("208", "7701", "800.9", "50"));
+    ASSERT_EQ(below.Completed, 1);
+    EXPECT_NEAR(CapacitiveKvarRequired(below), .006836, 5e-6);
+    EXPECT_NE(CapacitiveKvarRequired(below), 0);
+}
+
+// 100 V x 10 A is 1 kVA, so the kilowatts are the existing power factor.
+TEST(PowerFactor, BoundariesDecidedOnTheExactValues) {
+    struct Case {
+        const char *Kw, *Desired;
+        CorrectionCheck Check;
+        int16_t Completed, Below;
+    } cases[] = {
+        {"1", "95", CorrectionCheck::Valid, 0, 0},  // true power equal to the apparent: no error, no angle
+        {"1.000001", "95", CorrectionCheck::TruePowerExceeds, 0, 0},
+        {"1.000000001", "95", CorrectionCheck::TruePowerExceeds, 0, 0},
+        {".9", "100", CorrectionCheck::Valid, 1, 0},
+        {".9", "100.000001", CorrectionCheck::AboveHundred, 0, 0},
+        {".9", "100.000000001", CorrectionCheck::AboveHundred, 0, 0},
+        {".9", "90", CorrectionCheck::Valid, 1, 0},  // desired equal to existing
+        {".900001", "90", CorrectionCheck::Valid, 0, 1},
+        {".900000001", "90", CorrectionCheck::Valid, 0, 1},
+        {".899999999", "90", CorrectionCheck::Valid, 1, 0},
+    };
+    for (const auto& c : cases) {
+        const CorrectionInputs in = Typed("100", "10", c.Kw, c.Desired);
+        EXPECT_EQ(CheckCorrectionInputs(in), c.Check) << c.Kw << " kW, " << c.Desired;
+        if (c.Check != CorrectionCheck::Valid) continue;
+        const CorrectionResult r = CalculateCorrection(in);
+        EXPECT_EQ(r.Completed, c.Completed) << c.Kw << " kW, " << c.Desired;
+        EXPECT_EQ(r.DesiredBelowExisting, c.Below) << c.Kw << " kW, " << c.Desired;
+    }
+    EXPECT_EQ(CapacitiveKvarRequired(CalculateCorrection(Typed("100", "10", ".9", "90"))), 0);
+    // The search compares each cosine at its full precision with the exact
+    // power factor: a billionth above the cosine of the 60 degree grid point
+    // goes on to 59.95, a billionth below stays.
+    const Single sixty = PhaseAngleSearch(Number::Typed(".5"));
+    ASSERT_EQ(Picture("###.##", sixty), " 60.00");
+    const double cosine = std::cos(double(sixty) * double(0.01745329f));
+    char above[32], below[32];
+    std::snprintf(above, sizeof above, "%.12f", cosine + 1e-9);
+    std::snprintf(below, sizeof below, "%.12f", cosine - 1e-9);
+    EXPECT_EQ(Picture("###.##", PhaseAngleSearch(Number::Typed(above))), " 59.95") << above;
+    EXPECT_EQ(Picture("###.##", PhaseAngleSearch(Number::Typed(below))), " 60.00") << below;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "lighting/fixtures.h"
+#include "lighting/tables.h"
 #include "lighting/zonal.h"
 
 namespace {
@@ -224,4 +225,112 @@ TEST(Zonal, CatalogueEntries) {
         EXPECT_STREQ(LampChoices[i].Item, lamps[i].Item);
         EXPECT_EQ(LampChoices[i].Lumens, lamps[i].Lumens);
     }
+}
+
+// ------------------------------------------------ decisions on exact values
+
+namespace {
+
+// A room typed into the form: every field as its text.
+ZonalInputs TypedRoom(const char* length, const char* width, const char* ceiling, const char* fixture,
+                      const char* work) {
+    ZonalInputs in = Room(0, 0, 0, 0, 0, 50, 80, 50, 20, .8f);
+    in.Length = Number::Typed(length);
+    in.Width = Number::Typed(width);
+    in.CeilingHeight = Number::Typed(ceiling);
+    in.FixtureHeight = Number::Typed(fixture);
+    in.WorkHeight = Number::Typed(work);
+    in.MaintenanceFactor = Number::Typed(".8");
+    return in;
+}
+
+struct Lit {
+    CavityResults Cavities;
+    Single Cu = 0;
+    FixtureCountResult Count;
+};
+
+Lit Light(const ZonalInputs& in, int fixtureNumber) {
+    LightingFixture fixture = BuiltIn(fixtureNumber);
+    Lit lit;
+    lit.Cavities = CavityCalculation(in);
+    lit.Cu = CatalogueFixtureCU(fixture, lit.Cavities, in);
+    fixture.CU = lit.Cu;
+    lit.Count = FixturesRequired(in, fixture, lit.Cavities);
+    return lit;
+}
+
+constexpr int TwoLampLayIn = 7;  // "2 x 4 Lay-in (2 F40 Lamps)"
+
+}  // namespace
+
+TEST(Zonal, CavityRatiosAMillionthAboveAStepOrTheLimit) {
+    // 5 x 9.93 x 714 / 3545 = 10.0000282: above 10, an error however close.
+    const Lit ceiling = Light(TypedRoom("5", "709", "10.9", ".97", "0"), TwoLampLayIn);
+    EXPECT_EQ(ceiling.Cavities.Stop, CavityStop::CeilingRatio);
+    EXPECT_EQ(ceiling.Count.Verdict, CountVerdict::NotReady);
+    // 5 x 2.39 x 1439 / 8598 = 2.0000058: the row of step 3, CU .53, 161.
+    const Lit room = Light(TypedRoom("6", "1433", "2.39", "2.39", "0"), TwoLampLayIn);
+    EXPECT_EQ(room.Cavities.Stop, CavityStop::None);
+    EXPECT_FLOAT_EQ(room.Cu, .53f);
+    EXPECT_EQ(room.Count.Verdict, CountVerdict::Counted);
+    EXPECT_EQ(room.Count.FixtureCount, 161);
+}
+
+// A 10 x 10 room has cavity ratios equal to the cavity depths, so each
+// boundary is typed as a height.
+TEST(Zonal, BoundariesDecidedOnTheExactValues) {
+    struct Case {
+        const char *Ceiling, *Fixture, *Work;
+        CavityStop Stop;
+        Single Cu;  // fixture 7; 0: not checked
+    } cases[] = {
+        {"20", "10", "0", CavityStop::None, .24f},  // ceiling cavity ratio exactly 10, room ratio 10: the last row
+        {"20.000001", "10", "0", CavityStop::CeilingRatio, 0},
+        {"20.000000001", "10", "0", CavityStop::CeilingRatio, 0},
+        {"19.999999999", "10", "0", CavityStop::None, .24f},
+        {"12", "12", "10", CavityStop::None, 0},  // floor cavity ratio exactly 10
+        {"12", "12", "10.000001", CavityStop::FloorRatio, 0},
+        {"12", "12", "10.000000001", CavityStop::FloorRatio, 0},
+        {"12", "12", "9.999999999", CavityStop::None, 0},
+        {"2", "2", "0", CavityStop::None, .61f},  // room cavity ratio 2: the row of step 2 (ECR 80, wall 50)
+        {"2.000001", "2.000001", "0", CavityStop::None, .53f},
+        {"2.000000001", "2.000000001", "0", CavityStop::None, .53f},
+        {"1.999999999", "1.999999999", "0", CavityStop::None, .61f},
+    };
+    for (const auto& c : cases) {
+        const Lit lit = Light(TypedRoom("10", "10", c.Ceiling, c.Fixture, c.Work), TwoLampLayIn);
+        EXPECT_EQ(lit.Cavities.Stop, c.Stop) << c.Ceiling << " / " << c.Fixture << " / " << c.Work;
+        if (c.Cu > 0) EXPECT_FLOAT_EQ(lit.Cu, c.Cu) << c.Ceiling << " / " << c.Fixture;
+    }
+    // The effective reflectance steps: 0.6 reads step 3, a billionth more step 4.
+    EXPECT_EQ(CavityRatioStep(Number::Typed("0.6")), 3);
+    EXPECT_EQ(CavityRatioStep(Number::Typed("0.600001")), 4);
+    EXPECT_EQ(CavityRatioStep(Number::Typed("0.600000001")), 4);
+    EXPECT_EQ(CavityRatioStep(Number::Typed("0.599999999")), 3);
+    EXPECT_EQ(CavityRatioStep(Number::Typed("10.000000001")), 0);
+    // The height checks compare the heights as typed.
+    EXPECT_FALSE(FixtureAboveCeiling(TypedRoom("10", "10", "9", "9", "0")));
+    EXPECT_TRUE(FixtureAboveCeiling(TypedRoom("10", "10", "9", "9.000000001", "0")));
+    EXPECT_TRUE(WorkPlaneNotBelowFixture(TypedRoom("10", "10", "9", "3", "3")));
+    EXPECT_FALSE(WorkPlaneNotBelowFixture(TypedRoom("10", "10", "9", "3.000000001", "3")));
+    // The wall class of the CU: 40 the first column of the pair, above it the second.
+    Single cu = 0;
+    FixtureCU(7, Number::Typed("2"), 80, Number::Typed("40"), cu);
+    EXPECT_FLOAT_EQ(cu, .57f);
+    FixtureCU(7, Number::Typed("2"), 80, Number::Typed("40.000000001"), cu);
+    EXPECT_FLOAT_EQ(cu, .61f);
+}
+
+// The count is rounded on its exact value, a half to the even number.
+TEST(Zonal, FixtureCountRoundsTheExactQuotient) {
+    // 10 x 10 x 63 fc over 2 lamps x .8 x CU .5 x 3150 lumens = 2.5 exactly: 2.
+    const ZonalInputs in = Room(10, 10, 10, 10, 0, 63, 80, 50, 20, .8f);
+    const FixtureCountResult half = FixturesRequired(in, Specified(2, 3150, .5f), CavityCalculation(in));
+    EXPECT_EQ(half.Verdict, CountVerdict::Counted);
+    EXPECT_EQ(half.FixtureCount, 2);
+    // 3.5 exactly (88.2 fc): 4.
+    ZonalInputs more = in;
+    more.Footcandles = Number::Typed("88.2");
+    EXPECT_EQ(FixturesRequired(more, Specified(2, 3150, .5f), CavityCalculation(more)).FixtureCount, 4);
 }

@@ -167,3 +167,25 @@ TEST(ConduitFill, NoEntries) {
 }
 
 }  // namespace
+
+// The fill rule decided on the exact areas: a total on the allowed area fits,
+// a millionth or a billionth more does not.
+TEST(ConduitFill, TradeSizeBoundariesOnTheExactAreas) {
+    struct Case {
+        int Conductors;
+        const char* Total;
+        const char* TradeSize;  // "" when too large
+    } cases[] = {
+        {3, "3.96", "3 1/2"},        // 9.9 x .40
+        {3, "3.960001", "4"},        {3, "3.960000001", "4"},      {3, "3.959999999", "3 1/2"},
+        {1, "15.31", "6"},           // the largest total for one conductor (28.89 x .53 = 15.3117)
+        {1, "15.310001", ""},        {1, "15.310000001", ""},      {1, "15.309999999", "6"},
+        {2, "6.2", "5"},             // 20 x .31
+        {2, "6.200000001", "6"},     {2, "8.9559", "6"},           {2, "8.955900001", ""},  // 28.89 x .31
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ConduitTable[TradeSizeIndex(c.Conductors, Number::Typed(c.Total))].Label, std::string(c.TradeSize))
+            << c.Conductors << " conductors, " << c.Total;
+    // 450 x 18 AWG TW (.0088) = 3.96 through the grid: 3 1/2 inch.
+    EXPECT_EQ(CalculateConduitFill(Grid({{1, 1, 450}})).TradeSize, "3 1/2");
+}

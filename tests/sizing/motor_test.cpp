@@ -215,3 +215,58 @@ TEST(MotorCalculation, WireThatMayNotBeUsedAtTheAmbientGivesNoSize) {
     EXPECT_EQ(rating, 45);
     EXPECT_EQ(MotorCircuitText(r).Size, "");
 }
+
+// Each boundary exactly on it and a millionth and a billionth beside it, with
+// the typed values as the form holds them.
+TEST(MotorCalculation, BoundariesDecidedOnTheExactValues) {
+    const auto typed = [](const char* text) { return Number::Typed(text); };
+    struct Overload {
+        const char *ServiceFactor, *Rise;
+        const char* Multiplier;
+    } overloads[] = {
+        {"1.15", "0", "1.25"},        {"1.149999", "0", "1.15"},   {"1.149999999", "0", "1.15"},
+        {"1.150000001", "0", "1.25"}, {"1.0", "40", "1.25"},       {"1.0", "40.000001", "1.15"},
+        {"1.0", "40.000000001", "1.15"}, {"1.0", "39.999999999", "1.25"}, {"1.0", "0.000000001", "1.25"},
+    };
+    for (const auto& c : overloads)
+        EXPECT_EQ(NumberText(OverloadMultiplier(typed(c.ServiceFactor), typed(c.Rise))), std::string(" ") + c.Multiplier)
+            << c.ServiceFactor << " / " << c.Rise;
+
+    // The power factor multiplier takes the listed percent only.
+    EXPECT_EQ(NumberText(PowerFactorMultiplier(typed("80"))), " 1.25");
+    EXPECT_EQ(NumberText(PowerFactorMultiplier(typed("80.000001"))), " 1");
+    EXPECT_EQ(NumberText(PowerFactorMultiplier(typed("79.999999999"))), " 1");
+
+    // Overcurrent amperes against the standard ratings, and the fuse's 10 A.
+    struct Rating {
+        OvercurrentDevice Device;
+        const char* Amps;
+        int16_t Rating;
+    } ratings[] = {
+        {InverseTimeBreaker, "90", 90},         {InverseTimeBreaker, "90.000001", 100},
+        {InverseTimeBreaker, "90.000000001", 100}, {InverseTimeBreaker, "89.999999999", 90},
+        {TimeDelayFuse, "10", 10},              {TimeDelayFuse, "10.000001", 15},
+        {TimeDelayFuse, "10.000000001", 15},    {InverseTimeBreaker, "6000.000000001", -1},
+    };
+    for (const auto& c : ratings) {
+        int16_t rating = -1;
+        NextStandardRating(c.Device, typed(c.Amps), rating);
+        EXPECT_EQ(rating, c.Rating) << c.Amps;
+    }
+
+    // The conductor: 24 A (2 HP, 115 V) x 1.25 / 1 x 1.25 = 37.5 A needs
+    // 8 AWG TW (40 A); 115 V with power factor 75 (1.33): 24 x 1.33 x 1.25 =
+    // 39.9 A still 8 AWG. Through the calculation the overcurrent amperes
+    // 24 x 1.25 x 3 = 90 exactly take 90 and print no next size.
+    MotorInputs in = Example();
+    in.Volts = 115;
+    in.Horsepower = 8;  // 2 HP
+    in.Wire = TwCu60;
+    in.Device = NonTimeDelayFuse;
+    int16_t rating = 0;
+    MotorResult r = CalculateMotorCircuit(in, rating);
+    ASSERT_TRUE(r.Found);
+    EXPECT_EQ(r.SizeLabel, "   8");
+    EXPECT_EQ(r.NextRating, 90);
+    EXPECT_EQ(MotorCircuitText(r).Protection, "  90.00 Amps");
+}

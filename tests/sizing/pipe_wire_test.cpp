@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "shell/text.h"
 #include "sizing/pipe_wire.h"
+#include "sizing/selections.h"
 
 namespace {
 
@@ -231,4 +233,86 @@ TEST(PipeWireCalculation, WireSuitsAmbient) {
     for (const Case& c : cases)
         EXPECT_EQ(WireSuitsAmbient(c.Wire, AmbientCorrection[c.Range].Code, c.Range), c.Suits)
             << c.Wire << " " << c.Range;
+}
+
+// ------------------------------------------------ decisions on exact values
+
+namespace {
+
+Number Typed(const char* text) { return Number::Typed(text); }
+
+PipeWireInputs TypedCircuit(const char* drop, const char* amps, const char* volts, const char* feet, WireType wire,
+                            AmbientRange ambient) {
+    PipeWireInputs in = TwoWire(wire, 0, ambient);
+    in.DropLimitPercent = Typed(drop);
+    in.Amperes = Typed(amps);
+    in.SourceVolts = Typed(volts);
+    in.LengthFeet = Typed(feet);
+    return in;
+}
+
+}  // namespace
+
+// 3/0 copper drops .0766 x 657 x 107.3 x 2 / 1000 = 10.80000252 V, above 9 %
+// of 120 V = 10.8 V (its single is 10.8 to seven digits): 4/0 and 2 inch.
+TEST(PipeWireCalculation, DropAMillionthAboveTheLimitTakesTheNextSize) {
+    const PipeWireResult r = CalculatePipeAndWire(TypedCircuit("9", "107.3", "120", "657", ThwnCu75, C26to30));
+    ASSERT_TRUE(r.Found);
+    EXPECT_EQ(TrimmedLeft(r.SizeLabel), "4/0");
+    EXPECT_EQ(r.TradeSize, "2");
+    const PipeWireLines l = PipeWireText(r, ThwnCu75);
+    EXPECT_EQ(l.WireSize, "4/0 awg");
+    EXPECT_EQ(l.PipeSize, "2 Inch");
+}
+
+// Each boundary exactly on it (the size stays), and a millionth and a
+// billionth beside it (the side the exact value lies on).
+TEST(PipeWireCalculation, BoundariesDecidedOnTheExactValues) {
+    struct Case {
+        const char *Drop, *Amps, *Volts, *Feet;
+        AmbientRange Ambient;
+        const char* Size;  // trimmed label
+    } cases[] = {
+        // 50 A x .94 = 47 A for 8 AWG THWN at 31-35 C.
+        {"0", "47", "240", "100", C31to35, "8"},
+        {"0", "47.000001", "240", "100", C31to35, "6"},
+        {"0", "47.000000001", "240", "100", C31to35, "6"},
+        {"0", "46.999999", "240", "100", C31to35, "8"},
+        {"0", "46.999999999", "240", "100", C31to35, "8"},
+        // 1/0 drops .122 x 100 x 100 x 2 / 1000 = 2.44 V, 1 % of 244 V.
+        {"1", "100", "244", "100", C26to30, "1/0"},
+        {"1", "100", "244", "100.000001", C26to30, "2/0"},
+        {"1", "100", "244", "100.000000001", C26to30, "2/0"},
+        {"1", "100", "244", "99.999999", C26to30, "1/0"},
+        {"1", "100", "244", "99.999999999", C26to30, "1/0"},
+        {"1", "100", "243.999999999", "100", C26to30, "2/0"},
+        // The small-load bands: up to 20 A copper 75 C is 12 AWG, above it 10.
+        {"0", "20", "240", "100", C26to30, "12"},
+        {"0", "20.000001", "240", "100", C26to30, "10"},
+        {"0", "20.000000001", "240", "100", C26to30, "10"},
+        {"0", "19.999999999", "240", "100", C26to30, "12"},
+        {"0", "40", "240", "100", C26to30, "8"},
+        {"0", "40.000000001", "240", "100", C26to30, "8"},  // the search's own 8 AWG, 50 A
+        {"0", "15", "240", "100", C26to30, "14"},
+        {"0", "15.000000001", "240", "100", C26to30, "12"},
+    };
+    for (const auto& c : cases) {
+        const PipeWireResult r =
+            CalculatePipeAndWire(TypedCircuit(c.Drop, c.Amps, c.Volts, c.Feet, ThwnCu75, c.Ambient));
+        ASSERT_TRUE(r.Found) << c.Amps << " A " << c.Feet << " ft";
+        EXPECT_EQ(TrimmedLeft(r.SizeLabel), c.Size) << c.Amps << " A, " << c.Volts << " V, " << c.Feet << " ft";
+    }
+    // The 750 A limit: 750 itself is taken.
+    EXPECT_FALSE(AboveMaxAmperes(Typed("750")));
+    EXPECT_FALSE(AboveMaxAmperes(Typed("749.999999999")));
+    EXPECT_TRUE(AboveMaxAmperes(Typed("750.000001")));
+    EXPECT_TRUE(AboveMaxAmperes(Typed("750.000000001")));
+    // 600 A on the .8 multiplier of a 4-wire Y circuit: 750 x .8 = 600 for
+    // 2000 kcmil copper 90 C; a billionth more finds no size.
+    PipeWireInputs y = TypedCircuit("0", "600", "240", "100", ThhnCu90, C26to30);
+    y.Multiplier = CircuitMultiplier(3);
+    y.Conductors = 3;
+    EXPECT_EQ(TrimmedLeft(CalculatePipeAndWire(y).SizeLabel), "2000");
+    y.Amperes = Typed("600.000000001");
+    EXPECT_FALSE(CalculatePipeAndWire(y).Found);
 }
