@@ -286,3 +286,27 @@ TEST_F(PowerFactorScreen, EscClosesTheFormWindowAndReturns) {
     EXPECT_EQ(tui::OpenWindowCount(), 0);
     EXPECT_FALSE(FormIsBuilt());
 }
+
+// Inputs a hair beyond a limit, as exact arithmetic on the typed values
+// finds them.
+TEST_F(PowerFactorScreen, AHairBeyondALimitIsBeyondIt) {
+    tui::Headless truePower;
+    FillFields(truePower, {"111", "9009", "1000", "95"});  // 1 000 000 W on 999 999 VA
+    EXPECT_FALSE(Run(truePower));
+    EXPECT_EQ(truePower.Beeps, 1);
+    EXPECT_TRUE(BoxShows(truePower, "where the TRUE POWER in")) << truePower.Dump();
+
+    SetUp();
+    tui::Headless above;
+    FillFields(above, {"208", "7799", "811.1", "50"});  // existing .5000025
+    EXPECT_FALSE(Run(above));
+    EXPECT_EQ(above.Beeps, 1);
+    EXPECT_TRUE(BoxShows(above, "that you have selected is less")) << above.Dump();
+
+    SetUp();
+    tui::Headless below;
+    FillFields(below, {"208", "7701", "800.9", "50"});  // existing .4999975
+    EXPECT_FALSE(Run(below));
+    EXPECT_EQ(below.Beeps, 0);
+    EXPECT_EQ(below.Text(22, 68, 11).substr(0, 5), " .006") << below.Dump();
+}

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "general/power_factor.h"
+#include "tests/support/field_limits.h"
 
 TEST(PowerFactor, PhaseAngleSearchWalksTheGridDownFrom90) {
     struct Case {
@@ -188,4 +189,27 @@ TEST(PowerFactor, BoundariesDecidedOnTheExactValues) {
     std::snprintf(below, sizeof below, "%.12f", cosine - 1e-9);
     EXPECT_EQ(Picture("###.##", PhaseAngleSearch(Number::Typed(above))), " 59.95") << above;
     EXPECT_EQ(Picture("###.##", PhaseAngleSearch(Number::Typed(below))), " 60.00") << below;
+}
+
+// Every field at each of its limits, in every combination: each result is a
+// number, or the check gives its message (or quietly waits for input).
+TEST(PowerFactor, EveryFieldAtItsLimitsGivesNumbersOrAMessage) {
+    for (const std::string& v : FieldLimits(3, false))
+        for (const std::string& a : FieldLimits(4, false))
+            for (const std::string& kw : FieldLimits(5, true))
+                for (const std::string& pf : FieldLimits(3, false)) {
+                    const CorrectionInputs in = Typed(v.c_str(), a.c_str(), kw.c_str(), pf.c_str());
+                    const CorrectionCheck check = CheckCorrectionInputs(in);
+                    const std::string what = v + " V " + a + " A " + kw + " kW " + pf + " %";
+                    if (check != CorrectionCheck::Valid) {
+                        EXPECT_TRUE(check == CorrectionCheck::Incomplete || CorrectionCheckMessage(check)) << what;
+                        continue;
+                    }
+                    const CorrectionResult r = CalculateCorrection(in);
+                    EXPECT_TRUE(r.ExactExistingPowerFactor.Valid() && r.ExactDesiredPowerFactor.Valid()) << what;
+                    EXPECT_TRUE(AllFinite({r.ExistingPowerFactor, r.ExistingAngle, r.ExistingKVA, r.LineCurrent,
+                                           r.ExistingKVAR, r.DesiredPowerFactor, r.ProposedAngle, r.ProposedKVA,
+                                           r.ProposedCurrent, r.ProposedKVAR, CapacitiveKvarRequired(r)}))
+                        << what;
+                }
 }

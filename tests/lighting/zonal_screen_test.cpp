@@ -698,3 +698,25 @@ TEST_F(ZonalScreen, UnchangedFieldsDoNotRecompute) {
     EXPECT_EQ(g.Beeps, 2);
 }
 // clang-format on
+
+// Ratios a hair above a step or the limit, as exact arithmetic on the typed
+// values finds them.
+TEST_F(ZonalScreen, RatiosAHairAboveAStepOrTheLimit) {
+    Headless ceiling;
+    FillFields(ceiling, {"5", "709", "10.9", ".97", "0", "50", "80", "50", "20"});  // 10.0000282
+    PickBuiltIn(ceiling, 2, 2);
+    EXPECT_FALSE(ceiling.Run(ZonalCavityScreen));
+    EXPECT_EQ(ceiling.Text(7, 72, 7), " ERROR ");
+    EXPECT_EQ(Read(ceiling).Message, "");
+    EXPECT_GE(ceiling.Beeps, 1);
+
+    SetUp();
+    Headless room;
+    FillFields(room, {"6", "1433", "2.39", "2.39", "0", "50", "80", "50", "20"});  // 2.0000058
+    PickBuiltIn(room, 2, 2);
+    EXPECT_FALSE(room.Run(ZonalCavityScreen));
+    const Results r = Read(room);
+    EXPECT_EQ(r.Cu, " .53     ");
+    EXPECT_EQ(r.Message, "Calculated Number Of Fixtures Required:  161");
+    EXPECT_EQ(room.Beeps, 0);
+}

@@ -5,6 +5,7 @@
 #include "lighting/fixtures.h"
 #include "lighting/tables.h"
 #include "lighting/zonal.h"
+#include "tests/support/field_limits.h"
 
 namespace {
 
@@ -333,4 +334,40 @@ TEST(Zonal, FixtureCountRoundsTheExactQuotient) {
     ZonalInputs more = in;
     more.Footcandles = Number::Typed("88.2");
     EXPECT_EQ(FixturesRequired(more, Specified(2, 3150, .5f), CavityCalculation(more)).FixtureCount, 4);
+}
+
+// Every length at each of its limits with the extremes of the other fields:
+// every ratio computed is a number (and so is its exact value), and the
+// count is a number of fixtures or one of the verdicts.
+TEST(Zonal, EveryFieldAtItsLimitsGivesNumbersOrAVerdict) {
+    const std::vector<std::string> lengths = FieldLimits(4, true);
+    for (const std::string& l : lengths)
+        for (const std::string& w : lengths)
+            for (const std::string& ceiling : lengths)
+                for (const std::string& fixture : lengths)
+                    for (const std::string& work : lengths)
+                        for (const char* fc : {"", "1", "999"})
+                            for (const char* mf : {"", ".4", "1"})
+                                for (int reflectance : {10, 90}) {
+                                    ZonalInputs in =
+                                        TypedRoom(l.c_str(), w.c_str(), ceiling.c_str(), fixture.c_str(), work.c_str());
+                                    in.Footcandles = Number::Typed(fc);
+                                    in.MaintenanceFactor = Number::Typed(mf);
+                                    in.CeilingReflectance = in.WallReflectance = in.FloorReflectance = reflectance;
+                                    const CavityResults r = CavityCalculation(in);
+                                    const std::string what = l + " x " + w + ", " + ceiling + " / " + fixture + " / " +
+                                                             work + ", " + fc + " fc, MF " + mf;
+                                    ASSERT_TRUE(AllFinite({r.RoomArea, r.CeilingCavityRatio, r.RoomCavityRatio,
+                                                           r.FloorCavityRatio}))
+                                        << what;
+                                    if (r.Stop != CavityStop::EmptyRoom)
+                                        ASSERT_TRUE(r.ExactCeilingRatio.Valid()) << what;
+                                    if (RoomCavityKnown(r)) ASSERT_TRUE(r.ExactRoomRatio.Valid()) << what;
+                                    LightingFixture f = BuiltIn(8);
+                                    f.CU = CatalogueFixtureCU(f, r, in);
+                                    const FixtureCountResult count = FixturesRequired(in, f, r);
+                                    ASSERT_TRUE(std::isfinite(f.CU)) << what;
+                                    if (count.Verdict == CountVerdict::Counted)
+                                        ASSERT_TRUE(count.FixtureCount >= 1 && count.FixtureCount <= 32767) << what;
+                                }
 }

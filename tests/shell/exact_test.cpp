@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -169,4 +170,50 @@ TEST(Exact, EveryComparisonWithAnInvalidValueIsFalse) {
         EXPECT_FALSE(other < bad);
         EXPECT_FALSE(other >= bad);
     }
+}
+
+TEST(Exact, TableDecimalsGiveTheSingleAndTheExactValue) {
+    struct Case {
+        TableDecimal Value;
+        const char* Text;
+    } cases[] = {
+        {.0766_d, "0.0766"}, {1.0261_d, "1.0261"}, {.00858_d, "0.00858"}, {20_d, "20"},
+        {28.89_d, "28.89"},  {10.0_d, "10.0"},     {0, "0"},              {TableDecimal(7.77f), "7.77"},
+        {TableDecimal(.53f), "0.53"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.Value.Text(), c.Text);
+        EXPECT_EQ(static_cast<Single>(c.Value), std::strtof(c.Text, nullptr)) << c.Text;
+        EXPECT_EQ(c.Value.ToExact(), Exact::Parse(c.Text)) << c.Text;
+    }
+    static_assert(static_cast<Single>(.0766_d) == .0766f, "a table single is the nearest single to its decimal");
+}
+
+TEST(Exact, NumbersFromTypedTextAndRounding) {
+    struct Case {
+        const char* Text;
+        Single Value;
+        const char* Decimal;
+    } cases[] = {
+        {"10.9", 10.9f, "109/10"}, {".97", .97f, "97/100"}, {"", 0, "0"}, {"abc", 0, "0"},
+        {"1.2.3", 1.2f, "6/5"},    {"12 ft", 12, "12"},     {"47.000001", 47.000001f, "47000001/1000000"},
+    };
+    for (const auto& c : cases) {
+        const Number n = Number::Typed(c.Text);
+        EXPECT_EQ(n.Value, c.Value) << c.Text;
+        EXPECT_EQ(n.Decimal.Text(), c.Decimal) << c.Text;
+    }
+    EXPECT_EQ(Number(12.1f).Decimal.Text(), "121/10");
+    struct Rounding {
+        Exact Value;
+        const char* Rounded;
+    } roundings[] = {
+        {Exact::Ratio(5, 2), "2"},    {Exact::Ratio(7, 2), "4"},   {Exact::Ratio(-5, 2), "-2"},
+        {Exact::Parse("2.500000001"), "3"}, {Exact::Parse("2.499999999"), "2"}, {Exact(7), "7"},
+    };
+    for (const auto& r : roundings) EXPECT_EQ(RoundHalfEvenExact(r.Value).Text(), r.Rounded) << r.Value;
+    EXPECT_EQ(Exact::OfBinary(0.5), Exact::Ratio(1, 2));
+    EXPECT_EQ(Exact::OfBinary(-0.375), Exact::Ratio(-3, 8));
+    EXPECT_TRUE(Exact::OfBinary(0.1) > Exact::Parse("0.1"));  // the double nearest .1 lies above it
+    EXPECT_FALSE(Exact::OfBinary(1e300).Valid());
 }

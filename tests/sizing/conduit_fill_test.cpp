@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sizing/conduit_fill.h"
+#include "tests/support/field_limits.h"
 
 namespace {
 
@@ -188,4 +189,23 @@ TEST(ConduitFill, TradeSizeBoundariesOnTheExactAreas) {
             << c.Conductors << " conductors, " << c.Total;
     // 450 x 18 AWG TW (.0088) = 3.96 through the grid: 3 1/2 inch.
     EXPECT_EQ(CalculateConduitFill(Grid({{1, 1, 450}})).TradeSize, "3 1/2");
+}
+
+// Every box at its limits (empty or 0, 1, the largest 999), all together and
+// one column at a time: the totals and the fill are numbers.
+TEST(ConduitFill, EveryBoxAtItsLimitsGivesNumbers) {
+    for (Single quantity : {0.0f, 1.0f, 999.0f}) {
+        for (int column = 0; column <= GridColumns; ++column) {
+            std::vector<Single> q(GridFields, 0);
+            for (int f = 1; f <= GridFields; ++f)
+                if (column == 0 || GridColumn(f) == column) q[f - 1] = quantity;
+            const ConduitFill fill = CalculateConduitFill(q);
+            EXPECT_TRUE(fill.TotalArea.Decimal.Valid()) << quantity << " in column " << column;
+            EXPECT_TRUE(AllFinite({fill.TotalArea, fill.ConduitArea, fill.PercentFill()})) << quantity;
+            const ConduitSummary s = ConduitSummaryText(fill);
+            std::string all = s.Total + s.Conduit + s.Percent + s.Required;
+            for (const std::string& line : ConduitListing(fill)) all += line;
+            EXPECT_TRUE(NoBrokenNumber(all)) << quantity << " in column " << column;
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sizing/motor.h"
+#include "tests/support/field_limits.h"
 
 namespace {
 
@@ -269,4 +270,44 @@ TEST(MotorCalculation, BoundariesDecidedOnTheExactValues) {
     EXPECT_EQ(r.SizeLabel, "   8");
     EXPECT_EQ(r.NextRating, 90);
     EXPECT_EQ(MotorCircuitText(r).Protection, "  90.00 Amps");
+}
+
+// Every nameplate field at each of its limits, on every voltage and
+// horsepower and the extreme conditions: numbers on every line, or no size.
+TEST(MotorCalculation, EveryFieldAtItsLimitsGivesNumbersOrNoSize) {
+    const int16_t voltages[] = {110, 115, 120, 208, 220, 230, 240};
+    for (const std::string& amps : FieldLimits(4, true))
+        for (const std::string& sf : FieldLimits(4, true))
+            for (const std::string& rise : FieldLimits(2, false))
+                for (const char* pf : {"", "0", "70", "100", "999"})
+                    for (int16_t volts : voltages)
+                        for (int16_t hp = 1; hp <= HorsepowerCount; hp += 11)
+                            for (WireType wire : {WireType{1}, WireType{21}})
+                                for (AmbientRange ambient : {AmbientRange{1}, AmbientRange{10}})
+                                    for (OvercurrentDevice device : {NonTimeDelayFuse, InverseTimeBreaker}) {
+                                        MotorInputs in = Example();
+                                        in.NameplateAmps = Number::Typed(amps);
+                                        in.ServiceFactor = Number::Typed(sf);
+                                        in.TemperatureRise = Number::Typed(rise);
+                                        in.PowerFactorPercent = Number::Typed(pf);
+                                        in.Volts = volts;
+                                        in.Horsepower = hp;
+                                        in.StartMethod = AutotransformerStart;
+                                        in.CodeLetter = NoCodeLetter;
+                                        in.Wire = wire;
+                                        in.Ambient = ambient;
+                                        in.Device = device;
+                                        int16_t rating = 0;
+                                        const MotorResult r = CalculateMotorCircuit(in, rating);
+                                        const std::string what = amps + " A " + sf + " SF " + rise + " C " + std::string(pf) + " %";
+                                        EXPECT_TRUE(AllFinite({r.TableCurrent, r.PowerFactor, r.AmbientFactor,
+                                                               r.RequiredAmpacity, r.ListedAmpacity, r.Overcurrent,
+                                                               r.OvercurrentAmps, r.Overload}))
+                                            << what;
+                                        const MotorLines l = MotorCircuitText(r);
+                                        EXPECT_TRUE(NoBrokenNumber(l.FullLoad125 + l.InverseAmbient + l.PowerFactor +
+                                                                   l.Required + l.Listed + l.Ambient + l.Adjusted +
+                                                                   l.Overload + l.Protection))
+                                            << what;
+                                    }
 }

@@ -425,3 +425,17 @@ TEST_F(PipeWireScreen, HelpKeyShowsTheTemperatureLimitsAndPutsTheScreenBack) {
     EXPECT_EQ(more.Text(15, 69, 10), std::string(10, ' '));
     EXPECT_EQ(more.Text(21, 41, 5), "8 awg");
 }
+
+// 3/0 drops 10.80000252 V, a hair above 9 % of 120 V: 4/0 and 2 inch.
+TEST_F(PipeWireScreen, DropAHairAboveTheLimitTakesTheNextSize) {
+    Headless h;
+    FillFields(h, {"9", "107.3", "120", "657"});
+    Circuit(h, 1);
+    Wire(h, 7);
+    Ambient(h, 2);
+    EXPECT_FALSE(h.Run(RunPipeAndWire)) << h.Dump();
+    const Results r = Read(h);
+    EXPECT_EQ(r.Size, Pad("4/0 awg", 13));
+    EXPECT_EQ(r.Pipe, Pad("2 Inch", 13));
+    EXPECT_EQ(h.Beeps, 0);
+}

@@ -5,6 +5,7 @@
 #include "shell/text.h"
 #include "sizing/pipe_wire.h"
 #include "sizing/selections.h"
+#include "tests/support/field_limits.h"
 
 namespace {
 
@@ -315,4 +316,33 @@ TEST(PipeWireCalculation, BoundariesDecidedOnTheExactValues) {
     EXPECT_EQ(TrimmedLeft(CalculatePipeAndWire(y).SizeLabel), "2000");
     y.Amperes = Typed("600.000000001");
     EXPECT_FALSE(CalculatePipeAndWire(y).Found);
+}
+
+// Every field at each of its limits, on every circuit and the extreme wire
+// types and ambients: a size with numbers on every line, or none found.
+TEST(PipeWireCalculation, EveryFieldAtItsLimitsGivesNumbersOrNoSize) {
+    std::vector<std::string> amperes = FieldLimits(5, true);
+    amperes.push_back("750");
+    for (const std::string& drop : FieldLimits(1, false))
+        for (const std::string& amps : amperes)
+            for (const std::string& volts : FieldLimits(3, false))
+                for (const std::string& feet : FieldLimits(4, true))
+                    for (CircuitType circuit : {CircuitType{1}, CircuitType{3}})
+                        for (WireType wire : {TwCu60, ThhnCu90, ThhnAl60, WireType{21}})
+                            for (AmbientRange ambient : {AmbientRange{1}, AmbientRange{2}, AmbientRange{9}}) {
+                                PipeWireInputs in =
+                                    TypedCircuit(drop.c_str(), amps.c_str(), volts.c_str(), feet.c_str(), wire,
+                                                 ambient);
+                                in.Multiplier = CircuitMultiplier(circuit);
+                                in.Conductors = circuit == 1 ? 2 : 3;
+                                const PipeWireResult r = CalculatePipeAndWire(in);
+                                const std::string what = drop + " % " + amps + " A " + volts + " V " + feet + " ft";
+                                EXPECT_TRUE(AllFinite({r.AmpacityShown, r.AmbientFactor, r.Multiplier,
+                                                       r.AdjustedAmpacity, r.VoltsDropped}))
+                                    << what;
+                                const PipeWireLines l = PipeWireText(r, wire);
+                                EXPECT_TRUE(NoBrokenNumber(l.Ampacity + l.AmbientFactor + l.Multiplier + l.Adjusted +
+                                                           l.VoltsDropped + l.VoltsAtLoad + l.PercentDrop))
+                                    << what;
+                            }
 }

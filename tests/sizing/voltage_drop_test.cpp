@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sizing/voltage_drop.h"
+#include "tests/support/field_limits.h"
 
 namespace {
 
@@ -102,3 +103,22 @@ TEST(VoltageDrop, MetalText) {
 }
 
 }  // namespace
+
+// Every field at each of its limits: numbers on every line, or the words
+// for a missing source voltage.
+TEST(VoltageDrop, EveryFieldAtItsLimitsGivesNumbers) {
+    for (const std::string& feet : FieldLimits(5, true))
+        for (const std::string& volts : FieldLimits(3, false))
+            for (const std::string& amps : FieldLimits(5, true))
+                for (ConductorSize size : {ConductorSize{1}, ConductorSize{30}})
+                    for (Metal metal : {Metal::Copper, Metal::Aluminum}) {
+                        VoltageDropInputs in{Number::Typed(feet), Number::Typed(volts), Number::Typed(amps), size,
+                                             metal};
+                        const VoltageDrop d = CalculateVoltageDrop(in);
+                        const std::string what = feet + " ft " + volts + " V " + amps + " A";
+                        EXPECT_TRUE(AllFinite({d.VoltsDropped, d.VoltsAtLoad, d.Percent})) << what;
+                        EXPECT_TRUE(VoltsDropped(Resistance(size, metal), in.LengthFeet, in.Amperes).Decimal.Valid());
+                        const VoltageDropLines l = VoltageDropText(d);
+                        EXPECT_TRUE(NoBrokenNumber(l.Dropped + l.AtLoad + l.Percent)) << what;
+                    }
+}
