@@ -27,7 +27,7 @@ Count CavityReflectance(const Number& ratio, Single base, Single wall, bool& war
 CavityResults CavityCalculation(const ZonalInputs& in) {
     CavityResults r;
     r.RoomArea = in.Length * in.Width;
-    if (r.RoomArea == 0) {
+    if (!(in.Length.Decimal * in.Width.Decimal != Exact(0))) {
         r.Stop = CavityStop::EmptyRoom;
         return r;
     }

@@ -35,7 +35,7 @@ struct ConduitEntry {
 struct ConduitFill {
     std::vector<ConduitEntry> Entries;  // in field order
     int Conductors = 0;                 // up to 120 boxes of 999: more than 16 bits hold
-    Number TotalArea = 0;  // with its exact decimal, which sizes the conduit
+    Number TotalArea = 0;               // with its exact decimal, which sizes the conduit
     bool TooLarge = false;
     std::string TradeSize;  // label of the trade size when not too large
     Single ConduitArea = 0;

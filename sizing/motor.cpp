@@ -75,11 +75,11 @@ MotorResult CalculateMotorCircuit(const MotorInputs& in, int16_t& rating) {
     r.SizeLabel = ConductorTable[r.Size].Label;
     r.UnitText = IsKcmil(r.Size) ? " Kcmil" : "  Awg.";
 
-    const Number overcurrent = OvercurrentMultiplier(in.MotorType, in.StartMethod, in.CodeLetter, in.Device, tableCurrent);
+    const Number overcurrent =
+        OvercurrentMultiplier(in.MotorType, in.StartMethod, in.CodeLetter, in.Device, tableCurrent);
     r.Overcurrent = overcurrent;
-    r.OvercurrentAmps =
-        Number(static_cast<Single>(static_cast<double>(r.TableCurrent) * r.PowerFactor * r.Overcurrent),
-               tableCurrent.Decimal * powerFactor.Decimal * overcurrent.Decimal);
+    r.OvercurrentAmps = Number(static_cast<Single>(static_cast<double>(r.TableCurrent) * r.PowerFactor * r.Overcurrent),
+                               tableCurrent.Decimal * powerFactor.Decimal * overcurrent.Decimal);
     NextStandardRating(in.Device, r.OvercurrentAmps, rating);
     r.NextRating = rating;
     r.Overload = OverloadMultiplier(in.ServiceFactor, in.TemperatureRise);

@@ -47,9 +47,9 @@ struct MotorResult {
     Single RequiredAmpacity = 0;  // FLC x pf multiplier / ambient factor x 1.25
     ConductorSize Size = 0;
     Single ListedAmpacity = 0;
-    std::string SizeLabel;   // ConductorTable label with its leading blanks
-    std::string UnitText;    // "  Awg." or " Kcmil"
-    Single Overcurrent = 0;  // multiplier
+    std::string SizeLabel;       // ConductorTable label with its leading blanks
+    std::string UnitText;        // "  Awg." or " Kcmil"
+    Single Overcurrent = 0;      // multiplier
     Number OvercurrentAmps = 0;  // with its exact decimal: the next size is shown only above it
     int16_t NextRating = 0;
     Single Overload = 0;  // multiplier

@@ -90,8 +90,8 @@ using AmbientCode = int16_t;
 constexpr AmbientRange AmbientRangeCount = 10;
 
 struct AmbientCorrectionRow {
-    int16_t Low;       // lower end of the range, degrees C
-    AmbientCode Code;  // upper end
+    int16_t Low;            // lower end of the range, degrees C
+    AmbientCode Code;       // upper end
     TableDecimal Factor60;  // multiplier of the listed ampacity per wire rating;
     TableDecimal Factor75;  // 0 = the wire may not be used at that ambient
     TableDecimal Factor90;
@@ -151,7 +151,7 @@ constexpr int16_t HorsepowerCount = 12;
 constexpr int16_t Group115V = 1, Group208V = 2, Group230V = 3;
 
 struct MotorCurrentRow {
-    const char* Horsepower;  // "1/6" .. "10"
+    const char* Horsepower;   // "1/6" .. "10"
     TableDecimal Current[4];  // full-load amperes by group 1..3; [0] unused
 };
 

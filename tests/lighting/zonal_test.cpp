@@ -357,8 +357,8 @@ TEST(Zonal, EveryFieldAtItsLimitsGivesNumbersOrAVerdict) {
                                     const CavityResults r = CavityCalculation(in);
                                     const std::string what = l + " x " + w + ", " + ceiling + " / " + fixture + " / " +
                                                              work + ", " + fc + " fc, MF " + mf;
-                                    ASSERT_TRUE(AllFinite({r.RoomArea, r.CeilingCavityRatio, r.RoomCavityRatio,
-                                                           r.FloorCavityRatio}))
+                                    ASSERT_TRUE(AllFinite(
+                                        {r.RoomArea, r.CeilingCavityRatio, r.RoomCavityRatio, r.FloorCavityRatio}))
                                         << what;
                                     if (r.Stop != CavityStop::EmptyRoom)
                                         ASSERT_TRUE(r.ExactCeilingRatio.Valid()) << what;

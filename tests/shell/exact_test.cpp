@@ -177,8 +177,14 @@ TEST(Exact, TableDecimalsGiveTheSingleAndTheExactValue) {
         TableDecimal Value;
         const char* Text;
     } cases[] = {
-        {.0766_d, "0.0766"}, {1.0261_d, "1.0261"}, {.00858_d, "0.00858"}, {20_d, "20"},
-        {28.89_d, "28.89"},  {10.0_d, "10.0"},     {0, "0"},              {TableDecimal(7.77f), "7.77"},
+        {.0766_d, "0.0766"},
+        {1.0261_d, "1.0261"},
+        {.00858_d, "0.00858"},
+        {20_d, "20"},
+        {28.89_d, "28.89"},
+        {10.0_d, "10.0"},
+        {0, "0"},
+        {TableDecimal(7.77f), "7.77"},
         {TableDecimal(.53f), "0.53"},
     };
     for (const auto& c : cases) {
@@ -195,8 +201,13 @@ TEST(Exact, NumbersFromTypedTextAndRounding) {
         Single Value;
         const char* Decimal;
     } cases[] = {
-        {"10.9", 10.9f, "109/10"}, {".97", .97f, "97/100"}, {"", 0, "0"}, {"abc", 0, "0"},
-        {"1.2.3", 1.2f, "6/5"},    {"12 ft", 12, "12"},     {"47.000001", 47.000001f, "47000001/1000000"},
+        {"10.9", 10.9f, "109/10"},
+        {".97", .97f, "97/100"},
+        {"", 0, "0"},
+        {"abc", 0, "0"},
+        {"1.2.3", 1.2f, "6/5"},
+        {"12 ft", 12, "12"},
+        {"47.000001", 47.000001f, "47000001/1000000"},
     };
     for (const auto& c : cases) {
         const Number n = Number::Typed(c.Text);
@@ -208,7 +219,7 @@ TEST(Exact, NumbersFromTypedTextAndRounding) {
         Exact Value;
         const char* Rounded;
     } roundings[] = {
-        {Exact::Ratio(5, 2), "2"},    {Exact::Ratio(7, 2), "4"},   {Exact::Ratio(-5, 2), "-2"},
+        {Exact::Ratio(5, 2), "2"},          {Exact::Ratio(7, 2), "4"},          {Exact::Ratio(-5, 2), "-2"},
         {Exact::Parse("2.500000001"), "3"}, {Exact::Parse("2.499999999"), "2"}, {Exact(7), "7"},
     };
     for (const auto& r : roundings) EXPECT_EQ(RoundHalfEvenExact(r.Value).Text(), r.Rounded) << r.Value;

@@ -225,12 +225,13 @@ TEST(MotorCalculation, BoundariesDecidedOnTheExactValues) {
         const char *ServiceFactor, *Rise;
         const char* Multiplier;
     } overloads[] = {
-        {"1.15", "0", "1.25"},        {"1.149999", "0", "1.15"},   {"1.149999999", "0", "1.15"},
-        {"1.150000001", "0", "1.25"}, {"1.0", "40", "1.25"},       {"1.0", "40.000001", "1.15"},
+        {"1.15", "0", "1.25"},           {"1.149999", "0", "1.15"},       {"1.149999999", "0", "1.15"},
+        {"1.150000001", "0", "1.25"},    {"1.0", "40", "1.25"},           {"1.0", "40.000001", "1.15"},
         {"1.0", "40.000000001", "1.15"}, {"1.0", "39.999999999", "1.25"}, {"1.0", "0.000000001", "1.25"},
     };
     for (const auto& c : overloads)
-        EXPECT_EQ(NumberText(OverloadMultiplier(typed(c.ServiceFactor), typed(c.Rise))), std::string(" ") + c.Multiplier)
+        EXPECT_EQ(NumberText(OverloadMultiplier(typed(c.ServiceFactor), typed(c.Rise))),
+                  std::string(" ") + c.Multiplier)
             << c.ServiceFactor << " / " << c.Rise;
 
     // The power factor multiplier takes the listed percent only.
@@ -244,10 +245,14 @@ TEST(MotorCalculation, BoundariesDecidedOnTheExactValues) {
         const char* Amps;
         int16_t Rating;
     } ratings[] = {
-        {InverseTimeBreaker, "90", 90},         {InverseTimeBreaker, "90.000001", 100},
-        {InverseTimeBreaker, "90.000000001", 100}, {InverseTimeBreaker, "89.999999999", 90},
-        {TimeDelayFuse, "10", 10},              {TimeDelayFuse, "10.000001", 15},
-        {TimeDelayFuse, "10.000000001", 15},    {InverseTimeBreaker, "6000.000000001", -1},
+        {InverseTimeBreaker, "90", 90},
+        {InverseTimeBreaker, "90.000001", 100},
+        {InverseTimeBreaker, "90.000000001", 100},
+        {InverseTimeBreaker, "89.999999999", 90},
+        {TimeDelayFuse, "10", 10},
+        {TimeDelayFuse, "10.000001", 15},
+        {TimeDelayFuse, "10.000000001", 15},
+        {InverseTimeBreaker, "6000.000000001", -1},
     };
     for (const auto& c : ratings) {
         int16_t rating = -1;
@@ -299,7 +304,8 @@ TEST(MotorCalculation, EveryFieldAtItsLimitsGivesNumbersOrNoSize) {
                                         in.Device = device;
                                         int16_t rating = 0;
                                         const MotorResult r = CalculateMotorCircuit(in, rating);
-                                        const std::string what = amps + " A " + sf + " SF " + rise + " C " + std::string(pf) + " %";
+                                        const std::string what =
+                                            amps + " A " + sf + " SF " + rise + " C " + std::string(pf) + " %";
                                         EXPECT_TRUE(AllFinite({r.TableCurrent, r.PowerFactor, r.AmbientFactor,
                                                                r.RequiredAmpacity, r.ListedAmpacity, r.Overcurrent,
                                                                r.OvercurrentAmps, r.Overload}))

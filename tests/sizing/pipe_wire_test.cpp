@@ -330,9 +330,8 @@ TEST(PipeWireCalculation, EveryFieldAtItsLimitsGivesNumbersOrNoSize) {
                     for (CircuitType circuit : {CircuitType{1}, CircuitType{3}})
                         for (WireType wire : {TwCu60, ThhnCu90, ThhnAl60, WireType{21}})
                             for (AmbientRange ambient : {AmbientRange{1}, AmbientRange{2}, AmbientRange{9}}) {
-                                PipeWireInputs in =
-                                    TypedCircuit(drop.c_str(), amps.c_str(), volts.c_str(), feet.c_str(), wire,
-                                                 ambient);
+                                PipeWireInputs in = TypedCircuit(drop.c_str(), amps.c_str(), volts.c_str(),
+                                                                 feet.c_str(), wire, ambient);
                                 in.Multiplier = CircuitMultiplier(circuit);
                                 in.Conductors = circuit == 1 ? 2 : 3;
                                 const PipeWireResult r = CalculatePipeAndWire(in);
