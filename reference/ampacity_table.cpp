@@ -7,6 +7,7 @@
 // between them, the copper and aluminum halves parted by a double rule.
 #include <array>
 
+#include "reference/ampacity_grid.h"
 #include "reference/qrtables.h"
 #include "reference/tables_text.h"
 
@@ -15,52 +16,7 @@
 
 namespace {
 
-// Box characters of the IBM PC set.
-const char Horiz = '\xC4', Vert = '\xB3', DoubleVert = '\xBA';
-const char TeeLeft = '\xC3', TeeRight = '\xB4', TeeDown = '\xC2', TeeUp = '\xC1', Cross = '\xC5';
-const char CornerTopLeft = '\xDA', CornerTopRight = '\xBF', CornerBottomLeft = '\xC0', CornerBottomRight = '\xD9';
-const char DoubleTeeDown = '\xD2', DoubleTeeUp = '\xD0', DoubleCross = '\xD7';
-
-const std::string Deg = "\xF8";
-
-// Column separators; the fourth (between copper and aluminum) is double.
-using Separators = std::array<int, 7>;
-const Separators AmpacitySeps = {7, 15, 26, 38, 49, 60, 72};
-const Separators CorrectionSeps = {8, 15, 26, 38, 49, 60, 71};
-constexpr int CopperAluminumSep = 3;
-
-// Where the six values of a row end (the digits; an asterisk follows them).
-const int ValueEnds[6] = {12, 21, 33, 44, 55, 67};
-
-// A rule from the first separator to the last, with the given character at
-// each separator (0: a plain run of the rule).
-std::string Rule(const Separators& seps, const std::array<char, 7>& joints) {
-    std::string line;
-    PutText(line, seps.front(), std::string(seps.back() - seps.front() + 1, Horiz));
-    for (size_t i = 0; i < seps.size(); ++i)
-        if (joints[i] != 0) PutText(line, seps[i], std::string(1, joints[i]));
-    return line;
-}
-
-// The uprights of the listed separators (indexes into seps).
-void PutUprights(std::string& line, const Separators& seps, std::initializer_list<int> which) {
-    for (int i : which) PutText(line, seps[i], std::string(1, i == CopperAluminumSep ? DoubleVert : Vert));
-}
-void PutAllUprights(std::string& line, const Separators& seps) { PutUprights(line, seps, {0, 1, 2, 3, 4, 5, 6}); }
-
-// Text centred in middle column i (0..5) of the table.
-void PutInColumn(std::string& line, const Separators& seps, int i, const std::string& text) {
-    PutCentred(line, seps[i] + 1, seps[i + 1] - 1, text);
-}
-
-// One line of the six middle columns, each text centred in its column.
-std::string ColumnLine(const std::array<const char*, 6>& texts) {
-    std::string line;
-    PutAllUprights(line, AmpacitySeps);
-    for (int i = 0; i < 6; ++i)
-        if (texts[i] != nullptr) PutInColumn(line, AmpacitySeps, i, texts[i]);
-    return line;
-}
+using namespace ampacity_grid;
 
 // Insulation types of each middle column, top to bottom (header lines 11-18).
 const std::array<std::array<const char*, 8>, 6> InsulationTypes = {{
@@ -74,18 +30,7 @@ const std::array<std::array<const char*, 8>, 6> InsulationTypes = {{
 }};
 
 void AddAmpacityHeader(std::vector<std::string>& lines) {
-    std::string l5;
-    PutText(l5, 1, " Size");
-    PutUprights(l5, AmpacitySeps, {0, 6});
-    PutCentred(l5, AmpacitySeps[0] + 1, AmpacitySeps[6] - 1, "Temperature Rating Of Conductor");
-    PutText(l5, 73, " Size");
-    lines.push_back(l5);
-    lines.push_back(Rule(AmpacitySeps, {TeeLeft, TeeDown, TeeDown, DoubleTeeDown, TeeDown, TeeDown, TeeRight}));
-    const std::string c60 = "60" + Deg + "C", c75 = "75" + Deg + "C", c90 = "90" + Deg + "C";
-    lines.push_back(ColumnLine({c60.c_str(), c75.c_str(), c90.c_str(), c60.c_str(), c75.c_str(), c90.c_str()}));
-    const std::string f140 = "(140" + Deg + "F)", f167 = "(167" + Deg + "F)", f194 = "(194" + Deg + "F)";
-    lines.push_back(
-        ColumnLine({f140.c_str(), f167.c_str(), f194.c_str(), f140.c_str(), f167.c_str(), f194.c_str()}));
+    AddRatingHeader(lines);
     lines.push_back(Rule(AmpacitySeps, {TeeLeft, Cross, Cross, DoubleCross, Cross, Cross, TeeRight}));
     lines.push_back(ColumnLine({"TYPES", "TYPES", "TYPES", "TYPES", "TYPES", "TYPES"}));
     for (int t = 0; t < 8; ++t) {
@@ -101,11 +46,7 @@ void AddAmpacityHeader(std::vector<std::string>& lines) {
         lines.push_back(line);
     }
     lines.push_back(Rule(AmpacitySeps, {TeeLeft, TeeUp, TeeUp, DoubleCross, TeeUp, TeeUp, TeeRight}));
-    std::string l20;
-    PutUprights(l20, AmpacitySeps, {0, 3, 6});
-    PutCentred(l20, AmpacitySeps[0] + 1, AmpacitySeps[3] - 1, "COPPER");
-    PutCentred(l20, AmpacitySeps[3] + 1, AmpacitySeps[6] - 1, "ALUMINUM OR COPPER CLAD ALUM.");
-    lines.push_back(l20);
+    lines.push_back(MetalLine("ALUMINUM OR COPPER CLAD ALUM."));
     lines.push_back(Rule(AmpacitySeps, {TeeLeft, TeeDown, TeeDown, DoubleCross, TeeDown, TeeDown, TeeRight}));
 }
 
@@ -149,35 +90,24 @@ const SizeRow SizeRows[30] = {
     {"2000", {"560", "665", "750", "470", "560", "630"}},
 };
 
-// A value with its digits ending in the column; a trailing "*" goes after it.
-void PutValue(std::string& line, int endCol, const std::string& value) {
-    const bool marked = !value.empty() && value.back() == '*';
-    PutRight(line, endCol, marked ? value.substr(0, value.size() - 1) : value);
-    if (marked) PutText(line, endCol + 1, "*");
-}
-
 void AddAmpacityRows(std::vector<std::string>& lines) {
     for (int s = 0; s < 30; ++s) {
         const SizeRow& r = SizeRows[s];
-        std::string line;
-        PutRight(line, 5, r.Size);
-        PutAllUprights(line, AmpacitySeps);
-        for (int i = 0; i < 6; ++i) PutValue(line, ValueEnds[i], r.Amperes[i]);
+        std::array<std::string, 6> values;
+        for (int i = 0; i < 6; ++i) values[i] = r.Amperes[i];
         // Sizes 18 to 14 have no aluminum ratings.
-        PutText(line, 74, s < 3 ? "..." : r.Size);
-        lines.push_back(line);
+        lines.push_back(AmpacityRow(r.Size, values, s < 3 ? "..." : r.Size));
     }
-    lines.push_back(
-        Rule(AmpacitySeps, {CornerBottomLeft, TeeUp, TeeUp, DoubleTeeUp, TeeUp, TeeUp, CornerBottomRight}));
+    lines.push_back(AmpacityBottom());
 }
 
-struct CorrectionRow {
+struct FactorRow {
     const char* Celsius;
     const char* Factors[6];
     const char* Fahrenheit;
 };
 
-const CorrectionRow CorrectionRows[10] = {
+const FactorRow FactorRows[10] = {
     {"21-25", {"1.08", "1.05", "1.04", "1.08", "1.05", "1.04"}, "70-77"},
     {"26-30", {"1.00", "1.00", "1.00", "1.00", "1.00", "1.00"}, "78-86"},
     {"31-35", {".91", ".94", ".96", ".91", ".94", ".96"}, "87-95"},
@@ -191,42 +121,13 @@ const CorrectionRow CorrectionRows[10] = {
 };
 
 void AddCorrectionTable(std::vector<std::string>& lines) {
-    const int left = CorrectionSeps.front(), right = CorrectionSeps.back();
-    std::string top, title, bottom;
-    PutText(top, left, CornerTopLeft + std::string(right - left - 1, Horiz) + CornerTopRight);
-    PutText(title, left, std::string(1, Vert));
-    PutCentred(title, left + 1, right - 1, "====  CORRECTION FACTORS  ====");
-    PutText(title, right, std::string(1, Vert));
-    PutText(bottom, left, CornerBottomLeft + std::string(right - left - 1, Horiz) + CornerBottomRight);
-    lines.push_back(top);
-    lines.push_back(title);
-    lines.push_back(bottom);
-
-    lines.push_back(Rule(CorrectionSeps, {CornerTopLeft, 0, 0, 0, 0, 0, CornerTopRight}));
-    const char* middle[2] = {"For ambient temperatures other than 30\xF8" "C(86\xF8" "F), multiply the",
-                             "allowable ampacities above by the appropriate factor below."};
-    const char* leftText[2] = {"  Amb.", " Tmp.\xF8" "C"};
-    const char* rightText[2] = {" Amb.", "Tmp.\xF8" "F"};
-    for (int i = 0; i < 2; ++i) {
-        std::string line;
-        PutText(line, 1, leftText[i]);
-        PutUprights(line, CorrectionSeps, {0, 6});
-        PutCentred(line, left + 1, right - 1, middle[i]);
-        PutText(line, right + 1, rightText[i]);
-        lines.push_back(line);
+    AddCorrectionHeader(lines, "====  CORRECTION FACTORS  ====");
+    for (const FactorRow& r : FactorRows) {
+        std::array<std::string, 6> factors;
+        for (int i = 0; i < 6; ++i) factors[i] = r.Factors[i];
+        lines.push_back(CorrectionRow(r.Celsius, factors, r.Fahrenheit));
     }
-    lines.push_back(Rule(CorrectionSeps, {TeeLeft, TeeDown, TeeDown, DoubleTeeDown, TeeDown, TeeDown, TeeRight}));
-
-    for (const CorrectionRow& r : CorrectionRows) {
-        std::string line;
-        PutText(line, 2, r.Celsius);
-        PutAllUprights(line, CorrectionSeps);
-        for (int i = 0; i < 6; ++i) PutRight(line, ValueEnds[i], r.Factors[i]);
-        PutText(line, right + 1, r.Fahrenheit);
-        lines.push_back(line);
-    }
-    lines.push_back(
-        Rule(CorrectionSeps, {CornerBottomLeft, TeeUp, TeeUp, DoubleTeeUp, TeeUp, TeeUp, CornerBottomRight}));
+    lines.push_back(CorrectionBottom());
 }
 
 const char* const Footnote[6] = {
