@@ -7,8 +7,10 @@
 // between them, the copper and aluminum halves parted by a double rule.
 #include <array>
 
+#include "codes/edition.h"
 #include "reference/ampacity_grid.h"
 #include "reference/qrtables.h"
+#include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
 // The tables and case lists below are laid out by hand.
@@ -165,6 +167,7 @@ std::vector<std::string> AmpacityTableLines() {
 }
 
 void AmpacityTableScreen() {
+    if (CurrentEdition() == Edition::Nec2023) return AmpacityTable2023Screen();
     RunScrollingReference("CONDUCTOR AMPACITIES - NEC Table 310-16", 2, 78, AmpacityTableLines);
 }
 // clang-format on

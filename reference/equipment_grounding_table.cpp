@@ -1,18 +1,16 @@
 // Minimum size of the equipment grounding conductor by the rating of the
 // overcurrent device ahead of the equipment.
+#include <iterator>
+
+#include "codes/edition.h"
 #include "reference/grounding_text.h"
 #include "reference/qrtables.h"
+#include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
 namespace {
 
-struct GroundingRow {
-    const char* Rating;  // amperes, not exceeding
-    const char* Copper;
-    const char* Aluminum;  // or copper-clad aluminum
-};
-
-const GroundingRow Rows[] = {
+const GroundingSizeRow Rows[] = {
     {"15", "14", "12"},
     {"20", "12", "10"},
     {"30", "10", "8"},
@@ -58,10 +56,13 @@ std::string Rule(char fill, char left, char right, char atSize, char atMetal) {
 
 }  // namespace
 
-std::vector<std::string> EquipmentGroundingLines() {
+std::vector<std::string> EquipmentGroundingTableLines(const std::string& tableName,
+                                                      const std::vector<GroundingSizeRow>& rows,
+                                                      const std::string& aluminumHeading,
+                                                      const std::string& footnote) {
     std::vector<std::string> lines;
     std::string first;
-    PutText(first, 31, "NEC Table 250-95");
+    PutCentred(first, Outer, RightSide, tableName);
     lines.push_back(first);
     lines.push_back("MINIMUM SIZE EQUIPMENT GROUNDING CONDUCTOR FOR GROUNDING RACEWAY & EQUIPMENT");
     lines.push_back(Rule('\xCD', '\xD5', '\xB8', '\xD1', 0));  // double top: single uprights hang from it
@@ -85,10 +86,10 @@ std::vector<std::string> EquipmentGroundingLines() {
     PutText(lines[8], 31, "Copper Wire No.");
     PutCentred(lines[6], MetalDivider + 1, RightSide - 1, "Aluminum Or");
     PutCentred(lines[7], MetalDivider + 1, RightSide - 1, "Copper Clad");
-    PutCentred(lines[8], MetalDivider + 1, RightSide - 1, "Aluminum Wire No. *");
+    PutCentred(lines[8], MetalDivider + 1, RightSide - 1, aluminumHeading);
     lines.push_back(Rule('\xC4', '\xC0', '\xD9', '\xC5', '\xC5'));
 
-    for (const GroundingRow& r : Rows) {
+    for (const GroundingSizeRow& r : rows) {
         std::string line;
         PutRight(line, 13, r.Rating);
         PutText(line, SizeDivider, "\xB3");
@@ -98,12 +99,20 @@ std::vector<std::string> EquipmentGroundingLines() {
         lines.push_back(line);
     }
     lines.push_back(Rule('\xCD', '\xCD', '\xCD', '\xCF', '\xCF'));
-    std::string note;
-    PutText(note, 11, "* See installation restrictions in NEC Section 250-92(a).");
-    lines.push_back(note);
+    if (!footnote.empty()) {
+        std::string note;
+        PutText(note, 11, footnote);
+        lines.push_back(note);
+    }
     return lines;
 }
 
+std::vector<std::string> EquipmentGroundingLines() {
+    return EquipmentGroundingTableLines("NEC Table 250-95", {std::begin(Rows), std::end(Rows)}, "Aluminum Wire No. *",
+                                        "* See installation restrictions in NEC Section 250-92(a).");
+}
+
 void EquipmentGroundingScreen() {
+    if (CurrentEdition() == Edition::Nec2023) return EquipmentGrounding2023Screen();
     RunScrollingReference("MINIMUM SIZE EQUIPMENT GROUNDING CONDUCTOR", 3, 76, EquipmentGroundingLines);
 }

@@ -1,7 +1,9 @@
 // Cubic-inch capacities of the common metal boxes, in two lists side by
 // side.
+#include "codes/edition.h"
 #include "reference/fixed_text.h"
 #include "reference/qrtables.h"
+#include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
 namespace {
@@ -54,4 +56,7 @@ std::vector<std::string> BoxCapacitiesLines() {
     return lines;
 }
 
-void BoxCapacitiesScreen() { ShowFixedReference("BOX CAPACITIES", 5, 4, BoxCapacitiesLines()); }
+void BoxCapacitiesScreen() {
+    if (CurrentEdition() == Edition::Nec2023) return BoxCapacities2023Screen();
+    ShowFixedReference("BOX CAPACITIES", 5, 4, BoxCapacitiesLines());
+}

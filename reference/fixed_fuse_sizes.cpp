@@ -1,6 +1,8 @@
 // Standard ampere ratings of fuses and inverse-time circuit breakers.
+#include "codes/edition.h"
 #include "reference/fixed_text.h"
 #include "reference/qrtables.h"
+#include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
 namespace {
@@ -36,4 +38,7 @@ std::vector<std::string> FuseSizesLines() {
     return lines;
 }
 
-void FuseSizesScreen() { ShowFixedReference("STANDARD FUSE & BREAKER SIZES", 6, 6, FuseSizesLines()); }
+void FuseSizesScreen() {
+    if (CurrentEdition() == Edition::Nec2023) return FuseSizes2023Screen();
+    ShowFixedReference("STANDARD FUSE & BREAKER SIZES", 6, 6, FuseSizesLines());
+}

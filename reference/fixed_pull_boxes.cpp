@@ -1,7 +1,9 @@
 // Standard pull and junction boxes and their volumes, in two lists side by
 // side.
+#include "codes/edition.h"
 #include "reference/fixed_text.h"
 #include "reference/qrtables.h"
+#include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
 namespace {
@@ -46,4 +48,7 @@ std::vector<std::string> PullBoxSizesLines() {
     return lines;
 }
 
-void PullBoxSizesScreen() { ShowFixedReference("STANDARD PULL & JUNCTION BOXES", 4, 5, PullBoxSizesLines()); }
+void PullBoxSizesScreen() {
+    if (CurrentEdition() == Edition::Nec2023) return PullBoxSizes2023Screen();
+    ShowFixedReference("STANDARD PULL & JUNCTION BOXES", 4, 5, PullBoxSizesLines());
+}

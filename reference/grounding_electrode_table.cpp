@@ -1,7 +1,9 @@
 // Size of the grounding electrode conductor of an AC system by the largest
 // service-entrance conductor.
+#include "codes/edition.h"
 #include "reference/grounding_text.h"
 #include "reference/qrtables.h"
+#include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 #include "shell/numbers.h"
 
@@ -132,5 +134,6 @@ std::vector<std::string> GroundingElectrodeLines() {
 }
 
 void GroundingElectrodeScreen() {
+    if (CurrentEdition() == Edition::Nec2023) return GroundingElectrode2023Screen();
     RunScrollingReference("GROUNDING ELECTRODE CONDUCTOR FOR AC SYSTEMS", 3, 76, GroundingElectrodeLines);
 }

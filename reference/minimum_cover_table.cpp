@@ -1,7 +1,9 @@
 // Minimum cover of buried wiring, 0 to 600 volts, by wiring method and
 // location, with the locations and notes spelled out below the table.
+#include "codes/edition.h"
 #include "reference/grounding_text.h"
 #include "reference/qrtables.h"
+#include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
 namespace {
@@ -129,4 +131,7 @@ std::vector<std::string> MinimumCoverLines() {
     return lines;
 }
 
-void MinimumCoverScreen() { RunScrollingReference("MINIMUM COVER REQUIREMENTS", 3, 76, MinimumCoverLines); }
+void MinimumCoverScreen() {
+    if (CurrentEdition() == Edition::Nec2023) return MinimumCover2023Screen();
+    RunScrollingReference("MINIMUM COVER REQUIREMENTS", 3, 76, MinimumCoverLines);
+}

@@ -4,7 +4,9 @@
 // conductor sizing screens.
 #include <iterator>
 
+#include "codes/edition.h"
 #include "reference/qrtables.h"
+#include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
 // The tables and case lists below are laid out by hand.
@@ -61,6 +63,7 @@ const char* const Text[] = {
 std::vector<std::string> TemperatureLimitsLines() { return {std::begin(Text), std::end(Text)}; }
 
 void TemperatureLimitsScreen() {
+    if (CurrentEdition() == Edition::Nec2023) return TemperatureLimits2023Screen();
     RunScrollingReference("CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS", 4, 73, TemperatureLimitsLines);
 }
 // clang-format on
