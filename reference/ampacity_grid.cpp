@@ -62,12 +62,20 @@ void PutValue(std::string& line, int endCol, const std::string& value) {
     if (marked) PutText(line, endCol + 1, "*");
 }
 
+namespace {
+// The uprights of a row and its six values, each ending in its column.
+std::string ValuesRow(const Separators& seps, const std::array<std::string, 6>& values) {
+    std::string line;
+    PutAllUprights(line, seps);
+    for (int i = 0; i < 6; ++i) PutValue(line, ValueEnds[i], values[i]);
+    return line;
+}
+}  // namespace
+
 std::string AmpacityRow(const std::string& size, const std::array<std::string, 6>& values,
                         const std::string& rightSize) {
-    std::string line;
+    std::string line = ValuesRow(AmpacitySeps, values);
     PutRight(line, 5, size);
-    PutAllUprights(line, AmpacitySeps);
-    for (int i = 0; i < 6; ++i) PutValue(line, ValueEnds[i], values[i]);
     PutText(line, 74, rightSize);
     return line;
 }
@@ -106,10 +114,8 @@ void AddCorrectionHeader(std::vector<std::string>& lines, const std::string& box
 
 std::string CorrectionRow(const std::string& celsius, const std::array<std::string, 6>& factors,
                           const std::string& fahrenheit) {
-    std::string line;
+    std::string line = ValuesRow(CorrectionSeps, factors);
     PutText(line, 2, celsius);
-    PutAllUprights(line, CorrectionSeps);
-    for (int i = 0; i < 6; ++i) PutRight(line, ValueEnds[i], factors[i]);
     PutText(line, CorrectionSeps.back() + 1, fahrenheit);
     return line;
 }

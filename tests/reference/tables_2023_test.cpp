@@ -335,11 +335,11 @@ TEST_F(Reference2023Screens, ScrollingScreensShowThe2023Tables) {
         SCOPED_TRACE(s.Name);
         const std::vector<std::string> lines = s.Lines();
         ASSERT_GE(lines.size(), 17u);
-        for (bool end : {false, true}) {
+        for (const std::vector<int>& keys : {std::vector<int>{key::Esc}, {key::End, key::Esc}}) {
+            const bool end = keys.size() == 2;
             ResetScreenState();
             tui::Headless h;
-            if (end) h.Key(key::End);
-            h.Key(key::Esc);
+            for (int k : keys) h.Key(k);
             ASSERT_TRUE(h.Run(s.Screen));
             ExpectFrame(h);
             EXPECT_EQ(Title(h), s.Title);
