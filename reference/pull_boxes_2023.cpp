@@ -14,10 +14,12 @@ constexpr int NoteRow = 22;
 }  // namespace
 
 std::string PullBoxSizes2023Note() {
-    const nec2023::Rule314_28Row* straight = nec2023::FindPullBoxRule("straight_pull");
-    const nec2023::Rule314_28Row* angle = nec2023::FindPullBoxRule("angle_or_u_pull_or_splice");
-    return std::string(Nec2023Tables().Title()) + ": " + straight->Paragraph + " straight pulls, " + angle->Paragraph +
-           " angle or U pulls";
+    auto paragraph = [](const char* item) {
+        const nec2023::Rule314_28Row* rule = nec2023::FindPullBoxRule(item);
+        return std::string(rule ? rule->Paragraph : "314.28");
+    };
+    return std::string(Nec2023Tables().Title()) + ": " + paragraph("straight_pull") + " straight pulls, " +
+           paragraph("angle_or_u_pull_or_splice") + " angle or U pulls";
 }
 
 void PullBoxSizes2023Screen() {
