@@ -319,19 +319,28 @@ std::vector<std::string> PipeWireEditionLines(const codes::CodeTables& tables, c
                  Topic::AmbientCorrection, Topic::Adjustment, Topic::OvercurrentProtection, Topic::SmallConductors,
                  Topic::EquipmentGrounding, Topic::ConduitFill, Topic::RacewayAreas, Topic::ConductorAreas,
                  dc ? Topic::DcResistance : Topic::AcImpedance});
+    // The sections one by one; the Chapter 9 tables as one ("Ch. 9 T1/T4/T5/T9").
+    const std::string chapter9 = "Ch. 9 ";
+    std::vector<std::string> pieces;
+    for (size_t start = 0; start < line.size();) {
+        size_t comma = line.find(", ", start);
+        if (comma == std::string::npos) comma = line.size();
+        std::string piece = line.substr(start, comma - start);
+        if (!pieces.empty() && piece.rfind(chapter9, 0) == 0 && pieces.back().rfind(chapter9, 0) == 0)
+            pieces.back() += "/" + piece.substr(chapter9.size());
+        else
+            pieces.push_back(piece);
+        start = comma + 2;
+    }
     std::vector<std::string> lines;
     std::string current;
-    size_t start = 0;
-    while (start < line.size()) {
-        size_t comma = line.find(", ", start);
-        const size_t end = comma == std::string::npos ? line.size() : comma + 1;
-        const std::string piece = line.substr(start, end - start);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const std::string piece = pieces[i] + (i + 1 < pieces.size() ? "," : "");
         if (!current.empty() && current.size() + 1 + piece.size() > width) {
             lines.push_back(current);
             current.clear();
         }
         current += current.empty() ? piece : " " + piece;
-        start = comma == std::string::npos ? line.size() : comma + 2;
     }
     if (!current.empty()) lines.push_back(current);
     return lines;
