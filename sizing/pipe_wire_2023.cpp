@@ -1,5 +1,7 @@
 #include "sizing/pipe_wire_2023.h"
 
+#include "sizing/raceway_fill.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -106,23 +108,17 @@ std::string GroundingConductor(const codes::CodeTables& tables, const PipeWire20
     return grounding;
 }
 
-// Rule 6: the smallest trade size whose area at the allowed fill holds
-// `count` circuit conductors and one grounding conductor.
+// Rule 6: the smallest trade size that holds `count` circuit conductors
+// and one grounding conductor.
 void ChooseRaceway(const codes::CodeTables& tables, const PipeWire2023Inputs& in, int count, PipeWire2023Result& r) {
-    r.WiresInRaceway = count + 1;
-    const Exact conductor = tables.ConductorArea(in.Wire.Insulation, r.Size).ExactValue();
-    const Exact ground = tables.ConductorArea(in.Wire.Insulation, r.GroundingSize).ExactValue();
+    std::vector<Exact> areas(static_cast<size_t>(count), tables.ConductorArea(in.Wire.Insulation, r.Size).ExactValue());
+    areas.push_back(tables.ConductorArea(in.Wire.Insulation, r.GroundingSize).ExactValue());
+    r.WiresInRaceway = static_cast<int>(areas.size());
+    const RacewayFill fill = SmallestRaceway(tables, in.RacewayType, areas, false);
     r.AllowedFill = tables.FillPercent(r.WiresInRaceway, false);
-    if (!conductor.Valid() || !ground.Valid() || r.AllowedFill.IsNone()) return;
-    const Exact total = conductor * Exact(count) + ground;
-    const Exact allowed = r.AllowedFill.ExactValue() / Exact(100);
-    for (const codes::RacewaySize& t : tables.RacewaySizes(in.RacewayType)) {
-        const Exact whole = t.Area100.ExactValue();
-        if (!whole.Valid() || total > whole * allowed) continue;
-        r.TradeSize = t.TradeSize;
-        r.FillPercent = total / whole * Exact(100);
-        return;
-    }
+    if (!fill.Found) return;
+    r.TradeSize = fill.TradeSize;
+    r.FillPercent = fill.PercentFill;
 }
 
 }  // namespace

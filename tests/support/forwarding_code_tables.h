@@ -47,6 +47,7 @@ public:
     Decimal Reactance(const std::string& size, RacewayMaterial material) const override {
         return Base().Reactance(size, material);
     }
+    Decimal CircularMils(const std::string& size) const override { return Base().CircularMils(size); }
     std::vector<int16_t> MotorVoltages(int phases) const override { return Base().MotorVoltages(phases); }
     std::vector<std::string> MotorHorsepowers(int phases, int16_t volts) const override {
         return Base().MotorHorsepowers(phases, volts);
