@@ -1,9 +1,9 @@
 #include "sizing/pipe_wire_2023.h"
 
-#include "sizing/raceway_fill.h"
-
 #include <algorithm>
 #include <cctype>
+
+#include "sizing/raceway_fill.h"
 
 
 namespace {
