@@ -5,7 +5,6 @@
 
 #include "sizing/raceway_fill.h"
 
-
 namespace {
 
 using codes::Metal;
@@ -14,7 +13,8 @@ using codes::Metal;
 const Exact ContinuousFactor = Exact::Ratio(125, 100);
 
 bool IsKcmilSize(const std::string& size) {
-    if (size.empty() || !std::all_of(size.begin(), size.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+    if (size.empty() ||
+        !std::all_of(size.begin(), size.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
         return false;
     return std::stoi(size) >= 250;
 }
@@ -41,8 +41,8 @@ struct SizeCheck {
     ProtectionCheck Protection;
 };
 
-SizeCheck CheckSize(const codes::CodeTables& tables, const PipeWire2023Inputs& in, int currentCarrying,
-                    int32_t device, const std::string& size) {
+SizeCheck CheckSize(const codes::CodeTables& tables, const PipeWire2023Inputs& in, int currentCarrying, int32_t device,
+                    const std::string& size) {
     SizeCheck c;
     c.TerminationColumn = TerminationColumnFor(tables, Exact(device), size, in.TerminationRating);
     ConductorCheckInput ci;
@@ -154,7 +154,11 @@ const std::vector<InsulatedWire>& SelectorWires() {
 namespace {
 
 std::string MetalName(Metal metal) { return metal == Metal::Copper ? "Copper" : "Aluminum"; }
-std::string Degrees(int16_t column) { return std::to_string(column) + "\xF8" "C"; }
+std::string Degrees(int16_t column) {
+    return std::to_string(column) +
+           "\xF8"
+           "C";
+}
 
 std::string PadRight(std::string s, size_t width) {
     if (s.size() < width) s.resize(width, ' ');
@@ -179,9 +183,7 @@ codes::RacewayMaterial MaterialOfRaceway(const std::string& racewayType) {
     return codes::RacewayMaterial::Pvc;
 }
 
-std::string SizeWithUnit(const codes::CodeTables&, const std::string& size) {
-    return size + (IsKcmilSize(size) ? " kcmil" : " AWG");
-}
+std::string SizeWithUnit(const std::string& size) { return size + (IsKcmilSize(size) ? " kcmil" : " AWG"); }
 
 PipeWire2023Result CalculatePipeAndWire2023(const codes::CodeTables& tables, const PipeWire2023Inputs& in) {
     PipeWire2023Result r;
@@ -342,12 +344,12 @@ std::vector<std::string> PipeWireEditionLines(const codes::CodeTables& tables, c
     return lines;
 }
 
-PipeWire2023Lines PipeWire2023Text(const codes::CodeTables& tables, const PipeWire2023Result& r) {
+PipeWire2023Lines PipeWire2023Text(const PipeWire2023Result& r) {
     PipeWire2023Lines l;
     if (!r.Found()) return l;
     const ConductorAmpacity& a = r.Ampacity;
     l.Required = Picture("####.##", r.RequiredAmps.ToDouble()) + " A";
-    l.Conductor = SizeWithUnit(tables, r.Size) + (r.Wire.Metal == Metal::Copper ? " Cu" : " Al");
+    l.Conductor = SizeWithUnit(r.Size) + (r.Wire.Metal == Metal::Copper ? " Cu" : " Al");
     l.Listed = Picture("###", a.Listed.Value()) + " A at " + Degrees(r.Wire.Column);
     l.Factor = Picture("##.##", a.AmbientFactor.Value());
     l.Adjustment = Picture("###", a.AdjustmentPercent) + " % (" + std::to_string(r.CurrentCarrying) + ")";
@@ -360,7 +362,7 @@ PipeWire2023Lines PipeWire2023Text(const codes::CodeTables& tables, const PipeWi
     else
         l.Protection = "Yes";
     l.Device = Picture("#####", r.DeviceAmps) + " A";
-    l.Grounding = SizeWithUnit(tables, r.GroundingSize);
+    l.Grounding = SizeWithUnit(r.GroundingSize);
     l.TradeSize = r.TradeSize.empty() ? "none" : r.TradeSize;
     if (!r.TradeSize.empty()) l.Fill = Picture("###.##", r.FillPercent.ToDouble()) + " %";
     if (r.Drop.Ok()) {

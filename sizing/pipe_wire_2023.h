@@ -23,8 +23,8 @@
 struct InsulatedWire {
     const char* Insulation;  // as the conductor area table lists it: "THHN", "XHHW-2"
     codes::Metal Metal;
-    int16_t Column;          // 60, 75 or 90
-    const char* Location;    // "Dry", "Wet", "Dry or Wet"
+    int16_t Column;        // 60, 75 or 90
+    const char* Location;  // "Dry", "Wet", "Dry or Wet"
 };
 const std::vector<InsulatedWire>& SelectorWires();
 // "THHN   Copper    Dry         90\xF8""C": one line of the wire list.
@@ -41,9 +41,9 @@ struct PipeWire2023Inputs {
     Exact LoadAmps;
     Exact SourceVolts;
     Exact LengthFeet;
-    Exact DropLimitPercent;       // 0: no voltage-drop limit
-    int Phases = 1;               // 1 or 3
-    int CurrentCarrying = 0;      // in the raceway; 0: the circuit's own (2 single phase, 3 three phase)
+    Exact DropLimitPercent;   // 0: no voltage-drop limit
+    int Phases = 1;           // 1 or 3
+    int CurrentCarrying = 0;  // in the raceway; 0: the circuit's own (2 single phase, 3 three phase)
     bool Continuous = false;
     int16_t TerminationRating = 75;  // 60 or 75
     Exact PowerFactorPercent = Exact(85);
@@ -71,21 +71,21 @@ enum class PipeWireFailure {
 struct PipeWire2023Result {
     PipeWireFailure Failure = PipeWireFailure::BadInput;
     InsulatedWire Wire = {"", codes::Metal::Copper, 0, ""};
-    Exact RequiredAmps;           // rule 1
-    int32_t DeviceAmps = 0;       // rule 2
-    int CurrentCarrying = 0;      // the count the adjustment used
-    std::string Size;             // the conductor chosen; "" when none
-    std::string AmpacitySize;     // the size rule 3 alone gives
+    Exact RequiredAmps;        // rule 1
+    int32_t DeviceAmps = 0;    // rule 2
+    int CurrentCarrying = 0;   // the count the adjustment used
+    std::string Size;          // the conductor chosen; "" when none
+    std::string AmpacitySize;  // the size rule 3 alone gives
     int16_t TerminationColumn = 0;
-    ConductorAmpacity Ampacity;   // of Size
-    ProtectionCheck Protection;   // of Size
+    ConductorAmpacity Ampacity;  // of Size
+    ProtectionCheck Protection;  // of Size
     bool DropChecked = false;
-    AcVoltageDrop Drop;           // of Size (also without a limit)
-    std::string GroundingSize;    // rule 5
+    AcVoltageDrop Drop;               // of Size (also without a limit)
+    std::string GroundingSize;        // rule 5
     bool GroundingIncreased = false;  // raised with the conductors for the voltage drop
-    int WiresInRaceway = 0;       // circuit conductors plus the grounding conductor
-    std::string TradeSize;        // rule 6; "" when none holds them
-    Exact FillPercent;            // of the trade size's whole area
+    int WiresInRaceway = 0;           // circuit conductors plus the grounding conductor
+    std::string TradeSize;            // rule 6; "" when none holds them
+    Exact FillPercent;                // of the trade size's whole area
     Decimal AllowedFill = Decimal::None();
 
     bool Found() const { return Failure == PipeWireFailure::None || Failure == PipeWireFailure::Raceway; }
@@ -97,7 +97,7 @@ PipeWire2023Result CalculatePipeAndWire2023(const codes::CodeTables& tables, con
 std::string PipeWireFailureMessage(PipeWireFailure failure);
 
 // "8 AWG", "250 kcmil"
-std::string SizeWithUnit(const codes::CodeTables& tables, const std::string& size);
+std::string SizeWithUnit(const std::string& size);
 
 // The edition line of a result, wrapped at its commas into lines of at most
 // `width` characters.
@@ -123,4 +123,4 @@ struct PipeWire2023Lines {
     std::string AtLoad;       // " 467.23"
     std::string Percent;      // "   2.66"
 };
-PipeWire2023Lines PipeWire2023Text(const codes::CodeTables& tables, const PipeWire2023Result& r);
+PipeWire2023Lines PipeWire2023Text(const PipeWire2023Result& r);

@@ -116,7 +116,7 @@ void ClearResults() {
 
 void ShowResults(const codes::CodeTables& tables, const PipeWire2023Result& r) {
     if (!r.Found()) return;
-    const PipeWire2023Lines l = PipeWire2023Text(tables, r);
+    const PipeWire2023Lines l = PipeWire2023Text(r);
     const std::string* left[] = {&l.Required,   &l.Conductor, &l.Listed,      &l.Factor,
                                  &l.Adjustment, &l.Adjusted,  &l.Termination, &l.Protection};
     const std::string* right[] = {&l.Device,    &l.Grounding, &l.TradeSize, &l.Fill,
@@ -143,11 +143,15 @@ size_t PickFrom(int16_t top, const std::vector<std::string>& lines, const std::s
 void PickWire(Selection& s) {
     std::vector<std::string> lines;
     for (const InsulatedWire& w : SelectorWires()) lines.push_back(SelectorWireLine(w));
-    s.Wire = PickFrom(2, lines, "[ Wire Type / Location / Use @ \xF8" "C ]", s.Wire);
+    s.Wire = PickFrom(2, lines,
+                      "[ Wire Type / Location / Use @ \xF8"
+                      "C ]",
+                      s.Wire);
 }
 
 void PickRaceway(const codes::CodeTables& tables, Selection& s) {
     const std::vector<std::string> types = tables.RacewayTypes();
+    if (types.empty()) return;
     size_t at = 0;
     for (size_t i = 0; i < types.size(); ++i)
         if (types[i] == s.Raceway) at = i;

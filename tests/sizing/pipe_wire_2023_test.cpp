@@ -43,14 +43,18 @@ TEST(PipeWire2023, ContinuousLoadWorkedThrough) {
     EXPECT_EQ(r.GroundingSize, "10");
     EXPECT_EQ(r.TradeSize, "1/2");  // 2 x .0366 + .0211 in 1/2 EMT
     EXPECT_EQ(r.WiresInRaceway, 3);
-    const PipeWire2023Lines l = PipeWire2023Text(Nec2023(), r);
+    const PipeWire2023Lines l = PipeWire2023Text(r);
     EXPECT_EQ(l.Required, "  50.00 A");
     EXPECT_EQ(l.Conductor, "8 AWG Cu");
-    EXPECT_EQ(l.Listed, " 55 A at 90\xF8" "C");
+    EXPECT_EQ(l.Listed,
+              " 55 A at 90\xF8"
+              "C");
     EXPECT_EQ(l.Factor, " 1.00");
     EXPECT_EQ(l.Adjustment, "100 % (2)");
     EXPECT_EQ(l.Adjusted, "  55.00 A");
-    EXPECT_EQ(l.Termination, " 50 A at 75\xF8" "C");
+    EXPECT_EQ(l.Termination,
+              " 50 A at 75\xF8"
+              "C");
     EXPECT_EQ(l.Protection, "Yes");
     EXPECT_EQ(l.Device, "   50 A");
     EXPECT_EQ(l.Grounding, "10 AWG");
@@ -114,7 +118,7 @@ TEST(PipeWire2023, VoltageDropRaisesTheSizeAndTheGroundingConductor) {
     // 1/0 drops more than 3 %; 2/0 in steel: Ze .1134, 12.77 V, 2.66 %.
     EXPECT_EQ(r.Size, "2/0");
     EXPECT_TRUE(r.DropChecked);
-    const PipeWire2023Lines l = PipeWire2023Text(Nec2023(), r);
+    const PipeWire2023Lines l = PipeWire2023Text(r);
     EXPECT_EQ(l.Impedance, "0.1134");
     EXPECT_EQ(l.Dropped, "  12.77");
     EXPECT_EQ(l.Percent, "   2.66");
@@ -175,7 +179,7 @@ TEST(PipeWire2023, TheRuleThatCannotBeMet) {
     const PipeWire2023Result r = CalculatePipeAndWire2023(Nec2023(), Load("600"));
     EXPECT_TRUE(r.Found());
     EXPECT_EQ(r.Size, "1500");
-    EXPECT_EQ(PipeWire2023Text(Nec2023(), r).TradeSize, "none");
+    EXPECT_EQ(PipeWire2023Text(r).TradeSize, "none");
 }
 
 TEST(PipeWire2023, EditionLinesFitTheScreen) {
