@@ -13,7 +13,7 @@ using tui::Headless;
 namespace {
 
 // The 2023 tables for one test, the built-in ones again after it.
-struct Nec2023Screen : ScreenTest {
+struct PipeWire2023Screen : ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         SetEdition(Edition::Nec2023);
@@ -50,7 +50,7 @@ struct Nec2023Screen : ScreenTest {
 
 }  // namespace
 
-TEST_F(Nec2023Screen, FrameFormAndDefaults) {
+TEST_F(PipeWire2023Screen, FrameFormAndDefaults) {
     Headless h;
     EXPECT_FALSE(h.Run(RunPipeAndWire));
     EXPECT_EQ(h.Text(2, 30, 20), "PIPE & WIRE SELECTOR");
@@ -74,7 +74,7 @@ TEST_F(Nec2023Screen, FrameFormAndDefaults) {
     EXPECT_EQ(Left(h, 13), std::string(13, ' '));  // nothing until the form is filled
 }
 
-TEST_F(Nec2023Screen, ContinuousLoadAndMoreConductors) {
+TEST_F(PipeWire2023Screen, ContinuousLoadAndMoreConductors) {
     struct Case {
         const char* Conductors;
         const char* Size;
@@ -107,7 +107,7 @@ TEST_F(Nec2023Screen, ContinuousLoadAndMoreConductors) {
     }
 }
 
-TEST_F(Nec2023Screen, ListsChangeWireAndRaceway) {
+TEST_F(PipeWire2023Screen, ListsChangeWireAndRaceway) {
     Headless h;
     Example(h);
     // THHN aluminium is six lines below THHN copper; PVC-40 is the eleventh raceway.
@@ -122,7 +122,7 @@ TEST_F(Nec2023Screen, ListsChangeWireAndRaceway) {
     EXPECT_EQ(Right(h, 14), "8 AWG    ");
 }
 
-TEST_F(Nec2023Screen, SaysWhichRuleFailed) {
+TEST_F(PipeWire2023Screen, SaysWhichRuleFailed) {
     struct Case {
         const char* What;
         std::initializer_list<const char*> Fields;
