@@ -23,6 +23,8 @@ public:
     Decimal DcResistance(const std::string&, Metal) const override { return Decimal::None(); }
     Decimal AcResistance(const std::string&, Metal, RacewayMaterial) const override { return Decimal::None(); }
     Decimal Reactance(const std::string&, RacewayMaterial) const override { return Decimal::None(); }
+    // pipe and wire selector
+    Decimal CircularMils(const std::string&) const override { return Decimal::None(); }
     std::vector<int16_t> MotorVoltages(int) const override { return {}; }
     std::vector<std::string> MotorHorsepowers(int, int16_t) const override { return {}; }
     Decimal MotorFullLoadCurrent(int, int16_t, const std::string&) const override { return Decimal::None(); }

@@ -133,6 +133,12 @@ public:
     virtual Decimal AcResistance(const std::string& size, Metal metal, RacewayMaterial material) const = 0;
     virtual Decimal Reactance(const std::string& size, RacewayMaterial material) const = 0;
 
+    // ------------------------------------------ pipe and wire selector
+    // The area of a conductor size in circular mils (Chapter 9 Table 8),
+    // what an equipment grounding conductor is increased by when the
+    // circuit conductors are.
+    virtual Decimal CircularMils(const std::string& size) const = 0;
+
     // -------------------------------------------------------------- motors
 
     // Voltages of the full-load current table for a number of phases.

@@ -135,6 +135,12 @@ public:
         return nec2023::Reactance(size, material);
     }
 
+    // ------------------------------------------ pipe and wire selector
+    Decimal CircularMils(const std::string& size) const override {
+        const nec2023::Ch9Table8Row* row = nec2023::FindConductorProperties(size, Stranding::Stranded);
+        return row ? row->AreaCmil : Decimal::None();
+    }
+
     std::vector<int16_t> MotorVoltages(int phases) const override { return nec2023::MotorVoltages(phases); }
     std::vector<std::string> MotorHorsepowers(int phases, int16_t volts) const override {
         std::vector<std::string> hps;

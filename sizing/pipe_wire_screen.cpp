@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "codes/edition.h"
 #include "general/general.h"
 #include "reference/qrtables.h"
 #include "shell/calculator_form.h"
@@ -13,6 +14,7 @@
 #include "shell/routines.h"
 #include "sizing/conduit.h"
 #include "sizing/pipe_wire.h"
+#include "sizing/pipe_wire_2023_screen.h"
 #include "sizing/selections.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
@@ -113,6 +115,7 @@ void ShowResults(const PipeWireResult& r, WireType wire) {
 }  // namespace
 
 void RunPipeAndWire() {
+    if (CurrentEdition() == Edition::Nec2023) return RunPipeAndWire2023();
     DrawPipeWireScreen();
     CalculatorForm form({5, 3, 8, 78}, 3, PipeWireFields());
     Selection sel;
