@@ -2,12 +2,14 @@
 // size and insulation; F2 lays the results screen over it.
 #include <vector>
 
+#include "codes/edition.h"
 #include "reference/qrtables.h"
 #include "shell/calculator_form.h"
 #include "shell/colours.h"
 #include "shell/routines.h"
 #include "sizing/conduit.h"
 #include "sizing/conduit_fill.h"
+#include "sizing/conduit_fill_2023_screen.h"
 #include "tui/backend.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
@@ -96,6 +98,7 @@ std::vector<Single> Quantities(const std::vector<FormField>& fields) {
 }  // namespace
 
 void RunConduitFill() {
+    if (CurrentEdition() == Edition::Nec2023) return RunConduitFill2023();
     DrawGridScreen();
     PrintRowLabel(1, 15);
 

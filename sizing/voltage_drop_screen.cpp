@@ -2,11 +2,13 @@
 // the form once all five are filled.
 #include <vector>
 
+#include "codes/edition.h"
 #include "shell/calculator_form.h"
 #include "shell/colours.h"
 #include "shell/routines.h"
 #include "sizing/conduit.h"
 #include "sizing/voltage_drop.h"
+#include "sizing/voltage_drop_2023_screen.h"
 #include "tui/backend.h"
 #include "tui/screen.h"
 
@@ -60,6 +62,7 @@ void ShowVoltageDrop(const CalculatorForm& form) {
 }  // namespace
 
 void RunVoltageDrop() {
+    if (CurrentEdition() == Edition::Nec2023) return RunVoltageDrop2023();
     DrawVoltageDropScreen();
     CalculatorForm form({7, 16, 15, 65}, 4, VoltageDropFields());
     do {

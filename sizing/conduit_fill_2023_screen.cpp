@@ -1,0 +1,158 @@
+// The Conduit Selector on the 2023 tables: the built-in screen's grid of
+// 120 quantity boxes with the insulations of the conductor area table, F5
+// for the raceway type, F6 for a nipple of 24 in. or less, F2 for the
+// results laid over the grid.
+#include "sizing/conduit_fill_2023_screen.h"
+
+#include <string>
+#include <vector>
+
+#include "codes/code_tables.h"
+#include "reference/qrtables.h"
+#include "shell/calculator_form.h"
+#include "shell/colours.h"
+#include "shell/routines.h"
+#include "sizing/conduit_fill.h"
+#include "sizing/conduit_fill_2023.h"
+#include "sizing/raceway_choice.h"
+#include "sizing/tables.h"
+#include "tui/backend.h"
+#include "tui/keys.h"
+#include "tui/screen.h"
+
+namespace {
+
+// What the grid is sized for.
+struct Choice {
+    std::string RacewayType = "EMT";
+    bool Nipple = false;
+};
+
+std::string Title(const Choice& choice) {
+    return "CONDUIT FILL CALCULATION - " + choice.RacewayType + (choice.Nipple ? ", NIPPLE 24 IN. OR LESS" : "");
+}
+
+// The title sits on the frame's top line; a shorter one leaves no tail.
+void DrawGridTitle(const Choice& choice) {
+    tui::PrintAt(1, 2, std::string(78, '\xCD'));
+    DrawTitle(Title(choice), 1);
+}
+
+std::vector<FormField> GridFormFields(const codes::CodeTables& tables) {
+    std::vector<FormField> fields(GridFields);
+    for (int f = 1; f <= GridFields; ++f) {
+        FormField& field = fields[f - 1];
+        field.PromptRow = static_cast<int16_t>(GridRow(f) - 1);
+        field.PromptColumn = static_cast<int16_t>(8 * (GridColumn(f) - 1));
+        field.Width = 3;
+        field.FieldType = "n";
+        if (Grid2023Locked(tables, f)) {
+            field.FieldType = "a";
+            field.Choices = " *\\";
+            field.Text = " *";
+        }
+    }
+    return fields;
+}
+
+void DrawGridScreen(const Choice& choice) {
+    DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 0);
+    DrawGridTitle(choice);
+    tui::PrintAt(23, 1, "\xCC" + std::string(78, '\xCD') + "\xB9");
+    tui::PrintAt(2, 2, " WIRE |  TW  | THHN  | RHH*  |       \xB3  TW   | THHN  | RHH*  |       |  WIRE");
+    tui::PrintAt(3, 2, " SIZE | THW  | THWN  | RHW*  | XHHW  \xB3  THW  | THWN  | RHW*  | XHHW  |  SIZE");
+    tui::PrintAt(4, 2, " Awg  | (TF) | (TFN) |       |  XHH  \xB3       |       |       |  XHH  | Kcmil");
+    tui::PrintAt(5, 2, std::string(78, '-'));
+    for (int r = 1; r <= GridRows; ++r) {
+        tui::PrintAt(5 + r, 2, ConductorTable[r].Label);
+        tui::PrintAt(5 + r, 74, ConductorTable[LargestAwgSize + r].Label);
+    }
+    tui::PrintAt(21, 2, std::string(78, '-'));
+    CentreLine(22, " *  Not Listed In Table 5 For This Insulation.    (TF) (TFN): Fixture Wire");
+    CentreLine(24, "\x18\x19, Tab, Shift+Tab Move   ESC=Abort   F2=Calculate   F5=Raceway   F6=Nipple");
+}
+
+// The size label beside a field's row, as the built-in grid marks it.
+void PrintRowLabel(int field, int16_t fore) {
+    if (field < 1 || field > GridFields) return;
+    tui::PrintAt(5 + GridRow(field), GridColumn(field) <= 4 ? 2 : 74, ConductorTable[GridSize(field)].Label,
+                 tui::MakeAttr(fore, Colours.ScreenBack));
+}
+
+void ShowResults(const codes::CodeTables& tables, const ConduitFill2023& fill, const Choice& choice) {
+    const tui::Block saved = tui::Scr().Save(1, 1, 25, 80);
+    ClearScreen();
+    DrawTitledFrame(Title(choice));
+    tui::PrintAt(5, 8, "QTY        SIZE           TYPE              AREA        TOTAL AREA ");
+    tui::PrintAt(15, 2, std::string(78, '\xC4'));
+
+    const ConduitSummary2023 s = ConduitSummary2023Text(tables, fill);
+    tui::PrintAt(16, 10, s.Total);
+    if (!fill.Fill.Found) tui::Beep();
+    tui::PrintAt(17, 10, s.Area);
+    tui::PrintAt(18, 10, s.Allowed);
+    tui::PrintAt(19, 10, s.Percent);
+    tui::PrintAt(20, 20, s.Required);
+    tui::PrintAt(21, 10, s.Edition);
+
+    const std::vector<std::string> lines = ConduitListing(fill.Listing);
+    const int16_t entries = static_cast<int16_t>(lines.size());
+    if (entries <= 8) {
+        for (int i = 0; i < entries; ++i) tui::PrintAt(7 + i, 2, lines[i]);
+        CentreLine(24, "Press Any Key To Return");
+        WaitKey();
+    } else {
+        CentreLine(24, "\x18,  \x19,  Home,  End  To View Remaining Data         ESC To Return");
+        TableViewer(7, 2, Colours.ScreenFore, Colours.ScreenBack, lines, entries, 8, 78, 0);
+    }
+    tui::Scr().Restore(saved, 1, 1);
+}
+
+// The counts typed in the grid; a locked cell counts none.
+std::vector<int> Quantities(const codes::CodeTables& tables, const std::vector<FormField>& fields) {
+    std::vector<int> q;
+    for (int f = 1; f <= static_cast<int>(fields.size()); ++f) {
+        const Exact typed = Exact::Parse(fields[f - 1].Text);
+        const bool counts = !Grid2023Locked(tables, f) && typed.Valid() && typed.Sign() > 0;
+        q.push_back(counts ? static_cast<int>(typed.Numerator()) : 0);
+    }
+    return q;
+}
+
+}  // namespace
+
+void RunConduitFill2023() {
+    const codes::CodeTables& tables = codes::CurrentTables();
+    Choice choice;
+    DrawGridScreen(choice);
+    PrintRowLabel(1, 15);
+
+    CalculatorForm form({7, 10, 19, 69}, 0, GridFormFields(tables));
+    form.SetTabStep(15);
+    form.CloseOnExit(1);
+    do {
+        const FormResult& result = form.Run();
+        if (form.Escaped()) break;
+        PrintRowLabel(result.KeyField, Colours.ScreenFore);
+        PrintRowLabel(result.CurrentField, 15);
+        switch (form.EndKey()) {
+        case key::code::F2: {
+            const std::vector<int> quantities = Quantities(tables, form.Fields());
+            bool any = false;
+            for (int q : quantities) any = any || q > 0;
+            if (any)
+                ShowResults(tables, CalculateConduitFill2023(tables, choice.RacewayType, choice.Nipple, quantities),
+                            choice);
+            break;
+        }
+        case key::code::F5:
+            if (PickRacewayType(tables, choice.RacewayType)) DrawGridTitle(choice);
+            break;
+        case key::code::F6:
+            choice.Nipple = !choice.Nipple;
+            DrawGridTitle(choice);
+            break;
+        default: break;
+        }
+    } while (!form.Escaped());
+}
