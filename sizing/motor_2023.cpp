@@ -60,8 +60,8 @@ void SizeConductor(const codes::CodeTables& tables, const MotorInputs& in, Motor
         check.InsulationColumn = in.InsulationColumn;
         // A conductor is never used above its own rating, whatever the
         // terminations allow.
-        check.TerminationColumn = std::min(
-            in.InsulationColumn, TerminationColumnFor(tables, r.RequiredAmpacity, size, in.TerminationRating));
+        check.TerminationColumn =
+            std::min(in.InsulationColumn, TerminationColumnFor(tables, r.RequiredAmpacity, size, in.TerminationRating));
         check.AmbientCelsius = in.AmbientCelsius;
         check.CurrentCarrying = in.CurrentCarrying;
         const ConductorAmpacity a = ConductorAmpacityFor(tables, check);

@@ -80,7 +80,7 @@ struct MotorResult {
     int OverloadPercent = 0;
     Exact OverloadAmps;  // of the nameplate current
     Decimal ProtectionPercent = Decimal::None();
-    Exact ProtectionAmps;    // table current x percent
+    Exact ProtectionAmps;      // table current x percent
     int32_t DeviceRating = 0;  // the next standard rating at or above it
     // The rating the grounding conductor is read at: the device's, or with
     // an instantaneous-trip breaker the largest dual-element fuse the table

@@ -154,7 +154,8 @@ void ErrorMessage(const char* text) { ShowError(15, 10, 20, 69, text); }
 
 void PickSelection(int16_t endKey, Selections& s) {
     const codes::CodeTables& tables = codes::CurrentTables();
-    if (endKey != key::code::F6 && s.Phases == 0) {
+    const bool byPhases = endKey == key::code::F2 || endKey == key::code::F3 || endKey == key::code::F5;
+    if (byPhases && s.Phases == 0) {
         ErrorMessage(PhasesFirstMessage);
         return;
     }
@@ -259,9 +260,10 @@ void ShowResults(const motor2023::MotorInputs& in, const MotorResult& r) {
                          Amps(r.ProtectionAmps) + ":";
     device += r.ProtectionAmps == Exact(r.DeviceRating) ? " standard rating " : " next standard rating ";
     device += std::to_string(r.DeviceRating) + " A";
+    // "250.122(D) at 35 A", or "250.122(D)(2): 25 A dual-element fuse" behind an instantaneous-trip breaker.
     std::string ground = " " + r.GroundingSize + " " + SizeUnit(r.GroundingSize) + " " + MetalName(in.Metal) + " (" +
-                         Section(Topic::EquipmentGrounding);
-    ground += r.GroundingByFuse ? "(D)(2): " + std::to_string(r.GroundingAmps) + " A dual-element fuse)"
+                         Section(Topic::MotorGrounding);
+    ground += r.GroundingByFuse ? "(2): " + std::to_string(r.GroundingAmps) + " A dual-element fuse)"
                                 : " at " + std::to_string(r.GroundingAmps) + " A)";
     struct Line {
         int Row, Col;

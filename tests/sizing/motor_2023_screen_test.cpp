@@ -110,7 +110,7 @@ TEST_F(Motor2023Screen, ThreePhase460Volt10Horsepower) {
         {17, " Adjustment 310.15(C)(1) .... : 100 %     ADJUSTED AMPACITY ...... :  25.00 A"},
         {18, " OVERLOAD PROTECTION : 26 A x 125 % =  32.50 A"},
         {19, " SHORT-CIRCUIT DEVICE: 14 A x 250 % =  35.00 A: standard rating 35 A"},
-        {20, " GROUNDING CONDUCTOR : 10 AWG Copper (250.122 at 35 A)"},
+        {20, " GROUNDING CONDUCTOR : 10 AWG Copper (250.122(D) at 35 A)"},
         {21, "  NEC 2023: 430.250, 430.22, 430.32, 430.52(C)(1), 240.6(A), 310.16, 250.122"},
     });
 }
@@ -126,7 +126,7 @@ TEST_F(Motor2023Screen, SinglePhase230Volt5HorsepowerThenSixtyDegreeTerminations
         {15, " CONDUCTOR SIZE ............. :  10 AWG   Terminations (75 C) .... :  35.00 A"},
         {18, " OVERLOAD PROTECTION : 26 A x 115 % =  29.90 A"},
         {19, " SHORT-CIRCUIT DEVICE: 28 A x 175 % =  49.00 A: next standard rating 50 A"},
-        {20, " GROUNDING CONDUCTOR : 10 AWG Copper (250.122 at 50 A)"},
+        {20, " GROUNDING CONDUCTOR : 10 AWG Copper (250.122(D) at 50 A)"},
         {21, "  NEC 2023: 430.248, 430.22, 430.32, 430.52(C)(1), 240.6(A), 310.16, 250.122"},
     });
     ResetScreenState();

@@ -129,10 +129,11 @@ TEST(Motor2023, SizesTheWholeCircuit) {
 TEST(Motor2023, InstantaneousTripPercentByMotorType) {
     // Design B energy-efficient motors start on 1100 %, the other polyphase
     // squirrel-cage motors on 800 %.
-    const MotorInputs itb = With(ThreePhase10Hp(), [](MotorInputs& m) { m.Device = MotorDevice::InstantaneousTripBreaker; });
+    const MotorInputs itb =
+        With(ThreePhase10Hp(), [](MotorInputs& m) { m.Device = MotorDevice::InstantaneousTripBreaker; });
     const MotorResult other = motor2023::CalculateMotor(Nec2023(), itb);
-    const MotorResult designB =
-        motor2023::CalculateMotor(Nec2023(), With(itb, [](MotorInputs& m) { m.Type = MotorType::DesignBEnergyEfficient; }));
+    const MotorResult designB = motor2023::CalculateMotor(
+        Nec2023(), With(itb, [](MotorInputs& m) { m.Type = MotorType::DesignBEnergyEfficient; }));
     EXPECT_EQ(other.ProtectionPercent.ExactValue(), X("800"));
     EXPECT_EQ(designB.ProtectionPercent.ExactValue(), X("1100"));
     EXPECT_EQ(designB.ProtectionAmps, X("154"));
@@ -142,10 +143,10 @@ TEST(Motor2023, InstantaneousTripPercentByMotorType) {
 TEST(Motor2023, GroundingConductorBehindAnInstantaneousTripBreaker) {
     // 250.122(D)(2): not by the 175 A breaker (6 AWG) but by the largest
     // dual-element fuse the table allows: 14 A x 175 % = 24.5 A, a 25 A fuse.
-    const MotorResult r = motor2023::CalculateMotor(Nec2023(), With(ThreePhase10Hp(), [](MotorInputs& m) {
-        m.Type = MotorType::DesignBEnergyEfficient;
-        m.Device = MotorDevice::InstantaneousTripBreaker;
-    }));
+    MotorInputs in = ThreePhase10Hp();
+    in.Type = MotorType::DesignBEnergyEfficient;
+    in.Device = MotorDevice::InstantaneousTripBreaker;
+    const MotorResult r = motor2023::CalculateMotor(Nec2023(), in);
     EXPECT_TRUE(r.GroundingByFuse);
     EXPECT_EQ(r.GroundingAmps, 25);
     EXPECT_EQ(r.GroundingSize, "10");
@@ -173,11 +174,11 @@ TEST(Motor2023, OverloadFromTheNameplate) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.ServiceFactor) + " / " + c.Rise);
-        const MotorResult r = motor2023::CalculateMotor(Nec2023(), With(ThreePhase10Hp(), [&](MotorInputs& m) {
-            m.NameplateAmps = X("26");
-            m.ServiceFactor = X(c.ServiceFactor);
-            m.TemperatureRise = X(c.Rise);
-        }));
+        MotorInputs in = ThreePhase10Hp();
+        in.NameplateAmps = X("26");
+        in.ServiceFactor = X(c.ServiceFactor);
+        in.TemperatureRise = X(c.Rise);
+        const MotorResult r = motor2023::CalculateMotor(Nec2023(), in);
         EXPECT_EQ(r.OverloadPercent, c.Percent);
         EXPECT_EQ(r.OverloadAmps, X(c.Amps));
     }
@@ -228,5 +229,6 @@ TEST(Motor2023, MotorTypesByPhases) {
     EXPECT_EQ(poly[1].Type, MotorType::DesignBEnergyEfficient);
     EXPECT_EQ(poly[2].Type, MotorType::WoundRotor);
     EXPECT_TRUE(motor2023::MotorTypesFor(2).empty());
-    for (const auto& t : poly) EXPECT_FALSE(Nec2023().MotorProtectionPercent(t.Type, MotorDevice::DualElementFuse).IsNone());
+    for (const auto& t : poly)
+        EXPECT_FALSE(Nec2023().MotorProtectionPercent(t.Type, MotorDevice::DualElementFuse).IsNone());
 }
