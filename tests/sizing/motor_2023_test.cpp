@@ -102,6 +102,14 @@ TEST(Motor2023, SizesTheWholeCircuit) {
         {"wound rotor, inverse-time breaker",
          With(ThreePhase10Hp(), [](MotorInputs& m) { m.Type = MotorType::WoundRotor; }),
          "14", "17.5", "14", 75, "20", "25", "150", "21", 25, "10"},
+        // 1.1 A x 175 % = 1.925 A: a fuse may be rated 3 A, a breaker no
+        // less than 10 A.
+        {"1/2 HP on a dual-element fuse",
+         With(ThreePhase10Hp(), [](MotorInputs& m) { m.Horsepower = "1/2"; m.Device = MotorDevice::DualElementFuse; }),
+         "1.1", "1.375", "14", 75, "20", "25", "175", "1.925", 3, "14"},
+        {"1/2 HP on an inverse-time breaker",
+         With(ThreePhase10Hp(), [](MotorInputs& m) { m.Horsepower = "1/2"; }),
+         "1.1", "1.375", "14", 75, "20", "25", "250", "2.75", 10, "14"},
         // 2300 V: 118 A x 300 % = 354 A, next standard 400 A.
         {"2300 V 500 HP, non-time-delay fuse",
          With(ThreePhase10Hp(), [](MotorInputs& m) { m.Volts = 2300; m.Horsepower = "500";
