@@ -2,7 +2,6 @@
 // the circuit's conditions in the form, the voltage, horsepower, motor
 // type, protective device and wire type from lists on F2 to F6, and every
 // value of the result with the section it comes from.
-#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "sizing/conduit.h"
 #include "sizing/motor_2023.h"
 #include "sizing/pipe_wire.h"
+#include "sizing/pipe_wire_2023.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
 #include "tui/window.h"
@@ -61,37 +61,7 @@ std::vector<FormField> MotorFields() {
     };
 }
 
-// The wire types of the ampacity table's columns: the insulation, its metal
-// and the column its rating reads.
-struct WireChoice {
-    const char* Insulation;
-    Metal Conductor;
-    int16_t Column;
-};
-const WireChoice WireChoices[] = {
-    {"TW", Metal::Copper, 60},     {"THW", Metal::Copper, 75},     {"THWN", Metal::Copper, 75},
-    {"XHHW", Metal::Copper, 75},   {"THHN", Metal::Copper, 90},    {"THWN-2", Metal::Copper, 90},
-    {"XHHW-2", Metal::Copper, 90}, {"TW", Metal::Aluminum, 60},    {"THW", Metal::Aluminum, 75},
-    {"THWN", Metal::Aluminum, 75}, {"XHHW", Metal::Aluminum, 75},  {"THHN", Metal::Aluminum, 90},
-    {"THWN-2", Metal::Aluminum, 90}, {"XHHW-2", Metal::Aluminum, 90},
-};
-constexpr int WireChoiceCount = static_cast<int>(sizeof WireChoices / sizeof WireChoices[0]);
-
 const char* MetalName(Metal metal) { return metal == Metal::Copper ? "Copper" : "Aluminum"; }
-
-std::string WireShort(const WireChoice& w) { return std::string(w.Insulation) + " " + MetalName(w.Conductor); }
-
-std::vector<std::string> WireLines() {
-    std::vector<std::string> lines;
-    for (const WireChoice& w : WireChoices) {
-        std::string line = "  " + WireShort(w);
-        line.resize(20, ' ');
-        lines.push_back(line + std::to_string(w.Column) + " C column  ");
-    }
-    return lines;
-}
-
-const char* SizeUnit(const std::string& size) { return std::atoi(size.c_str()) >= 250 ? "kcmil" : "AWG"; }
 
 // The number a typed text starts with, exactly ("1.2.3" gives 1.2); invalid
 // when it starts with none.
@@ -113,7 +83,7 @@ struct Selections {
     std::string Horsepower;
     int TypeLine = 0;    // line of MotorTypesFor(Phases)
     int DeviceLine = 0;  // line of Devices()
-    int WireLine = 0;    // line of WireChoices
+    int WireLine = 0;    // line of SelectorWires()
 
     bool AllMade() const { return Volts != 0 && !Horsepower.empty() && TypeLine != 0 && DeviceLine != 0 && WireLine != 0; }
 
@@ -137,7 +107,7 @@ struct Selections {
     }
 };
 
-// A list shown with at most 15 lines at a time, wide enough for its title;
+// A list shown with at most 20 lines at a time, wide enough for its title;
 // the chosen line, 0 on Esc.
 int PickLine(int16_t top, std::vector<std::string> lines, const std::string& title) {
     std::string result;
@@ -145,7 +115,7 @@ int PickLine(int16_t top, std::vector<std::string> lines, const std::string& tit
     const int16_t count = static_cast<int16_t>(lines.size());
     for (std::string& line : lines)
         if (line.size() < title.size() + 2) line.resize(title.size() + 2, ' ');
-    ListDialog(top, 0, 1, 1, lines, count < 15 ? count : int16_t{15}, 1, result, cancelled, title);
+    ListDialog(top, 0, 1, 1, lines, count < 20 ? count : int16_t{20}, 1, result, cancelled, title);
     const int n = static_cast<int>(LeadingValue(result));
     return n >= 1 && n <= count ? n : 0;
 }
@@ -196,11 +166,16 @@ void PickSelection(int16_t endKey, Selections& s) {
                 line.resize(8, ' ');
                 lines.push_back(line + "HP  ");
             }
-            const int n = PickLine(5, lines, "Select HP");
+            const int n = PickLine(2, lines, "Select HP");
             s.Horsepower = n ? hps[static_cast<size_t>(n - 1)] : std::string();
             break;
         }
-        case key::code::F6: s.WireLine = PickLine(5, WireLines(), "Select Wire Type"); break;
+        case key::code::F6: {
+            std::vector<std::string> lines;
+            for (const InsulatedWire& w : SelectorWires()) lines.push_back(SelectorWireLine(w));
+            s.WireLine = PickLine(2, lines, "[ Wire Type / Location / Use @ \xF8" "C ]");
+            break;
+        }
         default: break;
     }
 }
@@ -221,20 +196,21 @@ void DrawMotorScreen() {
     static const Label labels[] = {
         {11, 4, "VOLTAGE:"},
         {11, 19, "HP:"},
-        {11, 32, "MOTOR TYPE:"},
-        {12, 4, "PROTECTIVE DEVICE:"},
-        {12, 53, "WIRE TYPE:"},
+        {11, 30, "PROTECTIVE DEVICE:"},
+        {12, 4, "MOTOR TYPE:"},
+        {12, 48, "WIRE TYPE:"},
     };
     for (const Label& l : labels) tui::PrintAt(l.Row, l.Col, l.Text);
 }
 
 void ShowSelections(const Selections& s) {
     PrintInSlot(11, 13, 5, s.Volts ? std::to_string(s.Volts) : "");
-    PrintInSlot(11, 23, 8, s.Horsepower);
+    PrintInSlot(11, 23, 6, s.Horsepower);
+    PrintInSlot(11, 49, 29,
+                s.DeviceLine ? Trimmed(motor2023::Devices()[static_cast<size_t>(s.DeviceLine - 1)].Line) : "");
     const std::vector<motor2023::MotorTypeChoice> types = motor2023::MotorTypesFor(s.Phases);
-    PrintInSlot(11, 44, 35, s.TypeLine ? types[static_cast<size_t>(s.TypeLine - 1)].Short : "");
-    PrintInSlot(12, 23, 29, s.DeviceLine ? Trimmed(motor2023::Devices()[static_cast<size_t>(s.DeviceLine - 1)].Line) : "");
-    PrintInSlot(12, 64, 15, s.WireLine ? WireShort(WireChoices[s.WireLine - 1]) : "");
+    PrintInSlot(12, 16, 30, s.TypeLine ? types[static_cast<size_t>(s.TypeLine - 1)].Short : "");
+    PrintInSlot(12, 59, 20, s.WireLine ? SelectorWireShort(SelectorWires()[static_cast<size_t>(s.WireLine - 1)]) : "");
 }
 
 void ClearResults() {
@@ -243,12 +219,6 @@ void ClearResults() {
 
 std::string Amps(const Exact& amps) { return Picture("####.##", amps.ToDouble()) + " A"; }
 std::string Plain(const Exact& value) { return NumberOnScreen(value.ToDouble()); }
-
-std::string SizeText(const std::string& size) {
-    std::string text = size;
-    while (text.size() < 4) text = " " + text;
-    return text + " " + SizeUnit(size);
-}
 
 std::string Section(codes::Topic topic) { return codes::CurrentTables().Section(topic); }
 
@@ -261,7 +231,7 @@ void ShowResults(const motor2023::MotorInputs& in, const MotorResult& r) {
     device += r.ProtectionAmps == Exact(r.DeviceRating) ? " standard rating " : " next standard rating ";
     device += std::to_string(r.DeviceRating) + " A";
     // "250.122(D) at 35 A", or "250.122(D)(2): 25 A dual-element fuse" behind an instantaneous-trip breaker.
-    std::string ground = " " + r.GroundingSize + " " + SizeUnit(r.GroundingSize) + " " + MetalName(in.Metal) + " (" +
+    std::string ground = " " + SizeWithUnit(r.GroundingSize) + " " + MetalName(in.Metal) + " (" +
                          Section(Topic::MotorGrounding);
     ground += r.GroundingByFuse ? "(2): " + std::to_string(r.GroundingAmps) + " A dual-element fuse)"
                                 : " at " + std::to_string(r.GroundingAmps) + " A)";
@@ -272,7 +242,8 @@ void ShowResults(const motor2023::MotorInputs& in, const MotorResult& r) {
     const Line lines[] = {
         {14, 3,  Prompt("FULL-LOAD CURRENT (" + Section(current) + ")", 30) + Amps(r.TableAmps)},
         {14, 44, Prompt("x 125 % (" + Section(Topic::MotorConductors) + ")", 26) + Amps(r.RequiredAmpacity)},
-        {15, 3,  Prompt("CONDUCTOR SIZE", 30) + SizeText(r.Size)},
+        {15, 3,  Prompt("CONDUCTOR SIZE", 30) + std::string(r.Size.size() < 4 ? 4 - r.Size.size() : 1, ' ') +
+                     SizeWithUnit(r.Size)},
         {15, 44, Prompt("Terminations (" + std::to_string(r.TerminationColumn) + " C)", 26) +
                      Amps(a.Termination.ExactValue())},
         {16, 3,  Prompt("Insulation (" + std::to_string(in.InsulationColumn) + " C column)", 30) +
@@ -300,8 +271,8 @@ bool ReadInputs(const CalculatorForm& form, const Selections& s, motor2023::Moto
     in.Horsepower = s.Horsepower;
     in.Type = motor2023::MotorTypesFor(s.Phases)[static_cast<size_t>(s.TypeLine - 1)].Type;
     in.Device = motor2023::Devices()[static_cast<size_t>(s.DeviceLine - 1)].Device;
-    const WireChoice& wire = WireChoices[s.WireLine - 1];
-    in.Metal = wire.Conductor;
+    const InsulatedWire& wire = SelectorWires()[static_cast<size_t>(s.WireLine - 1)];
+    in.Metal = wire.Metal;
     in.InsulationColumn = wire.Column;
     in.NameplateAmps = TypedNumber(form.Text(Field::NameplateAmps));
     in.ServiceFactor = TypedNumber(form.Text(Field::ServiceFactor));

@@ -44,12 +44,12 @@ struct Motor2023Screen : ScreenTest {
     // copper; the circuit fields left at 30 C, 3 conductors, 75 C.
     static void ThreePhase(Headless& h, int device = 4, int type = 1) {
         FillFields(h, {"3", "26", "1.15", "40"});
-        Picks(h, {{2, 5}, {5, 9}, {3, type}, {4, device}, {6, 5}});
+        Picks(h, {{2, 5}, {5, 9}, {3, type}, {4, device}, {6, 6}});
     }
     // Single phase, 230 V, 5 HP, dual-element fuse, THHN copper.
     static void SinglePhase(Headless& h) {
         FillFields(h, {"1", "26", "1.0", "50"});
-        Picks(h, {{2, 4}, {5, 10}, {4, 2}, {6, 5}});
+        Picks(h, {{2, 4}, {5, 10}, {4, 2}, {6, 6}});
     }
     static void ExpectRows(const Headless& h, std::initializer_list<std::pair<int, std::string>> rows) {
         for (const auto& [row, text] : rows) EXPECT_EQ(h.Text(row, 2, 78), Pad(text)) << "row " << row << "\n" << h.Dump();
@@ -102,8 +102,8 @@ TEST_F(Motor2023Screen, ThreePhase460Volt10Horsepower) {
     EXPECT_FALSE(h.Run(RunMotorCircuit));
     EXPECT_EQ(h.Beeps, 0);
     ExpectRows(h, {
-        {11, "\xB3 VOLTAGE: 460   HP: 10       MOTOR TYPE: Squirrel cage, not Design B EE     \xB3"},
-        {12, "\xB3 PROTECTIVE DEVICE: Inverse-time breaker          WIRE TYPE: THHN Copper    \xB3"},
+        {11, "\xB3 VOLTAGE: 460   HP: 10     PROTECTIVE DEVICE: Inverse-time breaker          \xB3"},
+        {12, "\xB3 MOTOR TYPE: Squirrel cage, not Design B EE  WIRE TYPE: THHN Copper 90" + Deg + "C    \xB3"},
         {14, " FULL-LOAD CURRENT (430.250)  :  14.00 A  x 125 % (430.22) ....... :  17.50 A"},
         {15, " CONDUCTOR SIZE ............. :  14 AWG   Terminations (75 C) .... :  20.00 A"},
         {16, " Insulation (90 C column) ... :  25.00 A  Ambient 310.15(B)(1)(1)  :   1.00"},
@@ -120,7 +120,7 @@ TEST_F(Motor2023Screen, SinglePhase230Volt5HorsepowerThenSixtyDegreeTerminations
     SinglePhase(h);
     EXPECT_FALSE(h.Run(RunMotorCircuit));
     // A single-phase motor is of the single-phase type without a list.
-    EXPECT_EQ(h.Text(11, 44, 12), "Single-phase");
+    EXPECT_EQ(h.Text(12, 16, 12), "Single-phase");
     ExpectRows(h, {
         {14, " FULL-LOAD CURRENT (430.248)  :  28.00 A  x 125 % (430.22) ....... :  35.00 A"},
         {15, " CONDUCTOR SIZE ............. :  10 AWG   Terminations (75 C) .... :  35.00 A"},
@@ -147,7 +147,7 @@ TEST_F(Motor2023Screen, InstantaneousTripOnDesignBAndItsGroundingConductor) {
     Headless h;
     ThreePhase(h, 3, 2);
     EXPECT_FALSE(h.Run(RunMotorCircuit));
-    EXPECT_EQ(h.Text(11, 44, 25), "Design B energy-efficient");
+    EXPECT_EQ(h.Text(12, 16, 25), "Design B energy-efficient");
     ExpectRows(h, {
         {19, " SHORT-CIRCUIT DEVICE: 14 A x 1100 % = 154.00 A: next standard rating 175 A"},
         {20, " GROUNDING CONDUCTOR : 10 AWG Copper (250.122(D)(2): 25 A dual-element fuse)"},
@@ -192,8 +192,8 @@ TEST_F(Motor2023Screen, NewPhasesDropWhatNoLongerFits) {
     Retype(h, "1");
     EXPECT_FALSE(h.Run(RunMotorCircuit));
     EXPECT_EQ(h.Text(11, 13, 5), "     ");  // 460 V is no single-phase voltage
-    EXPECT_EQ(h.Text(11, 23, 8), "        ");
-    EXPECT_EQ(h.Text(11, 44, 12), "Single-phase");
+    EXPECT_EQ(h.Text(11, 23, 6), "      ");
+    EXPECT_EQ(h.Text(12, 16, 12), "Single-phase");
     EXPECT_TRUE(ResultsBlank(h)) << h.Dump();
 }
 
@@ -216,7 +216,7 @@ TEST_F(Motor2023Screen, MessagesAndNoResult) {
              FillFields(h, {"3", "500", "1.15", "40"});
              Retype(h, "80");
              Retype(h, "41");
-             Picks(h, {{2, 5}, {5, 27}, {3, 1}, {4, 4}, {6, 7}});
+             Picks(h, {{2, 5}, {5, 27}, {3, 1}, {4, 4}, {6, 10}});
          }, "larger than the largest size supported"},
     };
     for (const Case& c : cases) {

@@ -35,7 +35,7 @@ pick F2 "Select Voltage" 4
 pick F5 "Select HP" 8
 pick F3 "Select Motor Type" 0
 pick F4 "Select Protective Device" 3
-pick F6 "Select Wire Type" 4
+pick F6 "Wire Type / Location" 5
 tty_wait "standard rating"
 
 export LC_ALL=C.UTF-8
@@ -59,7 +59,7 @@ pick F4 "Select Protective Device" 1
 tty_wait "next standard rating"
 
 export LC_ALL=C.UTF-8
-tty_expect_at 11 44 "Single-phase"
+tty_expect_at 12 16 "Single-phase"
 tty_expect_at 14 3 "FULL-LOAD CURRENT (430.248)  :  28.00 A  x 125 % (430.22) ....... :  35.00 A"
 tty_expect_at 15 3 "CONDUCTOR SIZE ............. :  10 AWG   Terminations (75 C) .... :  35.00 A"
 tty_expect_at 18 3 "OVERLOAD PROTECTION : 26 A x 115 % =  29.90 A"
