@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/support/forwarding_code_tables.h"
+
 namespace {
 
 using codes::Metal;
@@ -162,6 +164,49 @@ TEST(Motor2023, GroundingConductorBehindAnInstantaneousTripBreaker) {
     const MotorResult inverse = motor2023::CalculateMotor(Nec2023(), ThreePhase10Hp());
     EXPECT_FALSE(inverse.GroundingByFuse);
     EXPECT_EQ(inverse.GroundingAmps, 35);
+}
+
+// The 2023 tables with one full-load current and one ampacity set by the
+// test, to put a value exactly on, or a millionth beside, a limit.
+class NudgedTables : public ForwardingCodeTables {
+public:
+    const char* FullLoad = "14";
+    const char* Cu14At75 = "20";
+    Decimal MotorFullLoadCurrent(int phases, int16_t volts, const std::string& hp) const override {
+        if (phases == 3 && volts == 460 && hp == "10") return Decimal(FullLoad);
+        return ForwardingCodeTables::MotorFullLoadCurrent(phases, volts, hp);
+    }
+    Decimal Ampacity(const std::string& size, Metal metal, int16_t column) const override {
+        if (size == "14" && metal == Metal::Copper && column == 75) return Decimal(Cu14At75);
+        return ForwardingCodeTables::Ampacity(size, metal, column);
+    }
+};
+
+TEST(Motor2023, DecidesOnExactValues) {
+    struct Case {
+        const char* FullLoad;
+        const char* Cu14At75;
+        const char* Size;
+        int32_t Rating;  // 250 % on an inverse-time breaker
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"14",       "20",        "14", 35},  // 14 x 250 % is 35, a standard rating
+        {"14.000001", "20",       "14", 40},  // a millionth more needs the next one
+        {"16",       "20",        "14", 40},  // 20 A carries 125 % of 16 A exactly
+        {"16",       "19.999999", "12", 40},  // a millionth less does not
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.FullLoad) + " A, " + c.Cu14At75 + " A");
+        NudgedTables tables;
+        tables.FullLoad = c.FullLoad;
+        tables.Cu14At75 = c.Cu14At75;
+        const MotorResult r = motor2023::CalculateMotor(tables, ThreePhase10Hp());
+        ASSERT_EQ(r.Fault, MotorFault::None);
+        EXPECT_EQ(r.Size, c.Size);
+        EXPECT_EQ(r.DeviceRating, c.Rating);
+    }
 }
 
 TEST(Motor2023, OverloadFromTheNameplate) {
