@@ -19,7 +19,7 @@ const codes::CodeTables& Nec2023() { return codes::TablesFor(Edition::Nec2023); 
 
 Exact X(const char* text) { return Exact::Parse(text); }
 
-// The first check of the issue's: three phase, 460 V, 10 HP squirrel cage,
+// The first hand-computed check: three phase, 460 V, 10 HP squirrel cage,
 // inverse-time breaker, THHN copper at 30 C, 3 conductors, 75 C terminations.
 MotorInputs ThreePhase10Hp() {
     MotorInputs in;
