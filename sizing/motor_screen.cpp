@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/edition.h"
 #include "general/general.h"
 #include "reference/qrtables.h"
 #include "shell/calculator_form.h"
@@ -13,6 +14,7 @@
 #include "shell/text.h"
 #include "sizing/conduit.h"
 #include "sizing/motor.h"
+#include "sizing/motor_2023_screen.h"
 #include "sizing/pipe_wire.h"
 #include "sizing/selections.h"
 #include "tui/keys.h"
@@ -233,6 +235,7 @@ void PickCondition(int16_t endKey, MotorSelections& s) {
 }  // namespace
 
 void RunMotorCircuit() {
+    if (CurrentEdition() == Edition::Nec2023) return RunMotorCircuit2023();
     DrawMotorScreen();
     CalculatorForm form({5, 3, 6, 78}, 3, MotorFields());
     form.SetTitle("[ Motor Nameplate Data ]");
