@@ -9,22 +9,21 @@
 // Blanks may be left in another foreground (it does not show), except the
 // one under a visible cursor and those after it in the same colours, where
 // typing goes on.
+//
+// The parts: ansi_output.cpp the frame as a whole (full frames, glyphs,
+// the cursor), frame_diff.cpp the changed cells, cursor_moves.cpp the
+// cheapest moves, line_moves.cpp lines moved by the terminal, and
+// colour_codes.cpp the SGR colours.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "tui/capabilities.h"
+#include "tui/colour_codes.h"
 #include "tui/screen.h"
 
 namespace tui {
-
-// The PC attribute as SGR parameters: 16-colour terminals get the bright
-// foregrounds as 90-97, 8-colour ones as bold.
-std::string SgrFor(uint8_t attr, bool sixteenColours);
-// ANSI colour number (0-7) of a PC colour (0-7): the two orders differ
-// in blue/red and cyan/brown.
-int AnsiColour(int pc);
 
 class AnsiOutput {
 public:

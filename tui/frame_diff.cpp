@@ -1,0 +1,110 @@
+// The frame diff: the cells that look different from what the terminal
+// shows, written with the cheapest moves and colour changes, long runs of
+// blanks erased, the box being typed into kept in its own colours.
+#include <cstring>
+
+#include "tui/ansi_output.h"
+#include "tui/cell_looks.h"
+#include "tui/control_sequences.h"
+
+namespace tui {
+
+namespace {
+
+// The widest box typed into; longer runs of blanks after the cursor are
+// no box.
+constexpr int LongestTypingRun = 24;
+
+}  // namespace
+
+// End of the run of blanks from col that look alike (same background and
+// blinking) and can be erased together: it takes in blanks that are right
+// already between blanks that changed, and stops after the last change.
+int AnsiOutput::ErasableRunEnd(const Cell* now, int row, int col) const {
+    const Cell* shown = &shown_.Cells[(row - 1) * Cols];
+    const int16_t* written = &shown_.WrittenAttr[(row - 1) * Cols];
+    int end = col + 1;
+    for (int c = col + 1; c <= Cols; ++c) {
+        const Cell& cell = now[c - 1];
+        if (!IsBlank(cell.Ch) || (cell.Attr & 0xF0) != (now[col - 1].Attr & 0xF0)) break;
+        bool right =
+            written[c - 1] != UnknownContent &&
+            (cell == shown[c - 1] || (IsBlank(shown[c - 1].Ch) && LooksTheSame(' ', cell.Attr, shown[c - 1].Attr)));
+        if (!right) end = c + 1;
+    }
+    return end;
+}
+
+// The colours to write a blank in when the ones in force have another
+// background: that background with the foreground in force, so that only
+// the background changes.
+uint8_t AnsiOutput::BlankAttrKeepingForeground(uint8_t attr) const {
+    return shown_.Attr < 0 ? attr : static_cast<uint8_t>((attr & 0xF0) | (shown_.Attr & 0x0F));
+}
+
+// Where typing goes on: the cell under a visible cursor and the blanks
+// after it in the same colours are to be shown in their own colours, so
+// that a character typed there costs only its own bytes.
+void AnsiOutput::FindTypingRun(const Screen& s) {
+    typingRow_ = typingFrom_ = typingUntil_ = 0;
+    if (!s.CursorVisible()) return;
+    const Cell* row = &s.At(s.CursorRow(), 1);
+    int from = s.CursorCol(), until = from + 1;
+    while (until <= Cols && IsBlank(row[until - 1].Ch) && row[until - 1].Attr == row[from - 1].Attr) ++until;
+    // A long run is no box to type in: it is erased as any other.
+    if (until - from > LongestTypingRun) until = from + 1;
+    typingRow_ = s.CursorRow();
+    typingFrom_ = from;
+    typingUntil_ = until;
+}
+
+void AnsiOutput::WriteChangedCells(std::string& out, const Screen& s) {
+    const int exactRow = typingUntil_ - typingFrom_ > 1 ? typingRow_ : 0;
+    const int exactFrom = typingFrom_, exactUntil = typingUntil_;
+    for (int r = 1; r <= Rows; ++r) {
+        const Cell* now = &s.At(r, 1);
+        Cell* shown = &shown_.Cells[(r - 1) * Cols];
+        int16_t* written = &shown_.WrittenAttr[(r - 1) * Cols];
+        if (!shown_.RowUnknown[r - 1] && std::memcmp(now, shown, sizeof(Cell) * Cols) == 0) continue;
+        shown_.RowUnknown[r - 1] = false;  // every cell of unknown content is written below
+        int tooShortUntil = 0;
+        for (int c = 1; c <= Cols; ++c) {
+            const Cell& cell = now[c - 1];
+            Cell& was = shown[c - 1];
+            bool known = written[c - 1] != UnknownContent;
+            bool exact = r == exactRow && c >= exactFrom && c < exactUntil;
+            if (known && IsBlank(cell.Ch) && IsBlank(was.Ch) && LooksTheSame(' ', cell.Attr, was.Attr)) {
+                was = cell;  // the terminal's blank looks the same already
+                continue;
+            }
+            if (known && cell == was) continue;
+            MoveTo(out, r, c);
+            // A blank takes the colours in force when they have its background.
+            if (!IsBlank(cell.Ch) || exact) {
+                SetAttr(out, cell.Attr);
+            } else if (shown_.Attr < 0 || !LooksTheSame(' ', cell.Attr, static_cast<uint8_t>(shown_.Attr))) {
+                SetAttr(out, BlankAttrKeepingForeground(cell.Attr));
+            }
+            if (eraseInColour_ && eraseCharacters_ && IsBlank(cell.Ch) && c >= tooShortUntil && !exact) {
+                int end = ErasableRunEnd(now, r, c);
+                if (r == exactRow && c < exactFrom && end > exactFrom) end = exactFrom;
+                int n = end - c;
+                tooShortUntil = end;  // a run starting inside this one is shorter
+                if (2 * CsiCost(n) < n) {
+                    // Erased in the background in force; the cursor stays.
+                    AppendCsi(out, n, 'X');
+                    for (int k = c; k < end; ++k) {
+                        shown[k - 1] = now[k - 1];
+                        written[k - 1] = AnyForeground;
+                    }
+                    c = end - 1;
+                    continue;
+                }
+            }
+            was = cell;
+            WriteGlyph(out, r, c, cell.Ch);
+        }
+    }
+}
+
+}  // namespace tui
