@@ -7,6 +7,17 @@
 
 namespace tui {
 
+namespace {
+
+// Whether the DEC line-drawing set shows an ASCII character as ASCII does.
+// It has other glyphs for 0x5F-0x7E (xterm and tmux alike), and tmux and
+// the Linux console show + , - . 0 in it as arrows and a block.
+bool SameInLineDrawing(unsigned char c) {
+    return c < 0x5F && c != '+' && c != ',' && c != '-' && c != '.' && c != '0';
+}
+
+}  // namespace
+
 AnsiOutput::AnsiOutput(bool sixteenColours, bool eraseInColour)
     : AnsiOutput([&] {
           TerminalCaps caps;
@@ -30,14 +41,13 @@ AnsiOutput::AnsiOutput(const TerminalCaps& caps)
         } else {
             NarrowGlyph g = Cp437ToNarrow(static_cast<uint8_t>(b), caps.Charset, caps.LineDrawing);
             bytes.assign(1, g.Byte);
-            // The line-drawing set differs from ASCII only in 0x5F-0x7E:
-            // capitals, digits and blanks are the same in both.
+            // Blanks, capitals and most digits and signs look the same in
+            // both sets and are written in whichever is in force; the rest
+            // needs the normal set.
             unsigned char u = static_cast<unsigned char>(g.Byte);
             if (g.LineDrawing)
                 set = 2;
-            else if (caps.LineDrawing && u >= 0x5F && u <= 0x7E)
-                set = 1;
-            else if (caps.LineDrawing && u >= 0x80)
+            else if (caps.LineDrawing && (u >= 0x80 || !SameInLineDrawing(u)))
                 set = 1;
         }
         glyphLen_[b] = static_cast<uint8_t>(bytes.size());

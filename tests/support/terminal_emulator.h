@@ -4,8 +4,8 @@
 // backspace), SGR colours, erasing (ED, EL, ECH), scroll regions (DECSTBM)
 // with inserted and deleted lines (IL, DL) and scrolling (SU, SD), the
 // cursor's visibility and shape (xterm's and the Linux console's), the
-// line-drawing set (ESC ) 0 with SO / SI), UTF-8 or one-byte text, no
-// autowrap.
+// line-drawing set (ESC ) 0 with SO / SI, every character it changes
+// taken as one of its glyphs), UTF-8 or one-byte text, no autowrap.
 //
 // Erasing fills with the background in force (`bce`, as xterm and tmux do)
 // or with the default colours (as GNU screen does). A blank may be in any
@@ -66,6 +66,13 @@ struct FakeTerminal {
         return g.LineDrawing ? LineDrawing + b : b;
     }
 
+    // The characters the DEC line-drawing set shows otherwise than ASCII
+    // does: 0x5F-0x7E in xterm and tmux, and + , - . 0 (arrows and a block)
+    // in tmux and the Linux console too.
+    static bool ChangedByLineDrawing(char32_t cp) {
+        return (cp >= 0x5F && cp <= 0x7E) || cp == '+' || cp == ',' || cp == '-' || cp == '.' || cp == '0';
+    }
+
     Shown& At(int r, int c) { return Cells[(r - 1) * tui::Cols + c - 1]; }
 
     void EraseCell(int r, int c) {
@@ -104,7 +111,7 @@ struct FakeTerminal {
             Problems += "write off screen;";
             return;
         }
-        if (ShiftedOut && cp >= 0x5F && cp <= 0x7E) {
+        if (ShiftedOut && ChangedByLineDrawing(cp)) {
             if (!G1LineDrawing) Problems += "shifted out with no line-drawing set;";
             cp += LineDrawing;
         }

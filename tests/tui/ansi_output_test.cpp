@@ -11,6 +11,7 @@
 #include "tests/support/terminal_emulator.h"
 #include "tui/ansi_output.h"
 #include "tui/capabilities.h"
+#include "tui/cp437.h"
 #include "tui/headless.h"
 #include "tui/screen.h"
 
@@ -478,6 +479,136 @@ TEST(AnsiOutputMoves, EveryScreenOfTheSessionOnEveryKindOfTerminal) {
         EXPECT_TRUE(run.Run(RunKorvane));
         EXPECT_EQ(run.Problem, "") << kind.Name << "\n" << run.Where;
         ResetScreenState();
+    }
+}
+
+// ---- the line-drawing set in a one-byte locale ---------------------------
+
+// The DEC special graphics set as xterm and tmux show it, for the
+// characters it changes (FakeTerminal::ChangedByLineDrawing).
+char32_t DecGraphic(char32_t c) {
+    static const char32_t glyphs[] = U"\u00A0\u25C6\u2592\u2409\u240C\u240D\u240A\u00B0\u00B1\u2424\u240B\u2518\u2510"
+                                     U"\u250C\u2514\u253C\u23BA\u23BB\u2500\u23BC\u23BD\u251C\u2524\u2534\u252C\u2502"
+                                     U"\u2264\u2265\u03C0\u2260\u00A3\u00B7";  // _ ` a b ... } ~
+    switch (c) {
+        case '+': return U'\u2192';
+        case ',': return U'\u2190';
+        case '-': return U'\u2191';
+        case '.': return U'\u2193';
+        case '0': return U'\u25AE';
+        default: return c >= 0x5F && c <= 0x7E ? glyphs[c - 0x5F] : c;
+    }
+}
+
+// What a user sees on a terminal's row: one-byte text, the cells written in
+// the line-drawing set decoded through it.
+std::u32string SeenRow(const FakeTerminal& term, int row, int from, int until) {
+    std::u32string seen;
+    for (int c = from; c < until; ++c) {
+        char32_t g = term.Cells[(row - 1) * tui::Cols + c - 1].Glyph;
+        seen += g >= FakeTerminal::LineDrawing ? DecGraphic(g - FakeTerminal::LineDrawing) : g;
+    }
+    return seen;
+}
+
+// What a CP437 character is meant to look like there.
+char32_t Intended(uint8_t ch, tui::OutputCharset set) {
+    tui::NarrowGlyph g = tui::Cp437ToNarrow(ch == 0 ? ' ' : ch, set, true);
+    unsigned char b = static_cast<unsigned char>(g.Byte);
+    return g.LineDrawing ? DecGraphic(b) : b;
+}
+
+// Every character a screen of the session prints.
+std::vector<uint8_t> CharactersTheScreensPrint() {
+    struct Collect : tui::Headless {
+        explicit Collect(const bench::Script& s) {
+            for (int k : s.Keys) Key(k);
+        }
+        void Flush(const tui::Screen& s) override {
+            for (int r = 1; r <= tui::Rows; ++r)
+                for (int c = 1; c <= tui::Cols; ++c) Seen[s.At(r, c).Ch] = true;
+        }
+        bool Seen[256] = {};
+    };
+    ResetScreenState(ColourSchemeColour);
+    Collect run(bench::Session());
+    run.Run(RunKorvane);
+    ResetScreenState();
+    std::vector<uint8_t> printed;
+    for (int ch = 0; ch < 256; ++ch)
+        if (run.Seen[ch]) printed.push_back(static_cast<uint8_t>(ch));
+    return printed;
+}
+
+// Each character the screens print, before, after and between box lines
+// and on its own, on terminals with the line-drawing set in the C and the
+// Latin-1 locale: decoded through that set, the screen reads as intended.
+TEST(AnsiOutputLineDrawing, EveryPrintedCharacterReadsAsIntendedNextToBoxLines) {
+    const std::vector<uint8_t> printed = CharactersTheScreensPrint();
+    ASSERT_GT(printed.size(), 60u);
+    for (const char* codeset : {"ANSI_X3.4-1968", "ISO-8859-1"}) {
+        tui::TerminalDescription d;
+        d.Term = "xterm-256color";
+        d.Codeset = codeset;
+        const tui::TerminalCaps caps = tui::CapabilitiesFor(d);
+        ASSERT_TRUE(caps.LineDrawing);
+        tui::AnsiOutput out(caps);
+        FakeTerminal term = TerminalFor(caps);
+        tui::Screen s;
+        s.SetColour(7, 1);
+        s.Clear();
+        term.Run(out.Frame(s));
+        // Seven cells a character, eleven characters a row: | c - c c . c
+        const int perRow = 11;
+        for (size_t first = 0; first < printed.size(); first += perRow * (tui::Rows - 1)) {
+            s.Clear();
+            for (size_t i = first; i < printed.size() && i < first + perRow * (tui::Rows - 1); ++i) {
+                int row = 1 + static_cast<int>((i - first) / perRow), col = 1 + static_cast<int>((i - first) % perRow) * 7;
+                const uint8_t ch = printed[i];
+                const uint8_t cells[7] = {0xB3, ch, 0xC4, ch, ch, ' ', ch};
+                for (int k = 0; k < 7; ++k) s.Put(row, col + k, cells[k], s.Attr());
+            }
+            term.Run(out.Frame(s));
+            ASSERT_EQ(term.Problems, "") << codeset;
+            for (int r = 1; r <= tui::Rows; ++r) {
+                std::u32string intended;
+                for (int c = 1; c <= tui::Cols; ++c) intended += Intended(s.At(r, c).Ch, caps.Charset);
+                EXPECT_TRUE(SeenRow(term, r, 1, tui::Cols + 1) == intended) << codeset << ", row " << r;
+            }
+        }
+    }
+}
+
+// The rows the ampacity, motor and grounding screens showed wrong, as a
+// user reads them in the C locale.
+TEST(AnsiOutputLineDrawing, TableRowsReadAsPrinted) {
+    const struct {
+        const char* Printed;  // CP437
+        const char32_t* Seen;
+    } cases[] = {
+        {"\xBA  20*  \xB3 100 \xB3 1/0 \xBA", U"\u2502  20*  \u2502 100 \u2502 1/0 \u2502"},
+        {"\xB3XHHW-2\xB3RHW-2,USE-2\xB3", U"\u2502XHHW-2\u2502RHW-2,USE-2\u2502"},
+        {"\xB3 26-30\xF8" "C \xB3", U"\u2502 26-30\u00B0C \u2502"},
+        {"60-90\xF8" "C, Not More", U"60-90\u00B0C, Not More"},
+        {"\xB3 3\xC4\xC4 250 kcmil.\xB3", U"\u2502 3\u2500\u2500 250 kcmil.\u2502"},
+        {"\x18,\x19, Home, End", U"^,v, Home, End"},
+        {"\xC4_`{|}~+0\xC4", U"\u2500_`{|}~+0\u2500"},
+    };
+    tui::TerminalDescription d;
+    d.Term = "xterm-256color";
+    d.Codeset = "ANSI_X3.4-1968";
+    const tui::TerminalCaps caps = tui::CapabilitiesFor(d);
+    tui::AnsiOutput out(caps);
+    FakeTerminal term = TerminalFor(caps);
+    tui::Screen s;
+    s.SetColour(7, 1);
+    s.Clear();
+    for (size_t i = 0; i < std::size(cases); ++i) s.Locate(2 + static_cast<int>(i), 3), s.Print(cases[i].Printed);
+    term.Run(out.Frame(s));
+    EXPECT_EQ(term.Differences(s), "");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const int width = static_cast<int>(std::string(cases[i].Printed).size());
+        EXPECT_TRUE(SeenRow(term, 2 + static_cast<int>(i), 3, 3 + width) == cases[i].Seen) << cases[i].Printed;
     }
 }
 
