@@ -67,6 +67,7 @@ private:
     bool FindLineMove(const Screen& s, LineMove& move) const;
     void MoveLines(std::string& out, const LineMove& move, uint8_t exposedAttr);
     void FindTypingRun(const Screen& s);
+    bool IsBoxToTypeIn(const Cell* now, int col, int& until) const;
     void WriteChangedCells(std::string& out, const Screen& s);
     void PlaceCursor(std::string& out, const Screen& s);
 

@@ -1,10 +1,12 @@
 // The frame diff: the cells that look different from what the terminal
 // shows, written with the cheapest moves and colour changes, long runs of
 // blanks erased, the box being typed into kept in its own colours.
+#include <algorithm>
 #include <cstring>
 
 #include "tui/ansi_output.h"
 #include "tui/cell_looks.h"
+#include "tui/colour_codes.h"
 #include "tui/control_sequences.h"
 
 namespace tui {
@@ -58,6 +60,30 @@ void AnsiOutput::FindTypingRun(const Screen& s) {
     typingUntil_ = until;
 }
 
+// Whether the blanks from col on look like a box to type in: a short run
+// of blanks in one colour with another background on either side (or the
+// row's end). Such a box is written in its own colours when that costs no
+// more than writing it again once the cursor comes to it (its blanks and
+// a move back); its end is given in `until`.
+bool AnsiOutput::IsBoxToTypeIn(const Cell* now, int col, int& until) const {
+    const Cell& first = now[col - 1];
+    if (col > 1 && (now[col - 2].Attr & 0xF0) == (first.Attr & 0xF0)) return false;
+    int end = col + 1;
+    while (end <= Cols && IsBlank(now[end - 1].Ch) && now[end - 1].Attr == first.Attr) ++end;
+    const int n = end - col;
+    if (n < 2 || n > LongestTypingRun) return false;
+    if (end <= Cols && (now[end - 1].Attr & 0xF0) == (first.Attr & 0xF0)) return false;
+    // Its own foreground costs its digits here and again where the
+    // colours in force come back after it.
+    std::string own, kept;
+    AppendColourChange(own, shown_.Attr, first.Attr, sixteen_);
+    AppendColourChange(kept, shown_.Attr, BlankAttrKeepingForeground(first.Attr), sixteen_);
+    const int extra = 2 * (static_cast<int>(own.size()) - static_cast<int>(kept.size()));
+    if (extra > n + std::min(n, CsiCost(n))) return false;
+    until = end;
+    return true;
+}
+
 void AnsiOutput::WriteChangedCells(std::string& out, const Screen& s) {
     const int exactRow = typingUntil_ - typingFrom_ > 1 ? typingRow_ : 0;
     const int exactFrom = typingFrom_, exactUntil = typingUntil_;
@@ -68,6 +94,7 @@ void AnsiOutput::WriteChangedCells(std::string& out, const Screen& s) {
         if (!shown_.RowUnknown[r - 1] && std::memcmp(now, shown, sizeof(Cell) * Cols) == 0) continue;
         shown_.RowUnknown[r - 1] = false;  // every cell of unknown content is written below
         int tooShortUntil = 0;
+        int boxFrom = 0, boxUntil = 0;  // the box to type in being written, [boxFrom, boxUntil)
         for (int c = 1; c <= Cols; ++c) {
             const Cell& cell = now[c - 1];
             Cell& was = shown[c - 1];
@@ -79,13 +106,17 @@ void AnsiOutput::WriteChangedCells(std::string& out, const Screen& s) {
             }
             if (known && cell == was) continue;
             MoveTo(out, r, c);
-            // A blank takes the colours in force when they have its background.
-            if (!IsBlank(cell.Ch) || exact) {
+            if (IsBlank(cell.Ch) && !exact && c >= boxUntil && IsBoxToTypeIn(now, c, boxUntil)) boxFrom = c;
+            const bool inBox = c >= boxFrom && c < boxUntil;
+            // A blank takes the colours in force when they have its background,
+            // except in a box, which is written in its own colours so that the
+            // cursor coming to it later needs them written no more.
+            if (!IsBlank(cell.Ch) || exact || inBox) {
                 SetAttr(out, cell.Attr);
             } else if (shown_.Attr < 0 || !LooksTheSame(' ', cell.Attr, static_cast<uint8_t>(shown_.Attr))) {
                 SetAttr(out, BlankAttrKeepingForeground(cell.Attr));
             }
-            if (eraseInColour_ && eraseCharacters_ && IsBlank(cell.Ch) && c >= tooShortUntil && !exact) {
+            if (eraseInColour_ && eraseCharacters_ && IsBlank(cell.Ch) && c >= tooShortUntil && !exact && !inBox) {
                 int end = ErasableRunEnd(now, r, c);
                 if (r == exactRow && c < exactFrom && end > exactFrom) end = exactFrom;
                 int n = end - c;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -666,6 +667,47 @@ TEST(AnsiOutputTyping, ACharacterTypedIntoABoxCostsItsOwnByte) {
                     << kind.Name << (boxDrawnBefore ? ", box drawn before" : "") << ": " << Visible(bytes);
             }
         }
+}
+
+// Moving between the fields of a form changes no cell: each move writes
+// the cursor's move and nothing else, the boxes having been written in
+// their own colours when they were drawn. Enter after 100 in the voltage
+// drop form's first field, then Up, Down and Down.
+TEST(AnsiOutputTyping, MovingBetweenFieldsWritesOnlyTheCursorMove) {
+    struct FormRun : tui::Headless {
+        void Flush(const tui::Screen& s) override {
+            std::string bytes = Out.Frame(s);
+            Term.Run(bytes);
+            if (Problem.empty()) Problem = Term.Differences(s);
+            ByKey[KeysRead] = bytes;
+        }
+        tui::AnsiOutput Out;
+        FakeTerminal Term;
+        std::string Problem;
+        std::map<int, std::string> ByKey;  // the frame drawn after the key read
+    };
+    const struct {
+        const char* Name;
+        int Key;
+        const char* Bytes;  // the fewest: the cheapest move to the field
+    } moves[] = {
+        {"Enter after 100", key::Enter, "\x1b[9;59H"},
+        {"Up to the length", key::Up, "\x1b[7;62H"},
+        {"Down to the voltage", key::Down, "\x1b[9;59H"},
+        {"Down to the amperage", key::Down, "\x1b[2B"},
+    };
+    for (bool colour : {false, true}) {
+        ResetScreenState(colour ? ColourSchemeColour : ColourSchemeMono);
+        FormRun run;
+        for (int k : {int{'G'}, int{'D'}, int{'1'}, int{'0'}, int{'0'}}) run.Key(k);
+        for (const auto& m : moves) run.Key(m.Key);
+        EXPECT_FALSE(run.Run(RunKorvane));
+        EXPECT_EQ(run.Problem, "") << (colour ? "colour" : "mono");
+        for (size_t i = 0; i < std::size(moves); ++i)
+            EXPECT_EQ(Visible(run.ByKey[6 + static_cast<int>(i)]), Visible(moves[i].Bytes))
+                << moves[i].Name << (colour ? ", colour" : ", mono");
+        ResetScreenState();
+    }
 }
 
 }  // namespace
