@@ -58,31 +58,31 @@ AnsiOutput::AnsiOutput(const TerminalCaps& caps)
 
 void AnsiOutput::WriteGlyph(std::string& out, int row, int col, uint8_t ch) {
     uint8_t set = glyphSet_[ch];
-    if (set && set != shown_.Charset + 1) {
+    if (set && set != Known().Charset + 1) {
         out.push_back(set == 2 ? ShiftOut : ShiftIn);
-        shown_.Charset = set - 1;
+        Known().Charset = set - 1;
     }
     if (glyphLen_[ch] == 1) {
         out.push_back(glyphBytes_[ch][0]);
     } else {
         out.append(glyphBytes_[ch], glyphLen_[ch]);
     }
-    shown_.WrittenAttr[(row - 1) * Cols + col - 1] = static_cast<int16_t>(shown_.Attr);
+    Known().WrittenAttr[(row - 1) * Cols + col - 1] = static_cast<int16_t>(Known().Attr);
     // Past the last column the cursor stays on the row (autowrap is off)
     // but its column is not the next cell: it is the last one, or the one
     // after on a terminal wider than the screen.
-    shown_.Col = col < Cols ? col + 1 : 0;
+    Known().Col = col < Cols ? col + 1 : 0;
 }
 
 void AnsiOutput::SetAttr(std::string& out, uint8_t attr) {
-    if (shown_.Attr == attr) return;
-    AppendColourChange(out, shown_.Attr, attr, sixteen_);
-    shown_.Attr = attr;
+    if (Known().Attr == attr) return;
+    AppendColourChange(out, Known().Attr, attr, sixteen_);
+    Known().Attr = attr;
 }
 
 void AnsiOutput::MarkUnknown(int row) {
-    for (int c = 1; c <= Cols; ++c) shown_.WrittenAttr[(row - 1) * Cols + c - 1] = UnknownContent;
-    shown_.RowUnknown[row - 1] = true;
+    for (int c = 1; c <= Cols; ++c) Known().WrittenAttr[(row - 1) * Cols + c - 1] = UnknownContent;
+    Known().RowUnknown[row - 1] = true;
 }
 
 // A terminal that erases in the colours in force is cleared in the colours
@@ -90,17 +90,17 @@ void AnsiOutput::MarkUnknown(int row) {
 // on a terminal larger than the screen, outside which the default colours
 // belong) it is cleared in the default colours and every cell written.
 void AnsiOutput::StartFullFrame(std::string& out, const Screen& s) {
-    shown_ = Shown();
-    shown_.Cells.assign(Rows * Cols, Cell{});
-    shown_.WrittenAttr.assign(Rows * Cols, UnknownContent);
-    shown_.RowUnknown.assign(Rows, true);
+    Known() = Shown();
+    Known().Cells.fill(Cell{});
+    Known().WrittenAttr.fill(UnknownContent);
+    Known().RowUnknown.fill(true);
     cursorShown_ = shapeShown_ = -1;
     if (glyphSet_[0xC4]) {
         // The line-drawing set is made G1 again (the terminal may have been
         // reset meanwhile) and the normal set shifted in.
         out += "\x1b)0";
         out.push_back(ShiftIn);
-        shown_.Charset = 0;
+        Known().Charset = 0;
     }
     if (!eraseInColour_ || !fillsTerminal_) {
         out += "\x1b[0m\x1b[2J";
@@ -115,9 +115,9 @@ void AnsiOutput::StartFullFrame(std::string& out, const Screen& s) {
         if (count[a] > count[most]) most = a;
     SetAttr(out, static_cast<uint8_t>(most));
     out += "\x1b[2J";
-    shown_.Cells.assign(Rows * Cols, Cell{' ', static_cast<uint8_t>(most)});
-    shown_.WrittenAttr.assign(Rows * Cols, AnyForeground);
-    shown_.RowUnknown.assign(Rows, false);
+    Known().Cells.fill(Cell{' ', static_cast<uint8_t>(most)});
+    Known().WrittenAttr.fill(AnyForeground);
+    Known().RowUnknown.fill(false);
 }
 
 void AnsiOutput::PlaceCursor(std::string& out, const Screen& s) {
@@ -136,10 +136,10 @@ void AnsiOutput::PlaceCursor(std::string& out, const Screen& s) {
         // the blanks after it where typing goes on.
         int until = col + 1;
         for (int c = col + 1; c < typingUntil_; ++c)
-            if (shown_.WrittenAttr[(row - 1) * Cols + c - 1] != shown_.Cells[(row - 1) * Cols + c - 1].Attr)
+            if (Known().WrittenAttr[(row - 1) * Cols + c - 1] != Known().Cells[(row - 1) * Cols + c - 1].Attr)
                 until = c + 1;
-        const Cell* shownRow = &shown_.Cells[(row - 1) * Cols];
-        if (until > col + 1 || shown_.WrittenAttr[(row - 1) * Cols + col - 1] != shownRow[col - 1].Attr) {
+        const Cell* shownRow = &Known().Cells[(row - 1) * Cols];
+        if (until > col + 1 || Known().WrittenAttr[(row - 1) * Cols + col - 1] != shownRow[col - 1].Attr) {
             MoveTo(out, row, col);
             SetAttr(out, shownRow[col - 1].Attr);
             for (int c = col; c < until; ++c) WriteGlyph(out, row, c, shownRow[c - 1].Ch);
@@ -151,10 +151,35 @@ void AnsiOutput::PlaceCursor(std::string& out, const Screen& s) {
     if (visible != cursorShown_) out += visible ? "\x1b[?25h" : "\x1b[?25l";
     cursorShown_ = visible;
     // Anything else written to the terminal is in the normal set.
-    if (shown_.Charset == 1) {
+    if (Known().Charset == 1) {
         out.push_back(ShiftIn);
-        shown_.Charset = 0;
+        Known().Charset = 0;
     }
+}
+
+// The rows that may differ from what the terminal shows: those the screen
+// changed since they were last shown, and those of unknown content.
+AnsiOutput::RowSet AnsiOutput::ChangedRows(const Screen& s) const {
+    RowSet changed = 0;
+    for (int r = 1; r <= Rows; ++r)
+        if (!valid_ || Known().RowUnknown[r - 1] || s.RowStamp(r) != rowStamps_[r - 1]) changed |= RowBit(r);
+    return changed;
+}
+
+// The bytes of the glyphs that writing the changed rows must send at the
+// least: every glyph that is not shown where it belongs (blanks left out,
+// erasing may cost less than they do).
+size_t AnsiOutput::LeastGlyphBytes(const Screen& s, RowSet changed) const {
+    size_t least = 0;
+    for (int r = 1; r <= Rows; ++r) {
+        if (!(changed & RowBit(r))) continue;
+        const Cell* now = &s.At(r, 1);
+        const Cell* shown = &Known().Cells[(r - 1) * Cols];
+        const int16_t* written = &Known().WrittenAttr[(r - 1) * Cols];
+        for (int c = 0; c < Cols; ++c)
+            if (!IsBlank(now[c].Ch) && (written[c] == UnknownContent || now[c] != shown[c])) least += glyphLen_[now[c].Ch];
+    }
+    return least;
 }
 
 std::string AnsiOutput::Frame(const Screen& s) {
@@ -162,35 +187,47 @@ std::string AnsiOutput::Frame(const Screen& s) {
     out.reserve(valid_ ? 512 : 4096);
     LineMove move;
     FindTypingRun(s);
+    RowSet changed = ChangedRows(s);
     if (!valid_) {
         StartFullFrame(out, s);
-        WriteChangedCells(out, s);
-    } else if (insertLines_ && fillsTerminal_ && FindLineMove(s, move)) {
-        // Both ways are made and the shorter one kept.
-        Shown before = shown_;
-        std::string written;
-        WriteChangedCells(written, s);
-        Shown afterWriting = shown_;
-        shown_ = before;
-        std::string moved;
+        WriteChangedCells(out, s, changed);
+    } else if (insertLines_ && fillsTerminal_ && FindLineMove(s, changed, move)) {
+        // Both ways are made, each from what the terminal shows in a state
+        // of its own, and the shorter one kept. The lines moved first: when
+        // that is shorter than the glyphs writing would need at the least,
+        // writing is not tried.
+        const int writing = live_, moving = 1 - live_;
+        states_[moving] = states_[writing];
+        live_ = moving;
+        moved_.clear();
         // The lines pushed in are cleared in the colours most of them have.
         int exposedTop = move.By > 0 ? move.Bottom + 1 - move.By : move.Top;
         const Cell& first = s.At(exposedTop, 1);
-        uint8_t exposed = shown_.Attr >= 0 && (shown_.Attr & 0xF0) == (first.Attr & 0xF0)
-                              ? static_cast<uint8_t>(shown_.Attr)
+        uint8_t exposed = Known().Attr >= 0 && (Known().Attr & 0xF0) == (first.Attr & 0xF0)
+                              ? static_cast<uint8_t>(Known().Attr)
                               : first.Attr;
-        MoveLines(moved, move, exposed);
-        WriteChangedCells(moved, s);
-        if (moved.size() < written.size()) {
-            out += moved;
+        MoveLines(moved_, move, exposed);
+        RowSet band = 0;
+        for (int r = move.Top; r <= move.Bottom; ++r) band |= RowBit(r);
+        WriteChangedCells(moved_, s, changed | band);
+        live_ = writing;
+        bool keepMoved = moved_.size() < LeastGlyphBytes(s, changed);
+        if (!keepMoved) {
+            written_.clear();
+            WriteChangedCells(written_, s, changed);
+            keepMoved = moved_.size() < written_.size();
+        }
+        if (keepMoved) {
+            out += moved_;
+            live_ = moving;
         } else {
-            out += written;
-            shown_ = afterWriting;
+            out += written_;
         }
     } else {
-        WriteChangedCells(out, s);
+        WriteChangedCells(out, s, changed);
     }
     valid_ = true;
+    for (int r = 1; r <= Rows; ++r) rowStamps_[r - 1] = s.RowStamp(r);
     PlaceCursor(out, s);
     return out;
 }

@@ -15,6 +15,7 @@
 // cheapest moves, line_moves.cpp lines moved by the terminal, and
 // colour_codes.cpp the SGR colours.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,11 +47,11 @@ public:
 private:
     // What the terminal shows, as far as it is known.
     struct Shown {
-        std::vector<Cell> Cells;
+        std::array<Cell, Rows * Cols> Cells;
         // The attribute each cell was written in (a blank's foreground may
         // differ from the cell's), or one of these:
-        std::vector<int16_t> WrittenAttr;
-        std::vector<bool> RowUnknown;  // the row holds cells of unknown content
+        std::array<int16_t, Rows * Cols> WrittenAttr;
+        std::array<bool, Rows> RowUnknown;  // the row holds cells of unknown content
         int Row = 0, Col = 0;          // where the cursor is; 0 = not known
         int Attr = -1;                 // the attribute in force; -1 = not known
         int Charset = -1;              // 0 normal, 1 line drawing shifted in; -1 = not known
@@ -63,12 +64,21 @@ private:
         int Top = 0, Bottom = 0, By = 0;
     };
 
+    // Rows as bits (row 1 the lowest).
+    using RowSet = uint32_t;
+    static constexpr RowSet RowBit(int row) { return RowSet{1} << (row - 1); }
+
+    Shown& Known() { return states_[live_]; }
+    const Shown& Known() const { return states_[live_]; }
+
+    RowSet ChangedRows(const Screen& s) const;
+    size_t LeastGlyphBytes(const Screen& s, RowSet changed) const;
     void StartFullFrame(std::string& out, const Screen& s);
-    bool FindLineMove(const Screen& s, LineMove& move) const;
+    bool FindLineMove(const Screen& s, RowSet changed, LineMove& move) const;
     void MoveLines(std::string& out, const LineMove& move, uint8_t exposedAttr);
     void FindTypingRun(const Screen& s);
     bool IsBoxToTypeIn(const Cell* now, int col, int& until) const;
-    void WriteChangedCells(std::string& out, const Screen& s);
+    void WriteChangedCells(std::string& out, const Screen& s, RowSet changed);
     void PlaceCursor(std::string& out, const Screen& s);
 
     void MoveTo(std::string& out, int row, int col);
@@ -94,7 +104,14 @@ private:
     uint8_t glyphSet_[256];
 
     bool valid_ = false;
-    Shown shown_;
+    // What the terminal shows, and a second state for trying another way
+    // of getting to the next frame.
+    Shown states_[2];
+    int live_ = 0;
+    // The screen's row stamps when the rows were last shown whole.
+    uint64_t rowStamps_[Rows] = {};
+    // Where frames are built before the shorter is kept.
+    std::string written_, moved_;
     int typingRow_ = 0, typingFrom_ = 0, typingUntil_ = 0;  // the cursor's cell and the blanks after it
     int cursorShown_ = -1;                                  // cursor shown (1) or hidden (0); -1 = not known
     int shapeShown_ = -1;

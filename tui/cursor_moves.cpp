@@ -11,16 +11,16 @@ namespace tui {
 // or -1 when one of them is in another colour than the one in force or
 // needs the other character set (the hop would need changes of its own).
 int AnsiOutput::RewriteCost(int row, int from, int to) const {
-    if (shown_.Attr < 0) return -1;
-    const Cell* cells = &shown_.Cells[(row - 1) * Cols];
-    const int16_t* written = &shown_.WrittenAttr[(row - 1) * Cols];
+    if (Known().Attr < 0) return -1;
+    const Cell* cells = &Known().Cells[(row - 1) * Cols];
+    const int16_t* written = &Known().WrittenAttr[(row - 1) * Cols];
     int cost = 0;
     for (int c = from; c < to; ++c) {
         const Cell& cell = cells[c - 1];
         if (written[c - 1] == UnknownContent) return -1;
-        if (!LooksTheSame(cell.Ch, cell.Attr, static_cast<uint8_t>(shown_.Attr))) return -1;
+        if (!LooksTheSame(cell.Ch, cell.Attr, static_cast<uint8_t>(Known().Attr))) return -1;
         uint8_t set = glyphSet_[cell.Ch];
-        if (set && set != shown_.Charset + 1) return -1;
+        if (set && set != Known().Charset + 1) return -1;
         cost += glyphLen_[cell.Ch];
     }
     return cost;
@@ -37,7 +37,7 @@ int AnsiOutput::MoveAlongRow(std::string* out, int row, int from, int to) {
         int again = n < cuf ? RewriteCost(row, from, to) : -1;
         if (again >= 0 && again < cuf) {
             if (out)
-                for (int c = from; c < to; ++c) WriteGlyph(*out, row, c, shown_.Cells[(row - 1) * Cols + c - 1].Ch);
+                for (int c = from; c < to; ++c) WriteGlyph(*out, row, c, Known().Cells[(row - 1) * Cols + c - 1].Ch);
             return again;
         }
         if (out) AppendCsi(*out, n, 'C');
@@ -59,8 +59,8 @@ int AnsiOutput::MoveAlongRow(std::string* out, int row, int from, int to) {
 // after a carriage return and never from the last row, so it neither
 // scrolls nor depends on the terminal's newline translation.
 void AnsiOutput::MoveTo(std::string& out, int row, int col) {
-    if (row == shown_.Row && col == shown_.Col) return;
-    const int fromRow = shown_.Row, fromCol = shown_.Col;
+    if (row == Known().Row && col == Known().Col) return;
+    const int fromRow = Known().Row, fromCol = Known().Col;
     enum Way { Absolute, KeepColumn, ToColumn, FromFirst, Lines };
     Way best = Absolute;
     int bestCost = 3 + (row == 1 && col == 1 ? 0 : DecimalDigits(row) + (col == 1 ? 0 : 1 + DecimalDigits(col)));
@@ -127,8 +127,8 @@ void AnsiOutput::MoveTo(std::string& out, int row, int col) {
         MoveAlongRow(&out, row, 1, col);
         break;
     }
-    shown_.Row = row;
-    shown_.Col = col;
+    Known().Row = row;
+    Known().Col = col;
 }
 
 }  // namespace tui

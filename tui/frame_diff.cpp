@@ -23,8 +23,8 @@ constexpr int LongestTypingRun = 24;
 // blinking) and can be erased together: it takes in blanks that are right
 // already between blanks that changed, and stops after the last change.
 int AnsiOutput::ErasableRunEnd(const Cell* now, int row, int col) const {
-    const Cell* shown = &shown_.Cells[(row - 1) * Cols];
-    const int16_t* written = &shown_.WrittenAttr[(row - 1) * Cols];
+    const Cell* shown = &Known().Cells[(row - 1) * Cols];
+    const int16_t* written = &Known().WrittenAttr[(row - 1) * Cols];
     int end = col + 1;
     for (int c = col + 1; c <= Cols; ++c) {
         const Cell& cell = now[c - 1];
@@ -41,7 +41,7 @@ int AnsiOutput::ErasableRunEnd(const Cell* now, int row, int col) const {
 // background: that background with the foreground in force, so that only
 // the background changes.
 uint8_t AnsiOutput::BlankAttrKeepingForeground(uint8_t attr) const {
-    return shown_.Attr < 0 ? attr : static_cast<uint8_t>((attr & 0xF0) | (shown_.Attr & 0x0F));
+    return Known().Attr < 0 ? attr : static_cast<uint8_t>((attr & 0xF0) | (Known().Attr & 0x0F));
 }
 
 // Where typing goes on: the cell under a visible cursor and the blanks
@@ -76,23 +76,24 @@ bool AnsiOutput::IsBoxToTypeIn(const Cell* now, int col, int& until) const {
     // Its own foreground costs its digits here and again where the
     // colours in force come back after it.
     std::string own, kept;
-    AppendColourChange(own, shown_.Attr, first.Attr, sixteen_);
-    AppendColourChange(kept, shown_.Attr, BlankAttrKeepingForeground(first.Attr), sixteen_);
+    AppendColourChange(own, Known().Attr, first.Attr, sixteen_);
+    AppendColourChange(kept, Known().Attr, BlankAttrKeepingForeground(first.Attr), sixteen_);
     const int extra = 2 * (static_cast<int>(own.size()) - static_cast<int>(kept.size()));
     if (extra > n + std::min(n, CsiCost(n))) return false;
     until = end;
     return true;
 }
 
-void AnsiOutput::WriteChangedCells(std::string& out, const Screen& s) {
+void AnsiOutput::WriteChangedCells(std::string& out, const Screen& s, RowSet changed) {
     const int exactRow = typingUntil_ - typingFrom_ > 1 ? typingRow_ : 0;
     const int exactFrom = typingFrom_, exactUntil = typingUntil_;
     for (int r = 1; r <= Rows; ++r) {
         const Cell* now = &s.At(r, 1);
-        Cell* shown = &shown_.Cells[(r - 1) * Cols];
-        int16_t* written = &shown_.WrittenAttr[(r - 1) * Cols];
-        if (!shown_.RowUnknown[r - 1] && std::memcmp(now, shown, sizeof(Cell) * Cols) == 0) continue;
-        shown_.RowUnknown[r - 1] = false;  // every cell of unknown content is written below
+        Cell* shown = &Known().Cells[(r - 1) * Cols];
+        int16_t* written = &Known().WrittenAttr[(r - 1) * Cols];
+        if (!(changed & RowBit(r))) continue;
+        if (!Known().RowUnknown[r - 1] && std::memcmp(now, shown, sizeof(Cell) * Cols) == 0) continue;
+        Known().RowUnknown[r - 1] = false;  // every cell of unknown content is written below
         int tooShortUntil = 0;
         int boxFrom = 0, boxUntil = 0;  // the box to type in being written, [boxFrom, boxUntil)
         for (int c = 1; c <= Cols; ++c) {
@@ -113,7 +114,7 @@ void AnsiOutput::WriteChangedCells(std::string& out, const Screen& s) {
             // cursor coming to it later needs them written no more.
             if (!IsBlank(cell.Ch) || exact || inBox) {
                 SetAttr(out, cell.Attr);
-            } else if (shown_.Attr < 0 || !LooksTheSame(' ', cell.Attr, static_cast<uint8_t>(shown_.Attr))) {
+            } else if (Known().Attr < 0 || !LooksTheSame(' ', cell.Attr, static_cast<uint8_t>(Known().Attr))) {
                 SetAttr(out, BlankAttrKeepingForeground(cell.Attr));
             }
             if (eraseInColour_ && eraseCharacters_ && IsBlank(cell.Ch) && c >= tooShortUntil && !exact && !inBox) {

@@ -31,18 +31,21 @@ uint64_t RowHash(const Cell* row) {
 // The band of rows whose lines moved, taken whole (the terminal moves whole
 // lines): the longest run of rows that each hold a line shown a fixed
 // number of rows lower (or higher), counting only the rows this changes.
-bool AnsiOutput::FindLineMove(const Screen& s, LineMove& move) const {
-    // Most frames change a row or two: nothing moved there.
-    int changedRows = 0;
-    for (int r = 1; r <= Rows && changedRows < 2; ++r)
-        if (shown_.RowUnknown[r - 1] ||
-            std::memcmp(&s.At(r, 1), &shown_.Cells[(r - 1) * Cols], sizeof(Cell) * Cols) != 0)
-            ++changedRows;
-    if (changedRows < 2) return false;
+bool AnsiOutput::FindLineMove(const Screen& s, RowSet changed, LineMove& move) const {
+    // Most frames change a row or two: nothing moved there. Only the rows
+    // the screen changed are compared; the others hold what is shown.
+    RowSet differ = 0;
+    int differing = 0;
+    for (int r = 1; r <= Rows; ++r)
+        if ((changed & RowBit(r)) &&
+            (Known().RowUnknown[r - 1] ||
+             std::memcmp(&s.At(r, 1), &Known().Cells[(r - 1) * Cols], sizeof(Cell) * Cols) != 0))
+            differ |= RowBit(r), ++differing;
+    if (differing < 2) return false;
     uint64_t now[Rows + 1], was[Rows + 1];
     for (int r = 1; r <= Rows; ++r) {
-        now[r] = RowHash(&s.At(r, 1));
-        was[r] = shown_.RowUnknown[r - 1] ? 0 : RowHash(&shown_.Cells[(r - 1) * Cols]);
+        was[r] = Known().RowUnknown[r - 1] ? 0 : RowHash(&Known().Cells[(r - 1) * Cols]);
+        now[r] = differ & RowBit(r) ? RowHash(&s.At(r, 1)) : was[r];
     }
     // What moving a row saves: the glyphs it need not write again.
     int saving[Rows + 1];
@@ -58,15 +61,22 @@ bool AnsiOutput::FindLineMove(const Screen& s, LineMove& move) const {
     // delete and an insert): rows of a plain frame side are not worth it.
     const int worthMoving = 24;
     int bestGain = worthMoving;
+    // Only shifts that bring some changed row a line it showed can gain:
+    // the others are not searched.
+    bool shiftFound[2 * Rows] = {};
+    for (int r = 1; r <= Rows; ++r)
+        if (differ & RowBit(r))
+            for (int from = 1; from <= Rows; ++from)
+                if (from != r && !Known().RowUnknown[from - 1] && was[from] == now[r]) shiftFound[from - r + Rows] = true;
     for (int by = -(Rows - 1); by <= Rows - 1; ++by) {
-        if (by == 0) continue;
+        if (!shiftFound[by + Rows]) continue;
         int runStart = 0, gain = 0;
         for (int r = 1; r <= Rows + 1; ++r) {
             int from = r + by;
-            bool same = r <= Rows && from >= 1 && from <= Rows && !shown_.RowUnknown[from - 1] && now[r] == was[from];
+            bool same = r <= Rows && from >= 1 && from <= Rows && !Known().RowUnknown[from - 1] && now[r] == was[from];
             if (same) {
                 if (!runStart) runStart = r, gain = 0;
-                if (now[r] != was[r]) gain += savingOf(r);
+                if (differ & RowBit(r)) gain += savingOf(r);
                 continue;
             }
             if (runStart && gain > bestGain) {
@@ -128,20 +138,20 @@ void AnsiOutput::MoveLines(std::string& out, const LineMove& move, uint8_t expos
     out += ends.size() < region.size() ? ends : region;
     // Setting a region homes the cursor, and IL and DL may move it to the
     // first column: it is not known after either.
-    shown_.Row = shown_.Col = 0;
+    Known().Row = Known().Col = 0;
 
     auto at = [this](int r) { return (r - 1) * Cols; };
     if (move.By > 0) {
         for (int r = move.Top; r <= move.Bottom - n; ++r) {
-            std::copy_n(&shown_.Cells[at(r + n)], Cols, &shown_.Cells[at(r)]);
-            std::copy_n(&shown_.WrittenAttr[at(r + n)], Cols, &shown_.WrittenAttr[at(r)]);
-            shown_.RowUnknown[r - 1] = shown_.RowUnknown[r + n - 1];
+            std::copy_n(&Known().Cells[at(r + n)], Cols, &Known().Cells[at(r)]);
+            std::copy_n(&Known().WrittenAttr[at(r + n)], Cols, &Known().WrittenAttr[at(r)]);
+            Known().RowUnknown[r - 1] = Known().RowUnknown[r + n - 1];
         }
     } else {
         for (int r = move.Bottom; r >= move.Top + n; --r) {
-            std::copy_n(&shown_.Cells[at(r - n)], Cols, &shown_.Cells[at(r)]);
-            std::copy_n(&shown_.WrittenAttr[at(r - n)], Cols, &shown_.WrittenAttr[at(r)]);
-            shown_.RowUnknown[r - 1] = shown_.RowUnknown[r - n - 1];
+            std::copy_n(&Known().Cells[at(r - n)], Cols, &Known().Cells[at(r)]);
+            std::copy_n(&Known().WrittenAttr[at(r - n)], Cols, &Known().WrittenAttr[at(r)]);
+            Known().RowUnknown[r - 1] = Known().RowUnknown[r - n - 1];
         }
     }
     int exposedTop = move.By > 0 ? lowerStart : move.Top;
@@ -151,8 +161,8 @@ void AnsiOutput::MoveLines(std::string& out, const LineMove& move, uint8_t expos
             continue;
         }
         for (int c = 0; c < Cols; ++c) {
-            shown_.Cells[at(r) + c] = Cell{' ', exposedAttr};
-            shown_.WrittenAttr[at(r) + c] = AnyForeground;
+            Known().Cells[at(r) + c] = Cell{' ', exposedAttr};
+            Known().WrittenAttr[at(r) + c] = AnyForeground;
         }
     }
 }

@@ -19,14 +19,23 @@ const Cell& Screen::At(int row, int col) const {
     return cells_[(row - 1) * Cols + (col - 1)];
 }
 
+// Stamps come from one count for every screen, so that a stamp names one
+// content of one row.
+void Screen::Touch(int row) {
+    static uint64_t lastStamp = 0;
+    stamps_[row - 1] = ++lastStamp;
+}
+
 void Screen::Put(int row, int col, uint8_t ch, uint8_t attr) {
     if (!OnScreen(row, col)) return;
     cells_[(row - 1) * Cols + (col - 1)] = Cell{ch, attr};
+    Touch(row);
 }
 
 void Screen::PaintAttr(int row, int col, uint8_t attr) {
     if (!OnScreen(row, col)) return;
     cells_[(row - 1) * Cols + (col - 1)].Attr = attr;
+    Touch(row);
 }
 
 void Screen::SetColour(int fore, int back) { attr_ = MakeAttr(fore, back); }
@@ -39,6 +48,14 @@ void Screen::Locate(int row, int col) {
 void Screen::Print(const std::string& text) { Print(text, attr_); }
 
 void Screen::Print(const std::string& text, uint8_t attr) {
+    // Text that ends on its row, the common case, goes in at once.
+    if (row_ >= 1 && row_ <= Rows && col_ >= 1 && text.size() < static_cast<size_t>(Cols - col_ + 1)) {
+        Cell* cell = &cells_[(row_ - 1) * Cols + (col_ - 1)];
+        for (unsigned char c : text) *cell++ = Cell{c, attr};
+        if (!text.empty()) Touch(row_);
+        col_ += static_cast<int>(text.size());
+        return;
+    }
     for (unsigned char c : text) {
         if (row_ > Rows) break;
         Put(row_, col_, c, attr);
@@ -56,6 +73,7 @@ void Screen::Print(const std::string& text, uint8_t attr) {
 
 void Screen::Clear() {
     for (auto& c : cells_) c = Cell{' ', attr_};
+    for (int r = 1; r <= Rows; ++r) Touch(r);
     row_ = col_ = 1;
 }
 

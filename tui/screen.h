@@ -68,8 +68,16 @@ public:
     // CP437 text of one row, 80 bytes.
     std::string RowText(int row) const;
 
+    // A number that changes whenever the row's cells may have changed, and
+    // is never given to two different contents: a row showing the stamp it
+    // had holds the same cells (also in a copy of the screen).
+    uint64_t RowStamp(int row) const { return stamps_[row - 1]; }
+
 private:
+    void Touch(int row);
+
     std::vector<Cell> cells_;
+    uint64_t stamps_[Rows] = {};
     uint8_t attr_ = 0x07;
     int row_ = 1, col_ = 1;
     bool visible_ = false;

@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <termios.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -421,18 +422,24 @@ int PtyBench(const char* program) {
 }
 
 
-// Reads until nothing has come for `quietMs`; the time of the last byte.
-long DrainTimed(int fd, int quietMs, std::chrono::steady_clock::time_point& last) {
-    long total = 0;
+// Reads until nothing has come for `quietMs`, keeping what came; the time
+// of the last byte.
+std::string DrainKept(int fd, int quietMs, std::chrono::steady_clock::time_point& last) {
+    std::string got;
     for (;;) {
         pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, quietMs) <= 0) return total;
+        if (poll(&p, 1, quietMs) <= 0) return got;
         char buf[4096];
         ssize_t n = read(fd, buf, sizeof buf);
-        if (n <= 0) return total;
-        total += n;
+        if (n <= 0) return got;
+        got.append(buf, static_cast<size_t>(n));
         last = std::chrono::steady_clock::now();
     }
+}
+
+// Reads until nothing has come for `quietMs`; the time of the last byte.
+long DrainTimed(int fd, int quietMs, std::chrono::steady_clock::time_point& last) {
+    return static_cast<long>(DrainKept(fd, quietMs, last).size());
 }
 
 // Processor time of a process, user and system, in nanoseconds (the
@@ -451,6 +458,7 @@ struct ProcessFigures {
     long FirstFrame = 0, Down = 0, Up = 0, TwentyDowns = 0, Winch = 0, Cont = 0, StopCont = 0, Digit = 0;
     double CpuPerKeyUs = 0, LatencyMedianMs = 0, LatencySlowestMs = 0, SyscallsPerKey = -1;
     int Keys = 0;
+    std::vector<std::string> Answers;  // the bytes each timed key was answered with
 };
 
 // Starts strace counting the system calls of pid; its output goes to file.
@@ -486,6 +494,71 @@ long CountedCalls(pid_t tracer, const std::string& file) {
     return calls;
 }
 
+// Keys one at a time, each answered before the next: the menus, a
+// drop-down, a reference table scrolled line by line.
+std::vector<const char*> TimedKeys() {
+    std::vector<const char*> keys;
+    for (int round = 0; round < 4; ++round) {
+        for (const char* k : {"G", "\x1b[B", "\x1b[B", "\x1b[A", "\x1b[C", "\x1b[D", "\x1b"}) keys.push_back(k);
+        keys.push_back("R");
+        keys.push_back("A");
+        for (int i = 0; i < 12; ++i) keys.push_back("\x1b[B");
+        for (int i = 0; i < 12; ++i) keys.push_back("\x1b[A");
+        keys.push_back("\x1b");
+    }
+    return keys;
+}
+
+// Sends the keys one at a time, each once the answer to the last has gone
+// quiet: the time from each key to the last byte of its answer (lone Esc
+// keys left out, they wait by design) and the answers, where asked for.
+void AnswerKeys(int master, const std::vector<const char*>& keys, std::vector<double>* latencies,
+                std::vector<std::string>* answers) {
+    for (const char* k : keys) {
+        auto sent = std::chrono::steady_clock::now();
+        auto last = sent;
+        if (write(master, k, std::strlen(k)) < 0) return;
+        std::string answer = DrainKept(master, 60, last);
+        if (latencies && std::strcmp(k, "\x1b") != 0)
+            latencies->push_back(std::chrono::duration<double, std::milli>(last - sent).count());
+        if (answers) answers->push_back(answer);
+    }
+}
+
+// The least a program can do for the same keys in the same terminal: one
+// read of each key and one write of the bytes the program answered it
+// with. Its processor time per key, or a negative number.
+double EchoCpuPerKey(const std::vector<const char*>& keys, const std::vector<std::string>& answers) {
+    winsize ws{};
+    ws.ws_row = 25;
+    ws.ws_col = 80;
+    int master = -1;
+    pid_t pid = forkpty(&master, nullptr, nullptr, &ws);
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        termios raw{};
+        tcgetattr(0, &raw);
+        cfmakeraw(&raw);
+        tcsetattr(0, TCSANOW, &raw);
+        if (write(1, "+", 1) != 1) _exit(1);
+        char buf[256];
+        for (const std::string& answer : answers) {
+            if (read(0, buf, sizeof buf) <= 0) _exit(1);
+            if (!answer.empty() && write(1, answer.data(), answer.size()) < 0) _exit(1);
+        }
+        _exit(0);
+    }
+    std::string ready;
+    ReadUntil(master, ready, "+", 2000);
+    double before = CpuNanoseconds(pid);
+    AnswerKeys(master, keys, nullptr, nullptr);
+    double perKey = (CpuNanoseconds(pid) - before) / 1000.0 / double(keys.size());
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    close(master);
+    return perKey;
+}
+
 bool MeasureProcess(const char* program, const char* dir, ProcessFigures& f) {
     int master = -1;
     pid_t pid = Start(program, dir, master);
@@ -517,32 +590,20 @@ bool MeasureProcess(const char* program, const char* dir, ProcessFigures& f) {
     f.Digit = send("1");
     send("\x1b");
 
-    // Keys one at a time, each answered before the next: the menus, a
-    // drop-down, a reference table scrolled line by line.
-    std::vector<const char*> keys;
-    for (int round = 0; round < 4; ++round) {
-        for (const char* k : {"G", "\x1b[B", "\x1b[B", "\x1b[A", "\x1b[C", "\x1b[D", "\x1b"}) keys.push_back(k);
-        keys.push_back("R");
-        keys.push_back("A");
-        for (int i = 0; i < 12; ++i) keys.push_back("\x1b[B");
-        for (int i = 0; i < 12; ++i) keys.push_back("\x1b[A");
-        keys.push_back("\x1b");
-    }
+    const std::vector<const char*> keys = TimedKeys();
     std::vector<double> latencies;
     auto run = [&](bool timed) {
-        for (const char* k : keys) {
-            auto sent = std::chrono::steady_clock::now();
-            last = sent;
-            if (write(master, k, std::strlen(k)) < 0) return;
-            DrainTimed(master, 60, last);
-            // A lone Esc waits for the rest of a sequence by design: left out.
-            if (timed && std::strcmp(k, "\x1b") != 0)
-                latencies.push_back(std::chrono::duration<double, std::milli>(last - sent).count());
-        }
+        AnswerKeys(master, keys, timed ? &latencies : nullptr, timed ? &f.Answers : nullptr);
     };
-    double before = CpuNanoseconds(pid);
-    run(true);
-    f.CpuPerKeyUs = double(CpuNanoseconds(pid) - before) / 1000.0 / double(keys.size());
+    // The least of three rounds: the machine's other work only adds.
+    f.CpuPerKeyUs = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        latencies.clear();
+        f.Answers.clear();
+        double before = CpuNanoseconds(pid);
+        run(true);
+        f.CpuPerKeyUs = std::min(f.CpuPerKeyUs, double(CpuNanoseconds(pid) - before) / 1000.0 / double(keys.size()));
+    }
     f.Keys = static_cast<int>(keys.size());
     std::sort(latencies.begin(), latencies.end());
     if (!latencies.empty()) {
@@ -571,6 +632,8 @@ int ProcessBench(const char* program, const char* peer) {
     if (!mkdtemp(dir)) return 1;
     ProcessFigures ours, theirs;
     if (!MeasureProcess(program, dir, ours)) return 1;
+    double echo = 1e9;
+    for (int round = 0; round < 3; ++round) echo = std::min(echo, EchoCpuPerKey(TimedKeys(), ours.Answers));
     bool havePeer = peer && MeasureProcess(peer, dir, theirs);
     std::string ini = std::string(dir) + "/korvane9.ini";
     std::remove(ini.c_str());
@@ -602,6 +665,12 @@ int ProcessBench(const char* program, const char* peer) {
     };
     perKey("KORVANE", ours);
     if (havePeer) perKey("ncurses", theirs);
+    if (echo >= 0 && echo < 1e9) {
+        double ratio = ours.CpuPerKeyUs / echo;
+        std::printf("  echo     processor time %.1f us: one read of each key and one write of KORVANE's answer to it\n"
+                    "  KORVANE against the echo: %.2fx (target 1.5x or less: %s); least of 3 rounds each\n",
+                    echo, ratio, ratio <= 1.5 ? "met" : "not met");
+    }
     return 0;
 }
 

@@ -253,6 +253,34 @@ TEST_F(AnsiOutputTest, LongRunsOfBlanksAreErased) {
     EXPECT_EQ(bytes.find('X'), std::string::npos) << Visible(bytes);
 }
 
+// Only the rows a screen changed since the last frame are compared: frames
+// of different screens, of copies and of screens changed back to what was
+// shown still end up exactly on the terminal.
+TEST_F(AnsiOutputTest, OnlyChangedRowsAreComparedYetEveryScreenArrives) {
+    tui::AnsiOutput out;
+    FakeTerminal term;
+    term.Run(out.Frame(screen));
+    tui::Screen other = screen;
+    other.Locate(5, 10);
+    other.Print("another screen");
+    tui::Screen copy = other;  // the same rows, the same stamps
+    copy.Put(6, 10, 'x', copy.Attr());
+    for (const tui::Screen* s : {&other, &screen, &copy, &other, &copy, &screen}) {
+        term.Run(out.Frame(*s));
+        ASSERT_EQ(term.Differences(*s), "");
+    }
+    // A cell changed and changed back: the row is compared, nothing written.
+    uint8_t was = screen.At(3, 3).Ch;
+    screen.Put(3, 3, 'q', screen.Attr());
+    screen.Put(3, 3, was, screen.Attr());
+    EXPECT_EQ(out.Frame(screen), "");
+    screen.PaintAttr(3, 3, tui::MakeAttr(14, 4));
+    std::string bytes = out.Frame(screen);
+    term.Run(bytes);
+    EXPECT_EQ(term.Differences(screen), "");
+    EXPECT_NE(bytes, "") << "a colour painted on is a change";
+}
+
 // The whole scripted session, every calculator and table, replayed frame
 // by frame on the small terminal.
 class SessionOnTerminal : public tui::Headless {
