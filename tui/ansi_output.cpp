@@ -83,6 +83,7 @@ void AnsiOutput::SetAttr(std::string& out, uint8_t attr) {
 void AnsiOutput::MarkUnknown(int row) {
     for (int c = 1; c <= Cols; ++c) Known().WrittenAttr[(row - 1) * Cols + c - 1] = UnknownContent;
     Known().RowUnknown[row - 1] = true;
+    Known().Hashed &= ~RowBit(row);
 }
 
 // A terminal that erases in the colours in force is cleared in the colours
@@ -188,6 +189,7 @@ std::string AnsiOutput::Frame(const Screen& s) {
     LineMove move;
     FindTypingRun(s);
     RowSet changed = ChangedRows(s);
+    nowHashed_ = 0;
     if (!valid_) {
         StartFullFrame(out, s);
         WriteChangedCells(out, s, changed);
@@ -227,7 +229,11 @@ std::string AnsiOutput::Frame(const Screen& s) {
         WriteChangedCells(out, s, changed);
     }
     valid_ = true;
-    for (int r = 1; r <= Rows; ++r) rowStamps_[r - 1] = s.RowStamp(r);
+    for (int r = 1; r <= Rows; ++r) {
+        rowStamps_[r - 1] = s.RowStamp(r);
+        // Every row now shows the screen's: the hashes worked out hold.
+        if (nowHashed_ & RowBit(r)) Known().RowHashes[r - 1] = nowHashes_[r - 1], Known().Hashed |= RowBit(r);
+    }
     PlaceCursor(out, s);
     return out;
 }

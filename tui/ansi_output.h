@@ -45,6 +45,10 @@ public:
     void SetTerminalSize(int rows, int cols) { fillsTerminal_ = rows == Rows && cols == Cols; }
 
 private:
+    // Rows as bits (row 1 the lowest).
+    using RowSet = uint32_t;
+    static constexpr RowSet RowBit(int row) { return RowSet{1} << (row - 1); }
+
     // What the terminal shows, as far as it is known.
     struct Shown {
         std::array<Cell, Rows * Cols> Cells;
@@ -55,6 +59,10 @@ private:
         int Row = 0, Col = 0;          // where the cursor is; 0 = not known
         int Attr = -1;                 // the attribute in force; -1 = not known
         int Charset = -1;              // 0 normal, 1 line drawing shifted in; -1 = not known
+        // The hashes of the rows' cells, for finding lines that moved, where
+        // known (Hashed).
+        std::array<uint64_t, Rows> RowHashes;
+        RowSet Hashed = 0;
     };
     static constexpr int16_t AnyForeground = -1;   // erased: the foreground is up to the terminal
     static constexpr int16_t UnknownContent = -2;  // not known at all: must be written
@@ -64,17 +72,13 @@ private:
         int Top = 0, Bottom = 0, By = 0;
     };
 
-    // Rows as bits (row 1 the lowest).
-    using RowSet = uint32_t;
-    static constexpr RowSet RowBit(int row) { return RowSet{1} << (row - 1); }
-
     Shown& Known() { return states_[live_]; }
     const Shown& Known() const { return states_[live_]; }
 
     RowSet ChangedRows(const Screen& s) const;
     size_t LeastGlyphBytes(const Screen& s, RowSet changed) const;
     void StartFullFrame(std::string& out, const Screen& s);
-    bool FindLineMove(const Screen& s, RowSet changed, LineMove& move) const;
+    bool FindLineMove(const Screen& s, RowSet changed, LineMove& move);
     void MoveLines(std::string& out, const LineMove& move, uint8_t exposedAttr);
     void FindTypingRun(const Screen& s);
     bool IsBoxToTypeIn(const Cell* now, int col, int& until) const;
@@ -110,6 +114,10 @@ private:
     int live_ = 0;
     // The screen's row stamps when the rows were last shown whole.
     uint64_t rowStamps_[Rows] = {};
+    // The hashes of the screen's rows that FindLineMove worked out, which
+    // are what the terminal shows once the frame is written.
+    uint64_t nowHashes_[Rows] = {};
+    RowSet nowHashed_ = 0;
     // Where frames are built before the shorter is kept.
     std::string written_, moved_;
     int typingRow_ = 0, typingFrom_ = 0, typingUntil_ = 0;  // the cursor's cell and the blanks after it

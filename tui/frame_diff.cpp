@@ -94,6 +94,7 @@ void AnsiOutput::WriteChangedCells(std::string& out, const Screen& s, RowSet cha
         if (!(changed & RowBit(r))) continue;
         if (!Known().RowUnknown[r - 1] && std::memcmp(now, shown, sizeof(Cell) * Cols) == 0) continue;
         Known().RowUnknown[r - 1] = false;  // every cell of unknown content is written below
+        Known().Hashed &= ~RowBit(r);
         int tooShortUntil = 0;
         int boxFrom = 0, boxUntil = 0;  // the box to type in being written, [boxFrom, boxUntil)
         for (int c = 1; c <= Cols; ++c) {

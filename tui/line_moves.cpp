@@ -31,7 +31,7 @@ uint64_t RowHash(const Cell* row) {
 // The band of rows whose lines moved, taken whole (the terminal moves whole
 // lines): the longest run of rows that each hold a line shown a fixed
 // number of rows lower (or higher), counting only the rows this changes.
-bool AnsiOutput::FindLineMove(const Screen& s, RowSet changed, LineMove& move) const {
+bool AnsiOutput::FindLineMove(const Screen& s, RowSet changed, LineMove& move) {
     // Most frames change a row or two: nothing moved there. Only the rows
     // the screen changed are compared; the others hold what is shown.
     RowSet differ = 0;
@@ -43,9 +43,23 @@ bool AnsiOutput::FindLineMove(const Screen& s, RowSet changed, LineMove& move) c
             differ |= RowBit(r), ++differing;
     if (differing < 2) return false;
     uint64_t now[Rows + 1], was[Rows + 1];
+    Shown& shown = Known();
     for (int r = 1; r <= Rows; ++r) {
-        was[r] = Known().RowUnknown[r - 1] ? 0 : RowHash(&Known().Cells[(r - 1) * Cols]);
-        now[r] = differ & RowBit(r) ? RowHash(&s.At(r, 1)) : was[r];
+        if (shown.RowUnknown[r - 1]) {
+            was[r] = 0;
+        } else {
+            if (!(shown.Hashed & RowBit(r))) {
+                shown.RowHashes[r - 1] = RowHash(&shown.Cells[(r - 1) * Cols]);
+                shown.Hashed |= RowBit(r);
+            }
+            was[r] = shown.RowHashes[r - 1];
+        }
+        if (differ & RowBit(r)) {
+            now[r] = nowHashes_[r - 1] = RowHash(&s.At(r, 1));
+            nowHashed_ |= RowBit(r);
+        } else {
+            now[r] = was[r];
+        }
     }
     // What moving a row saves: the glyphs it need not write again.
     int saving[Rows + 1];
@@ -140,6 +154,7 @@ void AnsiOutput::MoveLines(std::string& out, const LineMove& move, uint8_t expos
     // first column: it is not known after either.
     Known().Row = Known().Col = 0;
 
+    for (int r = move.Top; r <= move.Bottom; ++r) Known().Hashed &= ~RowBit(r);
     auto at = [this](int r) { return (r - 1) * Cols; };
     if (move.By > 0) {
         for (int r = move.Top; r <= move.Bottom - n; ++r) {
