@@ -6,7 +6,6 @@
 
 #include "general/box_fill.h"
 #include "general/general.h"
-#include "reference/qrtables.h"
 #include "shell/calculator_form.h"
 #include "shell/numbers.h"
 #include "shell/routines.h"
@@ -115,7 +114,7 @@ void PrintTotals(const BoxFillTotals& t) {
 
 }  // namespace
 
-void RunBoxFill() {
+void RunBoxFill(ScreenFunction boxCapacities) {
     DrawTitle("BOX FILL & SIZING");
     PrintLabels();
     CentreLine(24, "ESC = Quit       F2 = View Box Table");
@@ -140,6 +139,6 @@ void RunBoxFill() {
         in.FixtureStuds = IsYes(form.Text(FixtureStudsField));
         PrintTotals(ComputeBoxFill(in));
 
-        if (form.EndKey() == key::code::F2) ShowReferenceOver(BoxCapacitiesScreen);
+        if (form.EndKey() == key::code::F2) ShowReferenceOver(boxCapacities);
     }
 }

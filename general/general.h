@@ -1,24 +1,24 @@
-// The General menu's calculators, their shared entry and screen frame.
+// The General menu's calculators and their shared entry. Their screen frame
+// is shell/calculator_screen.h's.
 #pragma once
 #include <string>
 
+#include "shell/calculator_screen.h"
+
+// The reference screens the General calculators show over themselves on F2.
+struct GeneralReferenceScreens {
+    ScreenFunction BoxCapacities;  // box fill
+    ScreenFunction PullBoxSizes;   // the two pull boxes
+};
+
 // Runs the calculator that owns the menu code text; sets it to "" afterwards.
-void RunGeneralCalculator(std::string& choice);
+void RunGeneralCalculator(std::string& choice, const GeneralReferenceScreens& screens);
 void RunPowerFactorCorrection();
 
 // The calculators behind RunGeneralCalculator.
-void RunBoxFill();
-void RunStraightPull();
-void RunAnglePull();
+void RunBoxFill(ScreenFunction boxCapacities);
+void RunStraightPull(ScreenFunction pullBoxSizes);
+void RunAnglePull(ScreenFunction pullBoxSizes);
 void RunCostToOperate();
 void RunLoadConversion(std::string& choice);   // "37" or "38"
 void RunMotorConversion(std::string& choice);  // "310" or "311"
-
-// Title centred on row 2 in bright white, help line centred on row 24,
-// full-screen frame with dividers on rows 3 and 23.
-void OpenCalculatorScreen(const std::string& title, const std::string& help);
-// The full-screen frame alone (the first step of the screen above).
-void DrawCalculatorFrame();
-
-// Saves the whole screen, runs the reference screen, puts the screen back.
-void ShowReferenceOver(void (*screen)());

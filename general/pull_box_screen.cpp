@@ -7,7 +7,6 @@
 
 #include "general/general.h"
 #include "general/pull_box.h"
-#include "reference/qrtables.h"
 #include "shell/calculator_form.h"
 #include "shell/dialogs.h"
 #include "shell/numbers.h"
@@ -21,18 +20,18 @@ namespace {
 
 // Waits on the straight-pull result: true for another calculation, false
 // to leave. F2 is told apart from "<", which shares its code.
-bool AnotherStraightPull() {
+bool AnotherStraightPull(ScreenFunction pullBoxSizes) {
     for (;;) {
         const int k = tui::ReadKey();
         if (k == key::Enter) return true;
         if (k == key::Esc) return false;
-        if (k == key::F(2)) ShowReferenceOver(PullBoxSizesScreen);
+        if (k == key::F(2)) ShowReferenceOver(pullBoxSizes);
     }
 }
 
 }  // namespace
 
-void RunStraightPull() {
+void RunStraightPull(ScreenFunction pullBoxSizes) {
     std::vector<std::string> items;
     for (const TradeSize& t : TradeSizeTable) items.push_back(t.Text);
     for (;;) {
@@ -52,14 +51,14 @@ void RunStraightPull() {
         CentreLine(20, "Minimum Length Of Box = 8 Times Diameter Of Largest Raceway.");
         CentreLine(22, std::string("Minimum Box Length For Straight Pull = ") + t.StraightLength + " Inches.");
         CentreLine(24, "ESC = Quit   ENTER = Another Calc   F2 = View Standard Boxes");
-        if (!AnotherStraightPull()) break;
+        if (!AnotherStraightPull(pullBoxSizes)) break;
         if (listHandle > 0) tui::CloseWindow(listHandle);
         ClearLines(0, 1, 1);
     }
     tui::CloseWindow(0);
 }
 
-void RunAnglePull() {
+void RunAnglePull(ScreenFunction pullBoxSizes) {
     DrawTitle("JUNCTION, PULL BOX CALCULATION - ANGLE OR U PULL");
     tui::PrintAt(20, 22, "Minimum Box Size In Inches :");
     CentreLine(22, "Enter The Quantity Of Each Size Conduit On One Side Of Box.");
@@ -80,6 +79,6 @@ void RunAnglePull() {
         for (int k = 0; k < TradeSizeCount; ++k) counts[k] = form.Value(k + 1);
         Single size = 0;
         if (AnglePullSize(counts, size)) tui::PrintAt(20, 51, AnglePullText(size));
-        if (form.EndKey() == key::code::F2) ShowReferenceOver(PullBoxSizesScreen);
+        if (form.EndKey() == key::code::F2) ShowReferenceOver(pullBoxSizes);
     }
 }

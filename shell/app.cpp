@@ -73,14 +73,22 @@ struct Dispatch {
 };
 
 const Dispatch Screens[] = {
-    {11, ZonalCavityScreen},        {21, RunMotorCircuit},
-    {313, RunVoltageDrop},          {315, RunPowerFactorCorrection},
-    {41, BoxCapacitiesScreen},      {42, PullBoxSizesScreen},
-    {43, FuseSizesScreen},          {45, EquipmentGroundingScreen},
-    {46, GroundingElectrodeScreen}, {48, KwAmpereTableScreen},
-    {49, TransformerTableScreen},   {411, MinimumCoverScreen},
-    {413, AmpacityTableScreen},     {414, TemperatureLimitsScreen},
-    {51, RunConduitFill},           {52, RunPipeAndWire},
+    {11, ZonalCavityScreen},
+    {21, [] { RunMotorCircuit(TemperatureLimitsScreen); }},
+    {313, RunVoltageDrop},
+    {315, RunPowerFactorCorrection},
+    {41, BoxCapacitiesScreen},
+    {42, PullBoxSizesScreen},
+    {43, FuseSizesScreen},
+    {45, EquipmentGroundingScreen},
+    {46, GroundingElectrodeScreen},
+    {48, KwAmpereTableScreen},
+    {49, TransformerTableScreen},
+    {411, MinimumCoverScreen},
+    {413, AmpacityTableScreen},
+    {414, TemperatureLimitsScreen},
+    {51, [] { RunConduitFill(TableViewer); }},
+    {52, [] { RunPipeAndWire(TemperatureLimitsScreen); }},
 };
 
 // The Setup and Quit items, by menu code.
@@ -109,7 +117,7 @@ void ShowPendingReport() {
 void DrawDesktop() {
     ClearScreen();
     DrawFrame(2, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 0);
-    tui::PrintAt(23, 1, "\xCC" + std::string(78, '\xCD') + "\xB9");
+    DrawDivider(23);
     CentreLine(24, VersionLine);
     // A run on another edition's tables says so on the bottom line, where
     // it covers nothing but the frame.
@@ -144,7 +152,7 @@ void RunKorvane() {
         }
         if (IsGeneralCode(code)) {
             ClearScreen();
-            RunGeneralCalculator(choice);
+            RunGeneralCalculator(choice, {BoxCapacitiesScreen, PullBoxSizesScreen});
             continue;
         }
         for (const Dispatch& d : Screens) {

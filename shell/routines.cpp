@@ -4,6 +4,7 @@
 #include "tui/backend.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
+#include "tui/window.h"
 
 using tui::Scr;
 
@@ -51,23 +52,34 @@ int16_t WaitKey() { return static_cast<int16_t>(key::ScanOrChar(tui::ReadKey()))
 
 void WaitKey(int16_t& keyCode) { keyCode = WaitKey(); }
 
+namespace {
+
+// A double line from left to right, its two ends the characters given.
+void DoubleLine(int row, int left, int right, char leftEnd, char rightEnd) {
+    const int inner = right - left - 1;
+    tui::PrintAt(
+        row, left,
+        std::string(1, leftEnd) + std::string(inner > 0 ? inner : 0, tui::DoubleBox[1]) + std::string(1, rightEnd));
+}
+
+}  // namespace
+
 void DrawFrame(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t fore, int16_t back, int16_t divider) {
     tui::Colour(fore, back);
-    const int inner = right - left - 1;
-    auto line = [&](int row, char a, char b) {
-        tui::PrintAt(row, left, std::string(1, a) + std::string(inner > 0 ? inner : 0, '\xCD') + std::string(1, b));
-    };
-    line(top, '\xC9', '\xBB');
+    const char* box = tui::DoubleBox;
+    DoubleLine(top, left, right, box[0], box[2]);
     for (int r = top + 1; r < bottom; ++r) {
-        tui::PrintAt(r, left, "\xBA");
-        tui::PrintAt(r, right, "\xBA");
+        tui::PrintAt(r, left, std::string(1, box[3]));
+        tui::PrintAt(r, right, std::string(1, box[5]));
     }
-    line(bottom, '\xC8', '\xBC');
+    DoubleLine(bottom, left, right, box[6], box[8]);
     if (divider >= 1) {
-        line(top + 2, '\xCC', '\xB9');
-        line(bottom - 2, '\xCC', '\xB9');
+        DrawDivider(static_cast<int16_t>(top + 2), left, right);
+        DrawDivider(static_cast<int16_t>(bottom - 2), left, right);
     }
 }
+
+void DrawDivider(int16_t row, int16_t left, int16_t right) { DoubleLine(row, left, right, '\xCC', '\xB9'); }
 
 void DrawTitledFrame(const std::string& title, int16_t divider) {
     DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, divider);

@@ -52,4 +52,8 @@ void DrawTitledFrame(const std::string& title, int16_t divider = 1);
 // the screen colours set for what follows.
 void DrawTitle(const std::string& title, int16_t row = 2);
 // Double-line box; with divider >= 1 also dividers on rows top+2 and bottom-2.
+// Its lines are tui::DoubleBox's.
 void DrawFrame(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t fore, int16_t back, int16_t divider);
+// A double-line divider across a double-line frame from column left to
+// column right, joined to the frame's sides, in the text colours in force.
+void DrawDivider(int16_t row, int16_t left = 1, int16_t right = 80);

@@ -1,8 +1,11 @@
 // The sizing calculators: voltage drop, pipe and wire selector, motor
 // circuit, conduit fill.
 #pragma once
+#include "shell/calculator_screen.h"
 
 void RunVoltageDrop();
-void RunPipeAndWire();
-void RunMotorCircuit();
-void RunConduitFill();
+// F1 shows the temperature limits screen given over the calculator.
+void RunPipeAndWire(ScreenFunction temperatureLimits);
+void RunMotorCircuit(ScreenFunction temperatureLimits);
+// A listing of more lines than the results screen holds goes to the viewer.
+void RunConduitFill(ListingViewer viewer);

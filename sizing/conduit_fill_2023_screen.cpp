@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "codes/code_tables.h"
-#include "reference/qrtables.h"
 #include "shell/calculator_form.h"
 #include "shell/colours.h"
 #include "shell/routines.h"
@@ -58,7 +57,7 @@ std::vector<FormField> GridFormFields(const codes::CodeTables& tables) {
 void DrawGridScreen(const Choice& choice) {
     DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 0);
     DrawGridTitle(choice);
-    tui::PrintAt(23, 1, "\xCC" + std::string(78, '\xCD') + "\xB9");
+    DrawDivider(23);
     tui::PrintAt(2, 2, " WIRE |  TW  | THHN  | RHH*  |       \xB3  TW   | THHN  | RHH*  |       |  WIRE");
     tui::PrintAt(3, 2, " SIZE | THW  | THWN  | RHW*  | XHHW  \xB3  THW  | THWN  | RHW*  | XHHW  |  SIZE");
     tui::PrintAt(4, 2, " Awg  | (TF) | (TFN) |       |  XHH  \xB3       |       |       |  XHH  | Kcmil");
@@ -79,8 +78,9 @@ void PrintRowLabel(int field, int16_t fore) {
                  tui::MakeAttr(fore, Colours.ScreenBack));
 }
 
-void ShowResults(const codes::CodeTables& tables, const ConduitFill2023& fill, const Choice& choice) {
-    const tui::Block saved = tui::Scr().Save(1, 1, 25, 80);
+// The results screen, over the grid until a key is pressed.
+void ShowResults(const codes::CodeTables& tables, const ConduitFill2023& fill, const Choice& choice,
+                 ListingViewer viewer) {
     ClearScreen();
     DrawTitledFrame(Title(choice));
     tui::PrintAt(5, 8, "QTY        SIZE           TYPE              AREA        TOTAL AREA ");
@@ -103,9 +103,8 @@ void ShowResults(const codes::CodeTables& tables, const ConduitFill2023& fill, c
         WaitKey();
     } else {
         CentreLine(24, "\x18,  \x19,  Home,  End  To View Remaining Data         ESC To Return");
-        TableViewer(7, 2, Colours.ScreenFore, Colours.ScreenBack, lines, entries, 8, 78, 0);
+        viewer(7, 2, Colours.ScreenFore, Colours.ScreenBack, lines, entries, 8, 78, 0);
     }
-    tui::Scr().Restore(saved, 1, 1);
 }
 
 // The counts typed in the grid; a locked cell counts none.
@@ -121,7 +120,7 @@ std::vector<int> Quantities(const codes::CodeTables& tables, const std::vector<F
 
 }  // namespace
 
-void RunConduitFill2023() {
+void RunConduitFill2023(ListingViewer viewer) {
     const codes::CodeTables& tables = codes::CurrentTables();
     Choice choice;
     DrawGridScreen(choice);
@@ -140,9 +139,11 @@ void RunConduitFill2023() {
             const std::vector<int> quantities = Quantities(tables, form.Fields());
             bool any = false;
             for (int q : quantities) any = any || q > 0;
-            if (any)
-                ShowResults(tables, CalculateConduitFill2023(tables, choice.RacewayType, choice.Nipple, quantities),
-                            choice);
+            if (any) {
+                const ConduitFill2023 fill =
+                    CalculateConduitFill2023(tables, choice.RacewayType, choice.Nipple, quantities);
+                ShowReferenceOver([&] { ShowResults(tables, fill, choice, viewer); });
+            }
             break;
         }
         case key::code::F5:

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "codes/edition.h"
-#include "reference/qrtables.h"
 #include "shell/calculator_form.h"
 #include "shell/colours.h"
 #include "shell/routines.h"
@@ -36,7 +35,7 @@ std::vector<FormField> GridFormFields() {
 void DrawGridScreen() {
     DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 0);
     DrawTitle("CONDUIT FILL CALCULATION", 1);
-    tui::PrintAt(23, 1, "\xCC" + std::string(78, '\xCD') + "\xB9");
+    DrawDivider(23);
     tui::PrintAt(2, 2, " WIRE |      |       |  RHW  |       \xB3       |       |  RHW  |       |  WIRE");
     tui::PrintAt(3, 2, " SIZE | TW   |  THWN |  RHH  |       \xB3  TW   | THWN  |  RHH  |       |  SIZE");
     tui::PrintAt(4, 2, " Awg  | THW  |  THHN |  USE  |  XHHW \xB3  THW  | THHN  |  USE  | XHHW  | Kcmil");
@@ -58,8 +57,8 @@ void PrintRowLabel(int field, int16_t fore) {
                  tui::MakeAttr(fore, Colours.ScreenBack));
 }
 
-void ShowConduitFill(const ConduitFill& fill) {
-    const tui::Block saved = tui::Scr().Save(1, 1, 25, 80);
+// The results screen, over the grid until a key is pressed.
+void ShowConduitFill(const ConduitFill& fill, ListingViewer viewer) {
     ClearScreen();
     DrawTitledFrame("CONDUIT FILL CALCULATION");
     tui::PrintAt(5, 8, "QTY        SIZE           TYPE              AREA        TOTAL AREA ");
@@ -84,9 +83,8 @@ void ShowConduitFill(const ConduitFill& fill) {
         WaitKey();
     } else {
         CentreLine(24, "\x18,  \x19,  Home,  End  To View Remaining Data         ESC To Return");
-        TableViewer(7, 2, Colours.ScreenFore, Colours.ScreenBack, lines, entries, 8, 78, 0);
+        viewer(7, 2, Colours.ScreenFore, Colours.ScreenBack, lines, entries, 8, 78, 0);
     }
-    tui::Scr().Restore(saved, 1, 1);
 }
 
 std::vector<Single> Quantities(const std::vector<FormField>& fields) {
@@ -97,8 +95,8 @@ std::vector<Single> Quantities(const std::vector<FormField>& fields) {
 
 }  // namespace
 
-void RunConduitFill() {
-    if (CurrentEdition() == Edition::Nec2023) return RunConduitFill2023();
+void RunConduitFill(ListingViewer viewer) {
+    if (CurrentEdition() == Edition::Nec2023) return RunConduitFill2023(viewer);
     DrawGridScreen();
     PrintRowLabel(1, 15);
 
@@ -121,7 +119,9 @@ void RunConduitFill() {
             PrintRowLabel(result.KeyField, Colours.ScreenFore);
             PrintRowLabel(result.CurrentField, 15);
         }
-        if (form.EndKey() == key::code::F2 && !escaped && entries > 0)
-            ShowConduitFill(CalculateConduitFill(Quantities(form.Fields())));
+        if (form.EndKey() == key::code::F2 && !escaped && entries > 0) {
+            const ConduitFill fill = CalculateConduitFill(Quantities(form.Fields()));
+            ShowReferenceOver([&] { ShowConduitFill(fill, viewer); });
+        }
     } while (!form.Escaped());
 }

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "codes/code_tables.h"
-#include "general/general.h"
-#include "reference/qrtables.h"
 #include "shell/calculator_form.h"
 #include "shell/colours.h"
 #include "shell/dialogs.h"
@@ -182,13 +180,11 @@ void PickSelection(int16_t endKey, Selections& s) {
 
 void DrawMotorScreen() {
     DrawTitledFrame("MOTOR CIRCUIT SPECIFICATION", 0);
-    const std::string divider = "\xCC" + std::string(78, '\xCD') + "\xB9";
-    tui::PrintAt(3, 1, divider);
-    tui::PrintAt(22, 1, divider);
+    DrawDivider(3);
+    DrawDivider(22);
     CentreLine(23, "ESC=Quit  F1=Help  F2=Voltage  F3=Motor type  F4=Protective device  F5=HP");
     CentreLine(24, "F6=Wire type");
-    static const char single[9] = {'\xDA', '\xC4', '\xBF', '\xB3', ' ', '\xB3', '\xC0', '\xC4', '\xD9'};
-    tui::DrawBox(10, 2, 13, 79, single, tui::MakeAttr(Colours.ScreenFore, Colours.ScreenBack), false);
+    tui::DrawBox(10, 2, 13, 79, tui::SingleBox, tui::MakeAttr(Colours.ScreenFore, Colours.ScreenBack), false);
     struct Label {
         int Row, Col;
         const char* Text;
@@ -300,7 +296,7 @@ const char* FaultMessage(MotorFault fault) {
 
 }  // namespace
 
-void RunMotorCircuit2023() {
+void RunMotorCircuit2023(ScreenFunction temperatureLimits) {
     DrawMotorScreen();
     CalculatorForm form({5, 3, 8, 78}, 3, MotorFields());
     form.SetTitle("[ Motor Nameplate and Circuit Data ]");
@@ -310,7 +306,7 @@ void RunMotorCircuit2023() {
         const int16_t endKey = form.EndKey();
         const std::string& phases = form.Text(Field::Phases);
         sel.ForPhases(phases.empty() ? 0 : phases[0] - '0');
-        if (endKey == key::code::F1) ShowReferenceOver(TemperatureLimitsScreen);
+        if (endKey == key::code::F1) ShowReferenceOver(temperatureLimits);
         if (endKey >= key::code::F2 && endKey <= key::code::F6) PickSelection(endKey, sel);
         motor2023::MotorInputs in;
         const bool complete = ReadInputs(form, sel, in);

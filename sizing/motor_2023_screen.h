@@ -1,4 +1,6 @@
 // The motor branch circuit screen on the 2023 tables.
 #pragma once
+#include "shell/calculator_screen.h"
 
-void RunMotorCircuit2023();
+// F1 shows the temperature limits screen given over the calculator.
+void RunMotorCircuit2023(ScreenFunction temperatureLimits);

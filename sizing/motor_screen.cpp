@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "codes/edition.h"
-#include "general/general.h"
-#include "reference/qrtables.h"
 #include "shell/calculator_form.h"
+#include "shell/calculator_screen.h"
 #include "shell/colours.h"
 #include "shell/dialogs.h"
 #include "shell/routines.h"
@@ -135,13 +134,11 @@ struct MotorSelections : WireAndAmbient {
 
 void DrawMotorScreen() {
     DrawTitledFrame("MOTOR CIRCUIT SPECIFICATION", 0);
-    const std::string divider = "\xCC" + std::string(78, '\xCD') + "\xB9";
-    tui::PrintAt(3, 1, divider);
-    tui::PrintAt(22, 1, divider);
+    DrawDivider(3);
+    DrawDivider(22);
     CentreLine(23, "ESC=Quit  F1=Help   F2=Motor Type  F3=Start Method  F4=Voltage  F5=HP");
     CentreLine(24, "F6=Code Ltr.  F7=Wire Type  F8=Ambient Temp  F9=Overcurrent Type");
-    static const char single[9] = {'\xDA', '\xC4', '\xBF', '\xB3', ' ', '\xB3', '\xC0', '\xC4', '\xD9'};
-    tui::DrawBox(8, 2, 13, 79, single, tui::MakeAttr(Colours.ScreenFore, Colours.ScreenBack), false);
+    tui::DrawBox(8, 2, 13, 79, tui::SingleBox, tui::MakeAttr(Colours.ScreenFore, Colours.ScreenBack), false);
     struct Label {
         int Row, Col;
         const char* Text;
@@ -234,8 +231,8 @@ void PickCondition(int16_t endKey, MotorSelections& s) {
 
 }  // namespace
 
-void RunMotorCircuit() {
-    if (CurrentEdition() == Edition::Nec2023) return RunMotorCircuit2023();
+void RunMotorCircuit(ScreenFunction temperatureLimits) {
+    if (CurrentEdition() == Edition::Nec2023) return RunMotorCircuit2023(temperatureLimits);
     DrawMotorScreen();
     CalculatorForm form({5, 3, 6, 78}, 3, MotorFields());
     form.SetTitle("[ Motor Nameplate Data ]");
@@ -246,7 +243,7 @@ void RunMotorCircuit() {
     do {
         form.Run();
         const int16_t endKey = form.EndKey();
-        if (endKey == key::code::F1) ShowReferenceOver(TemperatureLimitsScreen);
+        if (endKey == key::code::F1) ShowReferenceOver(temperatureLimits);
         if (endKey >= key::code::F2 && endKey <= key::code::F8) PickCondition(endKey, sel);
         bool suitable = false;
         if (!sel.WireText.empty() && !sel.AmbientText.empty()) {

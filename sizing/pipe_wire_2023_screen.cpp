@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "codes/code_tables.h"
-#include "general/general.h"
-#include "reference/qrtables.h"
 #include "shell/calculator_form.h"
 #include "shell/colours.h"
 #include "shell/dialogs.h"
@@ -193,7 +191,7 @@ bool Complete(const CalculatorForm& form) {
 
 }  // namespace
 
-void RunPipeAndWire2023() {
+void RunPipeAndWire2023(ScreenFunction temperatureLimits) {
     const codes::CodeTables& tables = codes::CurrentTables();
     DrawPipeWire2023Screen();
     CalculatorForm form({5, 3, 9, 78}, 3, PipeWire2023Fields());
@@ -204,7 +202,7 @@ void RunPipeAndWire2023() {
         form.Run();
         const bool leaving = form.Escaped();
         switch (form.EndKey()) {
-        case key::code::F1: ShowReferenceOver(TemperatureLimitsScreen); break;
+        case key::code::F1: ShowReferenceOver(temperatureLimits); break;
         case key::code::F3: PickWire(sel); break;
         case key::code::F5: PickRaceway(tables, sel); break;
         default: break;

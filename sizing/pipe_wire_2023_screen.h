@@ -1,4 +1,6 @@
 // The pipe and wire selector screen of a 2023 run.
 #pragma once
+#include "shell/calculator_screen.h"
 
-void RunPipeAndWire2023();
+// F1 shows the temperature limits screen given over the calculator.
+void RunPipeAndWire2023(ScreenFunction temperatureLimits);

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "codes/edition.h"
-#include "general/general.h"
-#include "reference/qrtables.h"
 #include "shell/calculator_form.h"
 #include "shell/colours.h"
 #include "shell/dialogs.h"
@@ -114,8 +112,8 @@ void ShowResults(const PipeWireResult& r, WireType wire) {
 
 }  // namespace
 
-void RunPipeAndWire() {
-    if (CurrentEdition() == Edition::Nec2023) return RunPipeAndWire2023();
+void RunPipeAndWire(ScreenFunction temperatureLimits) {
+    if (CurrentEdition() == Edition::Nec2023) return RunPipeAndWire2023(temperatureLimits);
     DrawPipeWireScreen();
     CalculatorForm form({5, 3, 8, 78}, 3, PipeWireFields());
     Selection sel;
@@ -126,7 +124,7 @@ void RunPipeAndWire() {
         form.Run();
         const bool leaving = form.Escaped();
         const int16_t endKey = form.EndKey();
-        if (endKey == key::code::F1) ShowReferenceOver(TemperatureLimitsScreen);
+        if (endKey == key::code::F1) ShowReferenceOver(temperatureLimits);
         if (AboveMaxAmperes(Number::Typed(form.Text(Field::Amperes))) && form.KeyFieldIs(Field::Amperes)) {
             ClearResults();
             form.Field(Field::Amperes).Text.clear();  // the box keeps the number; the field counts as empty

@@ -7,6 +7,7 @@
 #include "tui/backend.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
+#include "tui/window.h"
 
 namespace tui {
 
@@ -80,9 +81,7 @@ void DrawDropDown(const DropDown& d) {
     const uint8_t hot = MakeAttr(colours.HotKey, colours.Back);
     const uint8_t cur = MakeAttr(colours.CursorFore, colours.CursorBack);
     const uint8_t curHot = MakeAttr(colours.CursorHotKey, colours.CursorBack);
-    Scr().Put(2, d.Left, 0xDA, attr);
-    for (int c = d.Left + 1; c < d.Right; ++c) Scr().Put(2, c, 0xC4, attr);
-    Scr().Put(2, d.Right, 0xBF, attr);
+    DrawBox(2, d.Left, d.Bottom, d.Right, SingleBox, attr, false);
     for (int i = 1; i <= ItemCount(d.MenuNumber); ++i) {
         const Entry& e = menu.Items[i - 1];
         int row = 2 + i;
@@ -95,15 +94,10 @@ void DrawDropDown(const DropDown& d) {
         bool on = i == d.Highlighted;
         std::string text = e.Text;
         text.resize(longest, ' ');
-        Scr().Put(row, d.Left, 0xB3, attr);
         Scr().Put(row, d.Left + 1, ' ', on ? cur : attr);
         PutText(row, d.Left + 2, text, e.HotKey, on ? cur : attr, on ? curHot : hot);
         Scr().Put(row, d.Right - 1, ' ', on ? cur : attr);
-        Scr().Put(row, d.Right, 0xB3, attr);
     }
-    Scr().Put(d.Bottom, d.Left, 0xC0, attr);
-    for (int c = d.Left + 1; c < d.Right; ++c) Scr().Put(d.Bottom, c, 0xC4, attr);
-    Scr().Put(d.Bottom, d.Right, 0xD9, attr);
 }
 
 int NextSelectable(int m, int from, int step) {
@@ -128,10 +122,7 @@ void OpenDropDown(DropDown& d, int m) {
     d.Under = Scr().Save(2, d.Left, d.Bottom + 1, d.Right + 2);
     d.Highlighted = NextSelectable(m, 0, 1);
     DrawDropDown(d);
-    // Shadow: two columns to the right and one row below.
-    for (int r = 3; r <= d.Bottom + 1; ++r)
-        for (int c = d.Right + 1; c <= d.Right + 2; ++c) Scr().PaintAttr(r, c, 0x08);
-    for (int c = d.Left + 2; c <= d.Right + 2; ++c) Scr().PaintAttr(d.Bottom + 1, c, 0x08);
+    PaintShadow(2, d.Left, d.Bottom, d.Right);
 }
 
 void CloseDropDown(DropDown& d) {

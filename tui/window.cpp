@@ -22,9 +22,6 @@ int openSequence = 0;
 
 bool Valid(int16_t h) { return h >= 1 && h <= MaxWindows; }
 
-const char SingleBox[9] = {'\xDA', '\xC4', '\xBF', '\xB3', ' ', '\xB3', '\xC0', '\xC4', '\xD9'};
-const char DoubleBox[9] = {'\xC9', '\xCD', '\xBB', '\xBA', ' ', '\xBA', '\xC8', '\xCD', '\xBC'};
-
 }  // namespace
 
 void DrawBox(int top, int left, int bottom, int right, const char c[9], uint8_t attr, bool fill) {
@@ -42,6 +39,13 @@ void DrawBox(int top, int left, int bottom, int right, const char c[9], uint8_t 
     s.Put(bottom, left, ch(6), attr);
     for (int x = left + 1; x < right; ++x) s.Put(bottom, x, ch(7), attr);
     s.Put(bottom, right, ch(8), attr);
+}
+
+void PaintShadow(int top, int left, int bottom, int right) {
+    Screen& s = Scr();
+    for (int y = top + 1; y <= bottom + 1; ++y)
+        for (int x = right + 1; x <= right + 2; ++x) s.PaintAttr(y, x, 0x08);
+    for (int x = left + 2; x <= right + 2; ++x) s.PaintAttr(bottom + 1, x, 0x08);
 }
 
 bool OpenWindow(int16_t handle, const WindowLayout& layout) {
@@ -75,11 +79,7 @@ bool OpenWindow(int16_t handle, const WindowLayout& layout) {
     }
     for (int y = layout.Top; y <= layout.Bottom; ++y)
         for (int x = layout.Left; x <= layout.Right; ++x) s.Put(y, x, ' ', textAttr);
-    if (shadow) {
-        for (int y = top + 1; y <= bottom + 1; ++y)
-            for (int x = right + 1; x <= right + 2; ++x) s.PaintAttr(y, x, 0x08);
-        for (int x = left + 2; x <= right + 2; ++x) s.PaintAttr(bottom + 1, x, 0x08);
-    }
+    if (shadow) PaintShadow(top, left, bottom, right);
     w.Open = true;
     w.Row = w.Col = 1;
     w.Attr = textAttr;

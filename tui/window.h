@@ -38,6 +38,15 @@ void WindowPrint(int16_t handle, const std::string& text);
 // last row.
 void WindowNewLine(int16_t handle);
 
+// The nine characters of a single-line and a double-line box, in DrawBox's
+// order.
+inline constexpr char SingleBox[9] = {'\xDA', '\xC4', '\xBF', '\xB3', ' ', '\xB3', '\xC0', '\xC4', '\xD9'};
+inline constexpr char DoubleBox[9] = {'\xC9', '\xCD', '\xBB', '\xBA', ' ', '\xBA', '\xC8', '\xCD', '\xBC'};
+
+// The shadow of a framed box (its outer edges given): dark grey over two
+// columns to its right and the row below it.
+void PaintShadow(int top, int left, int bottom, int right);
+
 // Draws a box from nine characters: corners, sides, and the fill.
 // chars: top-left, top, top-right, left, fill, right, bottom-left, bottom, bottom-right.
 void DrawBox(int top, int left, int bottom, int right, const char chars[9], uint8_t attr, bool fill);

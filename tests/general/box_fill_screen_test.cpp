@@ -7,6 +7,7 @@
 #include "reference/qrtables.h"
 #include "shell/colours.h"
 #include "shell/form.h"
+#include "tests/support/calculator_screens.h"
 #include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
@@ -52,7 +53,7 @@ void TypeWorkedBox(Headless& h) {
 TEST_F(BoxFillScreen, DrawsTitleLabelsHelpAndForm) {
     Headless h;
     DrawCalculatorFrame();
-    EXPECT_FALSE(h.Run(RunBoxFill));
+    EXPECT_FALSE(h.Run(BoxFillCalculator));
     EXPECT_EQ(h.Text(2, 32, 17), "BOX FILL & SIZING");
     EXPECT_EQ(h.Fore(2, 32), 15);
     EXPECT_EQ(h.Text(16, 6, 61), "Cubic Inch Volume Required for Size 18 thru 6 Conductors .. :");
@@ -146,7 +147,7 @@ TEST_F(BoxFillScreen, ResultsAfterEveryField) {
         Colours = ColourSchemeColour;
         Headless h;
         c.Keys(h);
-        EXPECT_FALSE(h.Run(RunBoxFill)) << c.Name;
+        EXPECT_FALSE(h.Run(BoxFillCalculator)) << c.Name;
         for (int row : ResultRows) EXPECT_EQ(h.At(row, 74).Attr, tui::MakeAttr(7, 1)) << c.Name << ", row " << row;
         std::vector<std::string> got = Results(h);
         for (size_t i = 0; i < got.size(); ++i) {
@@ -163,7 +164,7 @@ TEST_F(BoxFillScreen, DeviceQuestionPopUp) {
     Headless h;
     SkipTo(h, 8);
     h.Type("2").Key(key::Enter).Type("14").Key(key::Enter);
-    EXPECT_FALSE(h.Run(RunBoxFill));
+    EXPECT_FALSE(h.Run(BoxFillCalculator));
     // The second device is being asked, in window 2 over the result area.
     EXPECT_EQ(tui::OpenWindowCount(), 2);
     EXPECT_TRUE(tui::WindowIsOpen(2));
@@ -196,7 +197,7 @@ TEST_F(BoxFillScreen, GroundQuestionPopUps) {
         Headless h;
         SkipTo(h, c.Field);
         h.Type("y").Key(key::Enter);  // lower case asks too
-        EXPECT_FALSE(h.Run(RunBoxFill));
+        EXPECT_FALSE(h.Run(BoxFillCalculator));
         EXPECT_TRUE(tui::WindowIsOpen(2)) << c.Field;
         EXPECT_NE(h.Row(15).find(c.Title), std::string::npos) << h.Dump();
         EXPECT_EQ(h.Text(17, 11, static_cast<int>(std::string(c.Question).size())), c.Question);
@@ -227,7 +228,7 @@ TEST_F(BoxFillScreen, SizeAnswersOutsideTheSevenBeep) {
             else
                 h.Type(a).Key(key::Enter);
         }
-        EXPECT_FALSE(h.Run(RunBoxFill)) << c.Name;
+        EXPECT_FALSE(h.Run(BoxFillCalculator)) << c.Name;
         EXPECT_EQ(h.Beeps, c.Beeps) << c.Name;
         EXPECT_EQ(tui::WindowIsOpen(2), c.StillAsking) << c.Name;
         if (c.StillAsking) {
@@ -246,7 +247,7 @@ TEST_F(BoxFillScreen, CancelForgetsEveryStrapAndAChangedCountAsksAgain) {
     h.Key(key::Up);                                                        // back to field 8 (field 9 left unchanged)
     h.Keys({key::Backspace}).Type("2").Key(key::Enter);                    // 3 -> 2 asks both again
     h.Type("14").Key(key::Enter).Type("10").Key(key::Enter);
-    EXPECT_FALSE(h.Run(RunBoxFill));
+    EXPECT_FALSE(h.Run(BoxFillCalculator));
     EXPECT_EQ(h.Text(17, 69, 6), "  9.00");
     EXPECT_EQ(tui::OpenWindowCount(), 1);
 
@@ -255,7 +256,7 @@ TEST_F(BoxFillScreen, CancelForgetsEveryStrapAndAChangedCountAsksAgain) {
     SkipTo(h2, 8);
     h2.Type("3").Key(key::Enter).Type("12").Key(key::Enter).Key(key::Esc);
     h2.Key(key::Up).Key(key::Enter);  // left unchanged: nothing asked
-    EXPECT_FALSE(h2.Run(RunBoxFill));
+    EXPECT_FALSE(h2.Run(BoxFillCalculator));
     EXPECT_EQ(h2.Text(17, 69, 6), "  0.00");
     EXPECT_EQ(h2.Text(7, 75, 1), "3");
     EXPECT_FALSE(tui::WindowIsOpen(2));
@@ -268,7 +269,7 @@ TEST_F(BoxFillScreen, GroundsFollowTheirFields) {
     h.Type("Y").Key(key::Enter).Type("12").Key(key::Enter);
     h.Key(key::Up).Key(key::Up);  // field 1 -> 13 -> 12
     h.Key(key::Backspace).Type("n").Key(key::Enter);
-    EXPECT_FALSE(h.Run(RunBoxFill));
+    EXPECT_FALSE(h.Run(BoxFillCalculator));
     EXPECT_EQ(h.Text(19, 69, 6), "  2.25");  // the isolated part alone
     EXPECT_EQ(h.Text(21, 69, 6), "  2.25");
 
@@ -277,7 +278,7 @@ TEST_F(BoxFillScreen, GroundsFollowTheirFields) {
     Headless h2;
     SkipTo(h2, 12);
     h2.Type("y").Key(key::Enter).Key(key::Esc);
-    EXPECT_FALSE(h2.Run(RunBoxFill));
+    EXPECT_FALSE(h2.Run(BoxFillCalculator));
     EXPECT_EQ(h2.Text(19, 69, 6), "  0.00");
     EXPECT_EQ(h2.Text(11, 75, 1), "y");
     EXPECT_FALSE(tui::WindowIsOpen(2));
@@ -302,7 +303,7 @@ TEST_F(BoxFillScreen, FieldsRefuseWhatTheirTypeRefuses) {
         Headless h;
         SkipTo(h, c.Field);
         h.Type(c.Typed);
-        EXPECT_FALSE(h.Run(RunBoxFill)) << c.Name;
+        EXPECT_FALSE(h.Run(BoxFillCalculator)) << c.Name;
         EXPECT_EQ(h.Text(c.Row, c.Col, static_cast<int>(std::string(c.Shown).size())), c.Shown) << c.Name;
         EXPECT_EQ(h.Beeps, c.Beeps) << c.Name;
     }
@@ -312,7 +313,7 @@ TEST_F(BoxFillScreen, FieldsRefuseWhatTheirTypeRefuses) {
     Headless h;
     SkipTo(h, 10);
     h.Type("x").Key(key::Enter);
-    EXPECT_FALSE(h.Run(RunBoxFill));
+    EXPECT_FALSE(h.Run(BoxFillCalculator));
     EXPECT_EQ(h.Beeps, 1);
     EXPECT_EQ(tui::Scr().CursorRow(), 9);  // still in field 10
     EXPECT_EQ(h.Text(18, 69, 6), "  0.00");
@@ -327,7 +328,7 @@ TEST_F(BoxFillScreen, BoxTableOverTheFormLeavesItAsItWas) {
     Headless plain;
     script(plain);
     plain.Key(key::F(3));
-    EXPECT_FALSE(plain.Run(RunBoxFill));
+    EXPECT_FALSE(plain.Run(BoxFillCalculator));
     const std::string expected = plain.Dump();
     const int row = tui::Scr().CursorRow(), col = tui::Scr().CursorCol();
     const std::vector<uint8_t> attrs = ScreenAttrs(plain);
@@ -337,7 +338,7 @@ TEST_F(BoxFillScreen, BoxTableOverTheFormLeavesItAsItWas) {
     script(h);
     h.Key(key::F(2));
     if (waits) h.Key(key::Esc);
-    EXPECT_FALSE(h.Run(RunBoxFill));
+    EXPECT_FALSE(h.Run(BoxFillCalculator));
     EXPECT_EQ(h.Dump(), expected);
     const std::vector<uint8_t> after = ScreenAttrs(h);
     EXPECT_EQ(after, attrs);
@@ -352,7 +353,7 @@ TEST_F(BoxFillScreen, BoxTableOverTheFormLeavesItAsItWas) {
     more.Key(key::F(2));
     if (waits) more.Key(key::Esc);
     more.Type("2").Key(key::Enter);
-    EXPECT_FALSE(more.Run(RunBoxFill));
+    EXPECT_FALSE(more.Run(BoxFillCalculator));
     EXPECT_EQ(more.Text(7, 22, 2), "12");
     EXPECT_EQ(more.Text(16, 69, 6), " 27.00");
 }
@@ -361,7 +362,7 @@ TEST_F(BoxFillScreen, EscLeavesWithEveryWindowClosed) {
     Headless h;
     SkipTo(h, 8);
     h.Type("1").Key(key::Enter).Type("12").Key(key::Enter).Key(key::Esc);
-    EXPECT_TRUE(h.Run(RunBoxFill));
+    EXPECT_TRUE(h.Run(BoxFillCalculator));
     EXPECT_EQ(tui::OpenWindowCount(), 0);
     EXPECT_FALSE(FormIsBuilt());
     EXPECT_EQ(h.Pending(), 0u);

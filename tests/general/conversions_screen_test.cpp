@@ -3,6 +3,7 @@
 #include "general/general.h"
 #include "shell/colours.h"
 #include "shell/form.h"
+#include "tests/support/calculator_screens.h"
 #include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"

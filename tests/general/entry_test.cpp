@@ -6,6 +6,7 @@
 #include "general/general.h"
 #include "shell/colours.h"
 #include "shell/form.h"
+#include "tests/support/calculator_screens.h"
 #include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
@@ -21,19 +22,6 @@ struct GeneralEntry : ::testing::Test {
     void TearDown() override { Reset(); }
     static void Reset() { ResetScreenState(ColourSchemeColour); }
 };
-
-void ExpectCalculatorFrame(const Headless& h, const std::string& what) {
-    const uint8_t screen = tui::MakeAttr(Colours.ScreenFore, Colours.ScreenBack);
-    EXPECT_EQ(h.At(1, 1).Ch, 0xC9) << what;
-    EXPECT_EQ(h.At(1, 80).Ch, 0xBB) << what;
-    EXPECT_EQ(h.At(3, 1).Ch, 0xCC) << what;
-    EXPECT_EQ(h.At(3, 40).Ch, 0xCD) << what;
-    EXPECT_EQ(h.At(23, 80).Ch, 0xB9) << what;
-    EXPECT_EQ(h.At(25, 1).Ch, 0xC8) << what;
-    EXPECT_EQ(h.At(12, 80).Ch, 0xBA) << what;
-    EXPECT_EQ(h.At(1, 1).Attr, screen) << what;
-    EXPECT_EQ(h.At(25, 80).Attr, screen) << what;
-}
 
 }  // namespace
 
@@ -89,41 +77,4 @@ TEST_F(GeneralEntry, EachCodeRunsItsCalculatorAndEmptiesTheChoice) {
         EXPECT_EQ(tui::OpenWindowCount(), 0) << c.Code;
         EXPECT_FALSE(FormIsBuilt()) << c.Code;
     }
-}
-
-TEST_F(GeneralEntry, CalculatorScreenTitleAndHelp) {
-    Headless h;
-    tui::Colour(4, 2);
-    OpenCalculatorScreen("BOX FILL & SIZING", "ESC = Quit");
-    ExpectCalculatorFrame(h, "OpenCalculatorScreen");
-    EXPECT_EQ(h.Text(2, 32, 17), "BOX FILL & SIZING");  // 2 + 38.5 - 8.5 = 32
-    EXPECT_EQ(h.Fore(2, 32), 15);
-    EXPECT_EQ(h.Back(2, 32), Colours.ScreenBack);
-    EXPECT_EQ(h.Text(24, 36, 10), "ESC = Quit");  // 2 + 38.5 - 5 = 35.5, to the even 36
-    EXPECT_EQ(tui::Scr().Attr(), tui::MakeAttr(Colours.ScreenFore, Colours.ScreenBack));
-}
-
-TEST_F(GeneralEntry, ReferenceOverlayPutsTheScreenBack) {
-    Headless h;
-    OpenCalculatorScreen("TITLE", "HELP");
-    tui::Colour(3, 1);
-    tui::Locate(9, 17);
-    tui::ShowCursor(true);
-    const std::string before = h.Dump();
-    const std::vector<uint8_t> attrs = ScreenAttrs(h);
-
-    ShowReferenceOver([] {
-        tui::Colour(14, 4);
-        tui::Scr().Clear();
-        tui::PrintAt(25, 70, "0123456789");
-        tui::ShowCursor(false);
-        tui::Locate(1, 1);
-    });
-    EXPECT_EQ(h.Dump(), before);
-    const std::vector<uint8_t> after = ScreenAttrs(h);
-    EXPECT_EQ(after, attrs);
-    EXPECT_EQ(tui::Scr().CursorRow(), 9);
-    EXPECT_EQ(tui::Scr().CursorCol(), 17);
-    EXPECT_TRUE(tui::Scr().CursorVisible());
-    EXPECT_EQ(tui::Scr().Attr(), tui::MakeAttr(3, 1));
 }

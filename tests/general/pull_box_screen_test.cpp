@@ -7,6 +7,7 @@
 #include "reference/qrtables.h"
 #include "shell/colours.h"
 #include "shell/form.h"
+#include "tests/support/calculator_screens.h"
 #include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
@@ -54,7 +55,7 @@ void PickItem(Headless& h, int item) { ChooseLine(h, 1, item); }
 TEST_F(PullBoxScreen, StraightPullList) {
     Headless h;
     DrawCalculatorFrame();
-    EXPECT_FALSE(h.Run(RunStraightPull));
+    EXPECT_FALSE(h.Run(StraightPullCalculator));
     EXPECT_EQ(Inside(h, 2).Text, "JUNCTION, PULL BOX CALCULATION - STRAIGHT PULL");
     EXPECT_EQ(h.Fore(2, Inside(h, 2).Column), 15);
     EXPECT_EQ(h.Text(20, 18, 45), "Select Largest Conduit in one end of the box.");
@@ -83,7 +84,7 @@ TEST_F(PullBoxScreen, StraightPullResults) {
         Headless h;
         DrawCalculatorFrame();
         PickItem(h, c.Item);
-        EXPECT_FALSE(h.Run(RunStraightPull));
+        EXPECT_FALSE(h.Run(StraightPullCalculator));
         const std::string row19 = std::string("Largest Trade Size Conduit In End Of Box = ") + c.Size + " Inch";
         const std::string row22 = std::string("Minimum Box Length For Straight Pull = ") + c.Length + " Inches.";
         EXPECT_EQ(Inside(h, 19).Text, row19);
@@ -101,7 +102,7 @@ TEST_F(PullBoxScreen, StraightPullWaitsForItsThreeKeys) {
     Headless shown;
     DrawCalculatorFrame();
     PickItem(shown, 4);
-    EXPECT_FALSE(shown.Run(RunStraightPull));
+    EXPECT_FALSE(shown.Run(StraightPullCalculator));
     const Snapshot result = Take(shown);
 
     // Other keys, "<" (which shares F2's code) among them, change nothing.
@@ -110,7 +111,7 @@ TEST_F(PullBoxScreen, StraightPullWaitsForItsThreeKeys) {
     DrawCalculatorFrame();
     PickItem(other, 4);
     other.Keys({'x', '<', ';', key::Left, key::Up, key::F(3), key::Space, key::PgDn});
-    EXPECT_FALSE(other.Run(RunStraightPull));
+    EXPECT_FALSE(other.Run(StraightPullCalculator));
     EXPECT_TRUE(Take(other) == result);
     EXPECT_EQ(other.Pending(), 0u);
 
@@ -122,7 +123,7 @@ TEST_F(PullBoxScreen, StraightPullWaitsForItsThreeKeys) {
     PickItem(f2, 4);
     f2.Key(key::F(2));
     if (waits) f2.Key(key::Esc);
-    EXPECT_FALSE(f2.Run(RunStraightPull));
+    EXPECT_FALSE(f2.Run(StraightPullCalculator));
     EXPECT_TRUE(Take(f2) == result);
 
     // Esc leaves with every window closed.
@@ -130,7 +131,7 @@ TEST_F(PullBoxScreen, StraightPullWaitsForItsThreeKeys) {
     Headless esc;
     PickItem(esc, 4);
     esc.Key(key::Esc);
-    EXPECT_TRUE(esc.Run(RunStraightPull));
+    EXPECT_TRUE(esc.Run(StraightPullCalculator));
     EXPECT_EQ(tui::OpenWindowCount(), 0);
 }
 
@@ -139,7 +140,7 @@ TEST_F(PullBoxScreen, StraightPullAnotherCalculation) {
     DrawCalculatorFrame();
     PickItem(h, 4);
     h.Key(key::Enter);
-    EXPECT_FALSE(h.Run(RunStraightPull));
+    EXPECT_FALSE(h.Run(StraightPullCalculator));
     // The list anew with the cursor on the first item, the result gone.
     EXPECT_EQ(tui::OpenWindowCount(), 1);
     EXPECT_EQ(h.At(7, 34).Attr, 0x70);
@@ -155,7 +156,7 @@ TEST_F(PullBoxScreen, StraightPullAnotherCalculation) {
     again.Key(key::Enter);
     PickItem(again, 10);
     again.Key(key::Esc);
-    EXPECT_TRUE(again.Run(RunStraightPull));
+    EXPECT_TRUE(again.Run(StraightPullCalculator));
     EXPECT_EQ(Inside(again, 22).Text, "Minimum Box Length For Straight Pull = 32 Inches.");
     EXPECT_EQ(tui::OpenWindowCount(), 0);
 }
@@ -163,14 +164,14 @@ TEST_F(PullBoxScreen, StraightPullAnotherCalculation) {
 TEST_F(PullBoxScreen, StraightPullEscInTheListLeaves) {
     Headless h;
     h.Key(key::Esc);
-    EXPECT_TRUE(h.Run(RunStraightPull));
+    EXPECT_TRUE(h.Run(StraightPullCalculator));
     EXPECT_EQ(tui::OpenWindowCount(), 0);
 }
 
 TEST_F(PullBoxScreen, AnglePullScreen) {
     Headless h;
     DrawCalculatorFrame();
-    EXPECT_FALSE(h.Run(RunAnglePull));
+    EXPECT_FALSE(h.Run(AnglePullCalculator));
     EXPECT_EQ(Inside(h, 2).Text, "JUNCTION, PULL BOX CALCULATION - ANGLE OR U PULL");
     EXPECT_EQ(h.Text(20, 22, 28), "Minimum Box Size In Inches :");
     EXPECT_EQ(Inside(h, 22).Text, "Enter The Quantity Of Each Size Conduit On One Side Of Box.");
@@ -224,7 +225,7 @@ TEST_F(PullBoxScreen, AnglePullResults) {
             h.Type(text).Key(key::Enter);
             ++field;
         }
-        EXPECT_FALSE(h.Run(RunAnglePull)) << c.Name;
+        EXPECT_FALSE(h.Run(AnglePullCalculator)) << c.Name;
         std::string want = c.Shown;
         want.resize(25, ' ');
         EXPECT_EQ(h.Text(20, 51, 25), want) << c.Name;
@@ -236,7 +237,7 @@ TEST_F(PullBoxScreen, AnglePullClearingTheLastCountBlanksTheResult) {
     Headless h;
     h.Key(key::Enter).Key(key::Enter).Type("12").Key(key::Enter);
     h.Key(key::Up).Keys({key::Backspace, key::Backspace}).Key(key::Enter);
-    EXPECT_FALSE(h.Run(RunAnglePull));
+    EXPECT_FALSE(h.Run(AnglePullCalculator));
     EXPECT_EQ(h.Text(20, 51, 25), std::string(25, ' '));
 
     // A shorter result leaves no characters of a longer one.
@@ -244,14 +245,14 @@ TEST_F(PullBoxScreen, AnglePullClearingTheLastCountBlanksTheResult) {
     Headless h2;
     h2.Key(key::Enter).Key(key::Enter).Type("12").Key(key::Enter);
     h2.Key(key::Up).Keys({key::Backspace, key::Backspace}).Type("1").Key(key::Enter);
-    EXPECT_FALSE(h2.Run(RunAnglePull));
+    EXPECT_FALSE(h2.Run(AnglePullCalculator));
     EXPECT_EQ(h2.Text(20, 51, 25), " 6 x 6" + std::string(19, ' '));
 }
 
 TEST_F(PullBoxScreen, AnglePullRefusesWhatIsNoCount) {
     Headless h;
     h.Type("a.-1").Type("23");
-    EXPECT_FALSE(h.Run(RunAnglePull));
+    EXPECT_FALSE(h.Run(AnglePullCalculator));
     EXPECT_EQ(h.Text(7, 43, 3), "12 ");
     EXPECT_EQ(h.Beeps, 1);  // the third digit
 }
@@ -263,7 +264,7 @@ TEST_F(PullBoxScreen, AnglePullStandardBoxesLeaveTheFormAsItWas) {
     DrawCalculatorFrame();
     script(plain);
     plain.Key(key::F(3));
-    EXPECT_FALSE(plain.Run(RunAnglePull));
+    EXPECT_FALSE(plain.Run(AnglePullCalculator));
     const Snapshot expected = Take(plain);
     EXPECT_EQ(plain.Text(20, 51, 13), " 10.5 x 10.5 ");
 
@@ -273,7 +274,7 @@ TEST_F(PullBoxScreen, AnglePullStandardBoxesLeaveTheFormAsItWas) {
     script(h);
     h.Key(key::F(2));
     if (waits) h.Key(key::Esc);
-    EXPECT_FALSE(h.Run(RunAnglePull));
+    EXPECT_FALSE(h.Run(AnglePullCalculator));
     EXPECT_TRUE(Take(h) == expected) << h.Dump();
 
     ResetScreenState();
@@ -282,6 +283,6 @@ TEST_F(PullBoxScreen, AnglePullStandardBoxesLeaveTheFormAsItWas) {
     esc.Key(key::F(2));
     if (waits) esc.Key(key::Esc);
     esc.Key(key::Esc);
-    EXPECT_TRUE(esc.Run(RunAnglePull));
+    EXPECT_TRUE(esc.Run(AnglePullCalculator));
     EXPECT_EQ(tui::OpenWindowCount(), 0);
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "general/general.h"
 #include "reference/fixed_text.h"
 #include "reference/qrtables.h"
+#include "shell/calculator_screen.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "tests/support/reference_lines_check.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "general/general.h"
 #include "reference/qrtables.h"
 #include "reference/tables_text.h"
+#include "shell/calculator_screen.h"
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "sizing/tables.h"

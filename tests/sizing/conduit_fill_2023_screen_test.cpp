@@ -4,6 +4,7 @@
 
 #include "codes/edition.h"
 #include "sizing/conduit.h"
+#include "tests/support/calculator_screens.h"
 #include "tests/support/screen_fixture.h"
 
 using tui::Headless;
@@ -23,7 +24,7 @@ struct ConduitFill2023Screen : ScreenTest {
 
 TEST_F(ConduitFill2023Screen, GridOfTheConductorAreaTableWithTheRacewayInTheTitle) {
     Headless h;
-    EXPECT_FALSE(h.Run(RunConduitFill));
+    EXPECT_FALSE(h.Run(ConduitFillCalculator));
     EXPECT_EQ(h.Text(1, 26, 30), "CONDUIT FILL CALCULATION - EMT");
     EXPECT_EQ(h.Text(2, 2, 76), " WIRE |  TW  | THHN  | RHH*  |       \xB3  TW   | THHN  | RHH*  |       |  WIRE");
     EXPECT_EQ(h.Text(4, 2, 76), " Awg  | (TF) | (TFN) |       |  XHH  \xB3       |       |       |  XHH  | Kcmil");
@@ -52,7 +53,7 @@ void ExpectAt(const Headless& h, int row, int col, const std::string& text) {
 TEST_F(ConduitFill2023Screen, ThreeTwelveThhnInEmt) {
     Headless h;
     h.Keys({key::Down, key::Down, key::Down, key::Tab}).Type("3").Key(key::F(2));
-    EXPECT_FALSE(h.Run(RunConduitFill));
+    EXPECT_FALSE(h.Run(ConduitFillCalculator));
     ExpectAt(h, 7, 2, "       3           12         THHN, THWN         0.0133         0.0399");
     ExpectAt(h, 16, 10, "Total Conductor Cross Sectional Area         =  0.0399 (Sq.in)");
     ExpectAt(h, 17, 10, "Total 1/2 Inch EMT Cross Sectional Area      =  0.304 (Sq.in)");
@@ -70,14 +71,14 @@ TEST_F(ConduitFill2023Screen, RacewayChosenFromTheList) {
     h.Key(key::F(5));
     ChooseLine(h, 1, 9);
     h.Keys({key::Down, key::Down, key::Down}).Type("1").Key(key::Tab).Type("8").Key(key::F(2));
-    EXPECT_FALSE(h.Run(RunConduitFill));
+    EXPECT_FALSE(h.Run(ConduitFillCalculator));
     ExpectAt(h, 2, 26, "CONDUIT FILL CALCULATION - RMC");
     ExpectAt(h, 20, 20, "REQUIRED TRADE SIZE RMC = 1/2 Inch");
 
     CloseWindowsAndForm();
     Headless emt;
     emt.Keys({key::Down, key::Down, key::Down}).Type("1").Key(key::Tab).Type("8").Key(key::F(2));
-    EXPECT_FALSE(emt.Run(RunConduitFill));
+    EXPECT_FALSE(emt.Run(ConduitFillCalculator));
     ExpectAt(emt, 20, 20, "REQUIRED TRADE SIZE EMT = 3/4 Inch");
 }
 
@@ -89,7 +90,7 @@ TEST_F(ConduitFill2023Screen, NippleFillAndBack) {
     h.Key(key::Tab);
     for (int i = 0; i < 14; ++i) h.Key(key::Down);
     h.Type("2").Key(key::F(2));
-    EXPECT_FALSE(h.Run(RunConduitFill));
+    EXPECT_FALSE(h.Run(ConduitFillCalculator));
     ExpectAt(h, 2, 14, "CONDUIT FILL CALCULATION - EMT, NIPPLE 24 IN. OR LESS");
     ExpectAt(h, 18, 10, "Allowed At 60 % (Nipple 24 In. Or Less)      =  0.897 (Sq.in)");
     ExpectAt(h, 20, 20, "REQUIRED TRADE SIZE EMT = 1-1/4 Inch");
@@ -97,7 +98,7 @@ TEST_F(ConduitFill2023Screen, NippleFillAndBack) {
     CloseWindowsAndForm();
     Headless twice;
     twice.Keys({key::F(6), key::F(6)});
-    EXPECT_FALSE(twice.Run(RunConduitFill));
+    EXPECT_FALSE(twice.Run(ConduitFillCalculator));
     ExpectAt(twice, 1, 26, "CONDUIT FILL CALCULATION - EMT\xCD");
 }
 
@@ -106,7 +107,7 @@ TEST_F(ConduitFill2023Screen, NippleFillAndBack) {
 TEST_F(ConduitFill2023Screen, TooLargeForOneRaceway) {
     Headless h;
     h.Keys({key::Tab, key::Tab, key::Tab, key::Tab}).Type("999").Key(key::F(2));
-    EXPECT_FALSE(h.Run(RunConduitFill));
+    EXPECT_FALSE(h.Run(ConduitFillCalculator));
     ExpectAt(h, 19, 10, "Total Conductor Cross Sectional Area Too Large For 1 EMT.");
     EXPECT_EQ(h.Text(20, 20, 20), std::string(20, ' '));
     EXPECT_EQ(h.Beeps, 1);
@@ -114,7 +115,7 @@ TEST_F(ConduitFill2023Screen, TooLargeForOneRaceway) {
     CloseWindowsAndForm();
     Headless back;
     back.Keys({key::Tab, key::Tab, key::Tab, key::Tab}).Type("999").Keys({key::F(2), 'x'});
-    EXPECT_FALSE(back.Run(RunConduitFill));
+    EXPECT_FALSE(back.Run(ConduitFillCalculator));
     ExpectAt(back, 6, 74, " 250");
     ExpectAt(back, 6, 42, "999");
 }

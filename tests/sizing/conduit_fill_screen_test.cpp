@@ -7,6 +7,7 @@
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "sizing/conduit.h"
+#include "tests/support/calculator_screens.h"
 #include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
@@ -35,7 +36,7 @@ struct ConduitFillScreen : ScreenTest {
 
 TEST_F(ConduitFillScreen, GridLayout) {
     Headless h;
-    EXPECT_FALSE(h.Run(RunConduitFill));
+    EXPECT_FALSE(h.Run(ConduitFillCalculator));
     EXPECT_EQ(h.Text(1, 28, 24), "CONDUIT FILL CALCULATION");
     EXPECT_EQ(h.Fore(1, 28), 15);
     EXPECT_EQ(h.At(1, 1).Ch, 0xC9);
@@ -77,7 +78,7 @@ TEST_F(ConduitFillScreen, DrawsInTheScreenColours) {
     };
     Colours = ColourSchemeColour;
     Headless grid;
-    EXPECT_FALSE(grid.Run(RunConduitFill));
+    EXPECT_FALSE(grid.Run(ConduitFillCalculator));
     check(grid, "grid",
           {{1, 1, 27, 7},
            {1, 28, 24, 15},
@@ -96,7 +97,7 @@ TEST_F(ConduitFillScreen, DrawsInTheScreenColours) {
     Headless results;
     TypeExample(results);
     results.Key(key::F(2));
-    EXPECT_FALSE(results.Run(RunConduitFill));
+    EXPECT_FALSE(results.Run(ConduitFillCalculator));
     check(results, "results",
           {{2, 28, 24, 15},
            {3, 1, 80, 7},
@@ -112,7 +113,7 @@ TEST_F(ConduitFillScreen, DrawsInTheScreenColours) {
 TEST_F(ConduitFillScreen, CurrentRowMarkFollowsTheField) {
     Headless h;
     GoTo(h, 1, 4);
-    EXPECT_FALSE(h.Run(RunConduitFill));
+    EXPECT_FALSE(h.Run(ConduitFillCalculator));
     EXPECT_EQ(h.Fore(6, 2), Colours.ScreenFore);
     EXPECT_EQ(h.Fore(9, 3), 15);
 
@@ -120,7 +121,7 @@ TEST_F(ConduitFillScreen, CurrentRowMarkFollowsTheField) {
     Headless h2;
     CloseWindowsAndForm();
     GoTo(h2, 5, 4);
-    EXPECT_FALSE(h2.Run(RunConduitFill));
+    EXPECT_FALSE(h2.Run(ConduitFillCalculator));
     EXPECT_EQ(h2.Fore(9, 75), 15);
     EXPECT_EQ(h2.Fore(9, 3), Colours.ScreenFore);
     EXPECT_EQ(h2.Fore(6, 2), Colours.ScreenFore);
@@ -129,7 +130,7 @@ TEST_F(ConduitFillScreen, CurrentRowMarkFollowsTheField) {
     CloseWindowsAndForm();
     GoTo(h3, 1, 15);
     h3.Key(key::Enter);
-    EXPECT_FALSE(h3.Run(RunConduitFill));
+    EXPECT_FALSE(h3.Run(ConduitFillCalculator));
     EXPECT_EQ(h3.Fore(20, 3), Colours.ScreenFore);
     EXPECT_EQ(h3.Fore(6, 3), 15);
     EXPECT_EQ(tui::Scr().CursorRow(), 6);
@@ -166,7 +167,7 @@ TEST_F(ConduitFillScreen, MovesAcrossTheGrid) {
         CloseWindowsAndForm();
         Headless h;
         for (int k : c.Keys) h.Key(k);
-        EXPECT_FALSE(h.Run(RunConduitFill));
+        EXPECT_FALSE(h.Run(ConduitFillCalculator));
         EXPECT_EQ(tui::Scr().CursorRow(), c.Row) << c.Name;
         EXPECT_EQ(tui::Scr().CursorCol(), c.BoxColumn) << c.Name;
         for (int row = 6; row <= 20; ++row)
@@ -182,7 +183,7 @@ TEST_F(ConduitFillScreen, ExampleResults) {
     Headless h;
     TypeExample(h);
     h.Key(key::F(2));
-    EXPECT_FALSE(h.Run(RunConduitFill));  // waiting on the results screen
+    EXPECT_FALSE(h.Run(ConduitFillCalculator));  // waiting on the results screen
     EXPECT_EQ(h.Text(2, 28, 24), "CONDUIT FILL CALCULATION");
     EXPECT_EQ(h.At(3, 1).Ch, 0xCC);
     EXPECT_EQ(h.Text(5, 8, 67), "QTY        SIZE           TYPE              AREA        TOTAL AREA ");
@@ -204,7 +205,7 @@ TEST_F(ConduitFillScreen, ResultsScreenGivesTheGridBack) {
     Headless h;
     TypeExample(h);
     h.Keys({key::F(2), 'x'});
-    EXPECT_FALSE(h.Run(RunConduitFill));
+    EXPECT_FALSE(h.Run(ConduitFillCalculator));
     EXPECT_EQ(h.Text(2, 2, 6), " WIRE ");
     EXPECT_EQ(h.Text(9, 10, 3), "1  ");
     EXPECT_EQ(h.Text(9, 18, 3), "3  ");
@@ -217,7 +218,7 @@ TEST_F(ConduitFillScreen, ResultsScreenGivesTheGridBack) {
     CloseWindowsAndForm();
     TypeExample(h2);
     h2.Keys({key::F(2), 'x', key::Esc});
-    EXPECT_TRUE(h2.Run(RunConduitFill));
+    EXPECT_TRUE(h2.Run(ConduitFillCalculator));
     EXPECT_EQ(tui::OpenWindowCount(), 0);
 }
 
@@ -240,7 +241,7 @@ TEST_F(ConduitFillScreen, ResultsLeaveNoTraceOnTheGrid) {
         CloseWindowsAndForm();
         Headless before;
         c.Type(before);
-        EXPECT_FALSE(before.Run(RunConduitFill));
+        EXPECT_FALSE(before.Run(ConduitFillCalculator));
         const tui::Block grid = tui::Scr().Save(1, 1, 25, 80);
         const int cursorRow = tui::Scr().CursorRow(), cursorCol = tui::Scr().CursorCol();
 
@@ -248,7 +249,7 @@ TEST_F(ConduitFillScreen, ResultsLeaveNoTraceOnTheGrid) {
         Headless after;
         c.Type(after);
         for (int k : c.Results) after.Key(k);
-        EXPECT_FALSE(after.Run(RunConduitFill));
+        EXPECT_FALSE(after.Run(ConduitFillCalculator));
         for (int row = 1; row <= 25; ++row)
             for (int col = 1; col <= 80; ++col)
                 ASSERT_EQ(after.At(row, col), grid.Cells[(row - 1) * 80 + (col - 1)])
@@ -266,9 +267,9 @@ TEST_F(ConduitFillScreen, EachRunStartsEmpty) {
     TypeExample(h);
     h.Key(key::Esc);
     EXPECT_FALSE(h.Run([] {
-        RunConduitFill();
+        ConduitFillCalculator();
         tui::Scr().Clear();
-        RunConduitFill();
+        ConduitFillCalculator();
     }));
     EXPECT_EQ(h.Text(9, 10, 4), "    ");
     EXPECT_EQ(h.Text(9, 18, 4), "    ");
@@ -284,7 +285,7 @@ TEST_F(ConduitFillScreen, TooLargeForOneConduit) {
     Headless h;
     GoTo(h, 5, 5);  // 500 kcmil TW
     h.Type("120").Key(key::F(2));
-    EXPECT_FALSE(h.Run(RunConduitFill));
+    EXPECT_FALSE(h.Run(ConduitFillCalculator));
     EXPECT_EQ(h.Beeps, 1);
     EXPECT_EQ(h.Text(7, 2, 70), "     120          500         TW, THW            0.8316        99.7920");
     EXPECT_EQ(h.Text(17, 10, 60), "Total Conductor Cross Sectional Area       = 99.7920 (Sq.in)");
@@ -299,14 +300,14 @@ TEST_F(ConduitFillScreen, TooLargeForOneConduit) {
 TEST_F(ConduitFillScreen, F2WithNothingEnteredDoesNothing) {
     Headless h;
     h.Key(key::F(2));
-    EXPECT_FALSE(h.Run(RunConduitFill));
+    EXPECT_FALSE(h.Run(ConduitFillCalculator));
     EXPECT_EQ(h.Text(2, 2, 6), " WIRE ");
     EXPECT_EQ(h.Beeps, 0);
 
     Headless h2;
     CloseWindowsAndForm();
     h2.Key(key::F(2)).Type("2").Key(key::Enter);
-    EXPECT_FALSE(h2.Run(RunConduitFill));
+    EXPECT_FALSE(h2.Run(ConduitFillCalculator));
     EXPECT_EQ(h2.Text(2, 2, 6), " WIRE ");
     EXPECT_EQ(h2.Text(6, 10, 3), "2  ");
 }
@@ -315,7 +316,7 @@ TEST_F(ConduitFillScreen, LockedCellRefusesAQuantity) {
     Headless h;
     GoTo(h, 4, 1);  // XHHW 18
     h.Type("5").Key(key::Enter);
-    EXPECT_FALSE(h.Run(RunConduitFill));
+    EXPECT_FALSE(h.Run(ConduitFillCalculator));
     EXPECT_GE(h.Beeps, 1);
     EXPECT_EQ(h.Text(6, 34, 3), " *5");
     EXPECT_EQ(tui::Scr().CursorRow(), 6);  // still in the locked box
@@ -326,7 +327,7 @@ TEST_F(ConduitFillScreen, LockedCellRefusesAQuantity) {
     CloseWindowsAndForm();
     GoTo(h2, 4, 1);
     h2.Type("5").Keys({key::Enter, key::Backspace, key::Enter, key::F(2)});
-    EXPECT_FALSE(h2.Run(RunConduitFill));
+    EXPECT_FALSE(h2.Run(ConduitFillCalculator));
     EXPECT_EQ(h2.Text(2, 2, 6), " WIRE ");
     EXPECT_EQ(h2.Text(6, 34, 2), " *");
     EXPECT_EQ(h2.Fore(7, 3), 15);
@@ -336,7 +337,7 @@ TEST_F(ConduitFillScreen, EightEntriesListedOnOnePage) {
     Headless h;
     for (int row = 1; row <= 8; ++row) h.Type("1").Key(key::Down);  // TW 18 to 4 AWG
     h.Key(key::F(2));
-    EXPECT_FALSE(h.Run(RunConduitFill));
+    EXPECT_FALSE(h.Run(ConduitFillCalculator));
     EXPECT_EQ(h.Text(7, 2, 21), "       1           18");
     EXPECT_EQ(h.Text(14, 2, 21), "       1            4");
     EXPECT_NE(h.Row(24).find("Press Any Key To Return"), std::string::npos);
@@ -348,7 +349,7 @@ TEST_F(ConduitFillScreen, NineEntriesScroll) {
     Headless h;
     for (int row = 1; row <= 9; ++row) h.Type("1").Key(key::Down);  // TW 18 to 3 AWG
     h.Key(key::F(2));
-    EXPECT_FALSE(h.Run(RunConduitFill));
+    EXPECT_FALSE(h.Run(ConduitFillCalculator));
     EXPECT_NE(h.Row(24).find("\x18,  \x19,  Home,  End  To View Remaining Data         ESC To Return"),
               std::string::npos);
     EXPECT_EQ(h.Text(7, 2, 69), "       1          18         TW, THW             .0088          .0088");
@@ -361,7 +362,7 @@ TEST_F(ConduitFillScreen, NineEntriesScroll) {
     CloseWindowsAndForm();
     for (int row = 1; row <= 9; ++row) h2.Type("1").Key(key::Down);
     h2.Keys({key::F(2), key::Down});
-    EXPECT_FALSE(h2.Run(RunConduitFill));
+    EXPECT_FALSE(h2.Run(ConduitFillCalculator));
     EXPECT_EQ(h2.Text(7, 18, 4), "  16");
     EXPECT_EQ(h2.Text(14, 18, 4), "   3");
 
@@ -369,7 +370,7 @@ TEST_F(ConduitFillScreen, NineEntriesScroll) {
     CloseWindowsAndForm();
     for (int row = 1; row <= 9; ++row) h3.Type("1").Key(key::Down);
     h3.Keys({key::F(2), key::Down, key::Esc});
-    EXPECT_FALSE(h3.Run(RunConduitFill));
+    EXPECT_FALSE(h3.Run(ConduitFillCalculator));
     EXPECT_EQ(h3.Text(2, 2, 6), " WIRE ");
     EXPECT_EQ(h3.Text(14, 10, 3), "1  ");
 }

@@ -6,6 +6,7 @@
 
 #include "codes/edition.h"
 #include "sizing/conduit.h"
+#include "tests/support/calculator_screens.h"
 #include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
@@ -66,7 +67,7 @@ struct Motor2023Screen : ScreenTest {
 
 TEST_F(Motor2023Screen, PlainPromptsNoPowerFactorAndTheKeys) {
     Headless h;
-    EXPECT_FALSE(h.Run(RunMotorCircuit));
+    EXPECT_FALSE(h.Run(MotorCircuitCalculator));
     EXPECT_NE(h.Row(2).find("MOTOR CIRCUIT SPECIFICATION"), std::string::npos);
     struct Prompt {
         int Row, Col;
@@ -99,7 +100,7 @@ TEST_F(Motor2023Screen, PlainPromptsNoPowerFactorAndTheKeys) {
 TEST_F(Motor2023Screen, ThreePhase460Volt10Horsepower) {
     Headless h;
     ThreePhase(h);
-    EXPECT_FALSE(h.Run(RunMotorCircuit));
+    EXPECT_FALSE(h.Run(MotorCircuitCalculator));
     EXPECT_EQ(h.Beeps, 0);
     ExpectRows(h, {
         {11, "\xB3 VOLTAGE: 460   HP: 10     PROTECTIVE DEVICE: Inverse-time breaker          \xB3"},
@@ -118,7 +119,7 @@ TEST_F(Motor2023Screen, ThreePhase460Volt10Horsepower) {
 TEST_F(Motor2023Screen, SinglePhase230Volt5HorsepowerThenSixtyDegreeTerminations) {
     Headless h;
     SinglePhase(h);
-    EXPECT_FALSE(h.Run(RunMotorCircuit));
+    EXPECT_FALSE(h.Run(MotorCircuitCalculator));
     // A single-phase motor is of the single-phase type without a list.
     EXPECT_EQ(h.Text(12, 16, 12), "Single-phase");
     ExpectRows(h, {
@@ -136,7 +137,7 @@ TEST_F(Motor2023Screen, SinglePhase230Volt5HorsepowerThenSixtyDegreeTerminations
     // From field 5: down to the terminations.
     sixty.Key(key::Down).Key(key::Down);
     Retype(sixty, "60");
-    EXPECT_FALSE(sixty.Run(RunMotorCircuit));
+    EXPECT_FALSE(sixty.Run(MotorCircuitCalculator));
     ExpectRows(sixty, {
         {15, " CONDUCTOR SIZE ............. :   8 AWG   Terminations (60 C) .... :  40.00 A"},
         {19, " SHORT-CIRCUIT DEVICE: 28 A x 175 % =  49.00 A: next standard rating 50 A"},
@@ -146,7 +147,7 @@ TEST_F(Motor2023Screen, SinglePhase230Volt5HorsepowerThenSixtyDegreeTerminations
 TEST_F(Motor2023Screen, InstantaneousTripOnDesignBAndItsGroundingConductor) {
     Headless h;
     ThreePhase(h, 3, 2);
-    EXPECT_FALSE(h.Run(RunMotorCircuit));
+    EXPECT_FALSE(h.Run(MotorCircuitCalculator));
     EXPECT_EQ(h.Text(12, 16, 25), "Design B energy-efficient");
     ExpectRows(h, {
         {19, " SHORT-CIRCUIT DEVICE: 14 A x 1100 % = 154.00 A: next standard rating 175 A"},
@@ -176,7 +177,7 @@ TEST_F(Motor2023Screen, ListsFollowThePhasesAndTheVoltage) {
         FillFields(h, {c.Phases});
         Picks(h, c.Picks);
         h.Key(key::F(c.Fkey));  // the list stays open: no key left
-        EXPECT_FALSE(h.Run(RunMotorCircuit));
+        EXPECT_FALSE(h.Run(MotorCircuitCalculator));
         const std::string screen = h.Dump();
         EXPECT_NE(screen.find(c.Shown), std::string::npos) << screen;
         EXPECT_EQ(screen.find(c.NotShown), std::string::npos) << screen;
@@ -190,7 +191,7 @@ TEST_F(Motor2023Screen, NewPhasesDropWhatNoLongerFits) {
     // Up from field 5 to the phases.
     for (int i = 0; i < 4; ++i) h.Key(key::Up);
     Retype(h, "1");
-    EXPECT_FALSE(h.Run(RunMotorCircuit));
+    EXPECT_FALSE(h.Run(MotorCircuitCalculator));
     EXPECT_EQ(h.Text(11, 13, 5), "     ");  // 460 V is no single-phase voltage
     EXPECT_EQ(h.Text(11, 23, 6), "      ");
     EXPECT_EQ(h.Text(12, 16, 12), "Single-phase");
@@ -223,7 +224,7 @@ TEST_F(Motor2023Screen, MessagesAndNoResult) {
         SCOPED_TRACE(c.What);
         Headless h;
         c.Keys(h);
-        EXPECT_FALSE(h.Run(RunMotorCircuit));  // the message waits for a key
+        EXPECT_FALSE(h.Run(MotorCircuitCalculator));  // the message waits for a key
         EXPECT_NE(MessageText(h).find(c.Message), std::string::npos) << h.Dump();
         EXPECT_EQ(h.Beeps, 1);
         ResetScreenState();
@@ -234,7 +235,7 @@ TEST_F(Motor2023Screen, EscLeavesCleanly) {
     Headless h;
     ThreePhase(h);
     h.Key(key::Esc);
-    EXPECT_TRUE(h.Run(RunMotorCircuit));
+    EXPECT_TRUE(h.Run(MotorCircuitCalculator));
     EXPECT_EQ(tui::OpenWindowCount(), 0);
 }
 // clang-format on

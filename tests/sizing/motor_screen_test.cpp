@@ -7,6 +7,7 @@
 #include "shell/colours.h"
 #include "shell/form.h"
 #include "sizing/conduit.h"
+#include "tests/support/calculator_screens.h"
 #include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
@@ -62,7 +63,7 @@ struct MotorScreen : ScreenTest {
 
 TEST_F(MotorScreen, FrameLabelsAndForm) {
     Headless h;
-    EXPECT_FALSE(h.Run(RunMotorCircuit));
+    EXPECT_FALSE(h.Run(MotorCircuitCalculator));
     EXPECT_NE(h.Row(2).find("MOTOR CIRCUIT SPECIFICATION"), std::string::npos);
     EXPECT_EQ(h.Fore(2, 40), 15);
     for (int row : {3, 22}) {
@@ -110,7 +111,7 @@ TEST_F(MotorScreen, FrameLabelsAndForm) {
 TEST_F(MotorScreen, WorkedExampleShowsEveryFactorAndEscLeavesCleanly) {
     Headless h;
     Example(h);
-    EXPECT_FALSE(h.Run(RunMotorCircuit)) << h.Dump();
+    EXPECT_FALSE(h.Run(MotorCircuitCalculator)) << h.Dump();
     EXPECT_EQ(h.Beeps, 0);
     struct Slot {
         int Row, Col;
@@ -135,7 +136,7 @@ TEST_F(MotorScreen, WorkedExampleShowsEveryFactorAndEscLeavesCleanly) {
     Headless esc;
     Example(esc);
     esc.Key(key::Esc);
-    EXPECT_TRUE(esc.Run(RunMotorCircuit));
+    EXPECT_TRUE(esc.Run(MotorCircuitCalculator));
     EXPECT_EQ(tui::OpenWindowCount(), 0);
     EXPECT_EQ(esc.Beeps, 0);
 }
@@ -148,7 +149,7 @@ TEST_F(MotorScreen, RequiredAmpacityEqualToTheListedOneTakesThatSize) {
     for (auto [fkey, line] : std::initializer_list<std::pair<int, int>>{{2, 1}, {3, 1}, {4, 2}, {5, 11}, {6, 2}, {7, 16}, {9, 4}})
         Pick(h, fkey, line);
     Pick(h, 8, 7, 2);
-    EXPECT_FALSE(h.Run(RunMotorCircuit)) << h.Dump();
+    EXPECT_FALSE(h.Run(MotorCircuitCalculator)) << h.Dump();
     EXPECT_EQ(h.Text(18, 32, 7), " 175.00");
     EXPECT_EQ(h.Text(14, 72, 7), " 175.00");
     EXPECT_EQ(h.Text(19, 27, 10), " 3/0  Awg.");
@@ -164,7 +165,7 @@ TEST_F(MotorScreen, EqualQuantitiesPrintEqual) {
     for (auto [fkey, line] : std::initializer_list<std::pair<int, int>>{{2, 1}, {3, 1}, {4, 6}, {5, 2}, {6, 2}, {7, 7}, {9, 4}})
         Pick(h, fkey, line);
     Pick(h, 8, 2, 2);
-    EXPECT_FALSE(h.Run(RunMotorCircuit)) << h.Dump();
+    EXPECT_FALSE(h.Run(MotorCircuitCalculator)) << h.Dump();
     EXPECT_EQ(h.Text(14, 32, 7), "   3.63");
     EXPECT_EQ(h.Text(18, 32, 7), "   3.63");
     EXPECT_EQ(h.Text(20, 27, 30), " 2.9 Amps x 125 % =   3.63 Amp");
@@ -174,7 +175,7 @@ TEST_F(MotorScreen, DrawsInTheScreenColoursAndTheFormInWhiteOnBlack) {
     Colours = ColourSchemeColour;
     Headless h;
     Example(h);
-    EXPECT_FALSE(h.Run(RunMotorCircuit));
+    EXPECT_FALSE(h.Run(MotorCircuitCalculator));
     struct Cell {
         int Row, Col, Fore, Back;
     };
@@ -208,7 +209,7 @@ TEST_F(MotorScreen, ListShortTexts) {
         ResetScreenState();
         Headless h;
         Pick(h, c.Fkey, c.Line);
-        EXPECT_FALSE(h.Run(RunMotorCircuit));
+        EXPECT_FALSE(h.Run(MotorCircuitCalculator));
         EXPECT_EQ(h.Text(c.Row, c.Col, c.Width), Pad(c.Text, c.Width)) << "F" << c.Fkey << " line " << c.Line;
         EXPECT_EQ(tui::OpenWindowCount(), 1);  // the list has gone, the form stays
     }
@@ -228,7 +229,7 @@ TEST_F(MotorScreen, ListsOpenAtTheirRows) {
         ResetScreenState();
         Headless h;
         h.Key(key::F(c.Fkey));
-        EXPECT_FALSE(h.Run(RunMotorCircuit));
+        EXPECT_FALSE(h.Run(MotorCircuitCalculator));
         EXPECT_NE(h.Row(c.FrameRow).find(c.Title), std::string::npos) << c.Title;
         EXPECT_NE(h.Row(c.FrameRow + c.Items + 1).find('\xD9'), std::string::npos) << c.Title;
         EXPECT_EQ(tui::OpenWindowCount(), 2);
@@ -254,7 +255,7 @@ TEST_F(MotorScreen, OwnListsShowTheirLinesAsWritten) {
         ResetScreenState();
         Headless h;
         h.Key(key::F(c.Fkey));
-        EXPECT_FALSE(h.Run(RunMotorCircuit));
+        EXPECT_FALSE(h.Run(MotorCircuitCalculator));
         size_t longest = 0;
         for (const std::string& l : c.Lines) longest = std::max(longest, l.size());
         // The trailing blanks of a line count towards the window's width.
@@ -277,7 +278,7 @@ TEST_F(MotorScreen, WoundRotorHasNoCodeLetterToChoose) {
     Pick(h, 6, 3);       // B To E for a squirrel cage, before the motor type is chosen
     Pick(h, 2, 2);       // Wound Rotor
     h.Key(key::F(6));    // no list: the code letter stays "No Code Letter"
-    EXPECT_FALSE(h.Run(RunMotorCircuit)) << h.Dump();
+    EXPECT_FALSE(h.Run(MotorCircuitCalculator)) << h.Dump();
     EXPECT_EQ(tui::OpenWindowCount(), 1);
     EXPECT_EQ(h.Text(9, 16, 13), Pad("Wound Rotor", 13));
     EXPECT_EQ(h.Text(10, 63, 14), "No Code Letter");
@@ -289,7 +290,7 @@ TEST_F(MotorScreen, WoundRotorHasNoCodeLetterToChoose) {
     Lists(b, {6});
     Pick(b, 2, 2);
     b.Key(key::F(6)).Key(key::Down);  // the Down would move a list; there is none
-    EXPECT_FALSE(b.Run(RunMotorCircuit));
+    EXPECT_FALSE(b.Run(MotorCircuitCalculator));
     EXPECT_EQ(b.Text(10, 63, 14), "No Code Letter");
 }
 
@@ -297,7 +298,7 @@ TEST_F(MotorScreen, EscInAListClearsThatSelectionAndTheResults) {
     Headless h;
     Example(h);
     h.Keys({key::F(4), key::Esc});
-    EXPECT_FALSE(h.Run(RunMotorCircuit));
+    EXPECT_FALSE(h.Run(MotorCircuitCalculator));
     EXPECT_EQ(h.Beeps, 0);
     EXPECT_EQ(h.Text(10, 26, 3), "   ");
     EXPECT_TRUE(ResultsBlank(h));
@@ -309,7 +310,7 @@ TEST_F(MotorScreen, EscInAListClearsThatSelectionAndTheResults) {
     Example(again);
     again.Keys({key::F(4), key::Esc});
     Pick(again, 4, 6);
-    EXPECT_FALSE(again.Run(RunMotorCircuit));
+    EXPECT_FALSE(again.Run(MotorCircuitCalculator));
     EXPECT_EQ(again.Text(18, 32, 7), "  43.75");
 }
 
@@ -317,7 +318,7 @@ TEST_F(MotorScreen, MissingFieldClearsTheResultsSilently) {
     Headless h;
     Example(h);
     h.Keys({key::Down, key::Backspace, key::Backspace, key::Backspace, key::Backspace, key::Enter});
-    EXPECT_FALSE(h.Run(RunMotorCircuit));
+    EXPECT_FALSE(h.Run(MotorCircuitCalculator));
     EXPECT_EQ(h.Beeps, 0);
     EXPECT_TRUE(ResultsBlank(h));
 }
@@ -332,7 +333,7 @@ TEST_F(MotorScreen, WireTooCoolForTheAmbientIsRefused) {
     {
         Headless h;
         tooHot(h);
-        EXPECT_FALSE(h.Run(RunMotorCircuit));
+        EXPECT_FALSE(h.Run(MotorCircuitCalculator));
         EXPECT_EQ(h.Beeps, 1);
         EXPECT_NE(MessageText(h).find("ERROR"), std::string::npos);
         EXPECT_NE(MessageText(h).find("exceeds the selected conductor's maximum temperature rating. You must"),
@@ -343,7 +344,7 @@ TEST_F(MotorScreen, WireTooCoolForTheAmbientIsRefused) {
         Headless h;
         tooHot(h);
         h.Key(' ');
-        EXPECT_FALSE(h.Run(RunMotorCircuit));
+        EXPECT_FALSE(h.Run(MotorCircuitCalculator));
         EXPECT_TRUE(ResultsBlank(h));
         EXPECT_EQ(tui::OpenWindowCount(), 1);
     }
@@ -354,7 +355,7 @@ TEST_F(MotorScreen, WireTooCoolForTheAmbientIsRefused) {
         tooHot(h);
         h.Key(' ').Key(key::Enter).Key(' ');
         Pick(h, 7, 6);  // THHN copper 90 C: .58 at 61-70 C
-        EXPECT_FALSE(h.Run(RunMotorCircuit));
+        EXPECT_FALSE(h.Run(MotorCircuitCalculator));
         EXPECT_EQ(h.Beeps, 2);
         EXPECT_EQ(h.Text(16, 72, 7), "   0.58");
         EXPECT_EQ(h.Text(16, 32, 7), "   1.72");
@@ -366,7 +367,7 @@ TEST_F(MotorScreen, WireTooCoolForTheAmbientIsRefused) {
         Headless h;
         tooHot(h);
         h.Key(' ').Key(key::Esc);
-        EXPECT_FALSE(h.Run(RunMotorCircuit));
+        EXPECT_FALSE(h.Run(MotorCircuitCalculator));
         EXPECT_EQ(h.Beeps, 2);
         EXPECT_NE(MessageText(h).find("maximum temperature rating."), std::string::npos);
         ResetScreenState();
@@ -374,7 +375,7 @@ TEST_F(MotorScreen, WireTooCoolForTheAmbientIsRefused) {
         Headless out;
         tooHot(out);
         out.Key(' ').Key(key::Esc).Key(' ');
-        EXPECT_TRUE(out.Run(RunMotorCircuit));
+        EXPECT_TRUE(out.Run(MotorCircuitCalculator));
         EXPECT_EQ(out.Beeps, 2);
         EXPECT_EQ(tui::OpenWindowCount(), 0);
     }
@@ -383,21 +384,21 @@ TEST_F(MotorScreen, WireTooCoolForTheAmbientIsRefused) {
 TEST_F(MotorScreen, HelpKeyShowsTheTemperatureLimitsAndPutsTheScreenBack) {
     Headless h;
     Example(h);
-    EXPECT_FALSE(h.Run(RunMotorCircuit));
+    EXPECT_FALSE(h.Run(MotorCircuitCalculator));
     const std::string before = h.Dump();
     ResetScreenState();
 
     Headless help;
     Example(help);
     help.Key(key::F(1));
-    EXPECT_FALSE(help.Run(RunMotorCircuit));
+    EXPECT_FALSE(help.Run(MotorCircuitCalculator));
     EXPECT_NE(help.Dump().find("CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS"), std::string::npos);
     ResetScreenState();
 
     Headless back;
     Example(back);
     back.Keys({key::F(1), key::Esc});
-    EXPECT_FALSE(back.Run(RunMotorCircuit));
+    EXPECT_FALSE(back.Run(MotorCircuitCalculator));
     EXPECT_EQ(back.Dump(), before);
     ResetScreenState();
 
@@ -406,7 +407,7 @@ TEST_F(MotorScreen, HelpKeyShowsTheTemperatureLimitsAndPutsTheScreenBack) {
     Example(more);
     more.Keys({key::F(1), key::Esc, key::Backspace, key::Backspace});
     more.Type("30").Key(key::Enter);
-    EXPECT_FALSE(more.Run(RunMotorCircuit));
+    EXPECT_FALSE(more.Run(MotorCircuitCalculator));
     EXPECT_EQ(more.Text(20, 27, 30), " 30 Amps x 125 % =  37.50 Amps");
 }
 // clang-format on

@@ -4,6 +4,7 @@
 
 #include "codes/edition.h"
 #include "sizing/conduit.h"
+#include "tests/support/calculator_screens.h"
 #include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
@@ -52,7 +53,7 @@ struct PipeWire2023Screen : ScreenTest {
 
 TEST_F(PipeWire2023Screen, FrameFormAndDefaults) {
     Headless h;
-    EXPECT_FALSE(h.Run(RunPipeAndWire));
+    EXPECT_FALSE(h.Run(PipeAndWireCalculator));
     EXPECT_EQ(h.Text(2, 30, 20), "PIPE & WIRE SELECTOR");
     EXPECT_EQ(h.At(12, 2).Ch, 0xC9);
     EXPECT_EQ(h.At(23, 79).Ch, 0xBC);
@@ -93,7 +94,7 @@ TEST_F(PipeWire2023Screen, ContinuousLoadAndMoreConductors) {
         SCOPED_TRACE(std::string("conductors ") + c.Conductors);
         Headless h;
         Example(h, c.Conductors);
-        EXPECT_FALSE(h.Run(RunPipeAndWire));
+        EXPECT_FALSE(h.Run(PipeAndWireCalculator));
         EXPECT_EQ(Left(h, 13), "  50.00 A    ");
         EXPECT_EQ(Left(h, 14), c.Size);
         EXPECT_EQ(Left(h, 17), c.Adjustment);
@@ -115,7 +116,7 @@ TEST_F(PipeWire2023Screen, ListsChangeWireAndRaceway) {
     ChooseLine(h, 6, 16);
     h.Key(key::F(5));
     ChooseLine(h, 1, 11);
-    EXPECT_FALSE(h.Run(RunPipeAndWire));
+    EXPECT_FALSE(h.Run(PipeAndWireCalculator));
     EXPECT_EQ(h.Text(11, 15, 16), "THHN Aluminum 90");
     EXPECT_EQ(h.Text(11, 54, 6), "PVC-40");
     EXPECT_EQ(Left(h, 14), "6 AWG Al     ");
@@ -140,7 +141,7 @@ TEST_F(PipeWire2023Screen, SaysWhichRuleFailed) {
         SCOPED_TRACE(c.What);
         Headless h;
         Fill(h, c.Fields);
-        EXPECT_FALSE(h.Run(RunPipeAndWire));
+        EXPECT_FALSE(h.Run(PipeAndWireCalculator));
         EXPECT_TRUE(WideMessage(h, c.Message)) << h.Dump();
         EXPECT_EQ(Left(h, 13), std::string(13, ' '));
         CloseWindowsAndForm();

@@ -6,6 +6,7 @@
 #include "shell/form.h"
 #include "sizing/conduit.h"
 #include "sizing/selections.h"
+#include "tests/support/calculator_screens.h"
 #include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
@@ -67,7 +68,7 @@ struct PipeWireScreen : ScreenTest {
 
 TEST_F(PipeWireScreen, FrameLabelsAndForm) {
     Headless h;
-    EXPECT_FALSE(h.Run(RunPipeAndWire));
+    EXPECT_FALSE(h.Run(PipeAndWireCalculator));
     EXPECT_EQ(h.Text(2, 30, 20), "PIPE & WIRE SELECTOR");
     EXPECT_EQ(h.Fore(2, 30), 15);
     EXPECT_EQ(h.At(3, 1).Ch, 0xCC);
@@ -104,7 +105,7 @@ TEST_F(PipeWireScreen, FrameLabelsAndForm) {
 TEST_F(PipeWireScreen, WorkedExampleShowsTheDerivationAndEscLeavesCleanly) {
     Headless h;
     Example(h);
-    EXPECT_FALSE(h.Run(RunPipeAndWire)) << h.Dump();
+    EXPECT_FALSE(h.Run(PipeAndWireCalculator)) << h.Dump();
     const Results r = Read(h);
     EXPECT_EQ(r.Ampacity, Pad("    50", 10));
     EXPECT_EQ(r.Ambient, Pad("  0.94", 10));
@@ -128,14 +129,14 @@ TEST_F(PipeWireScreen, WorkedExampleShowsTheDerivationAndEscLeavesCleanly) {
     Headless again;
     Example(again);
     again.Key(key::Esc);
-    EXPECT_TRUE(again.Run(RunPipeAndWire));
+    EXPECT_TRUE(again.Run(PipeAndWireCalculator));
     EXPECT_EQ(tui::OpenWindowCount(), 0);
     EXPECT_EQ(again.Beeps, 0);
     CloseWindowsAndForm();
 
     // The next run starts with everything empty.
     Headless next;
-    EXPECT_FALSE(next.Run(RunPipeAndWire));
+    EXPECT_FALSE(next.Run(PipeAndWireCalculator));
     EXPECT_EQ(next.Text(11, 18, 20), std::string(20, ' '));
     EXPECT_EQ(next.Text(6, 67, 6), std::string(6, ' '));
     EXPECT_TRUE(ResultsBlank(next));
@@ -149,7 +150,7 @@ TEST_F(PipeWireScreen, EqualityPassesBothTests) {
     Circuit(h, 1);
     Wire(h, 7);
     Ambient(h, 3);
-    EXPECT_FALSE(h.Run(RunPipeAndWire)) << h.Dump();
+    EXPECT_FALSE(h.Run(PipeAndWireCalculator)) << h.Dump();
     EXPECT_EQ(Read(h).Adjusted, Pad(" 47.00", 10));
     EXPECT_EQ(Read(h).Size, Pad("8 awg", 13));
     ResetScreenState();
@@ -159,7 +160,7 @@ TEST_F(PipeWireScreen, EqualityPassesBothTests) {
     Circuit(drop, 1);
     Wire(drop, 7);
     Ambient(drop, 2);
-    EXPECT_FALSE(drop.Run(RunPipeAndWire)) << drop.Dump();
+    EXPECT_FALSE(drop.Run(PipeAndWireCalculator)) << drop.Dump();
     const Results r = Read(drop);
     EXPECT_EQ(r.Size, Pad("1/0 awg", 13));
     EXPECT_EQ(r.Dropped, Pad("  2.44", 10));
@@ -171,7 +172,7 @@ TEST_F(PipeWireScreen, DrawsInTheScreenColoursAndTheFormInWhiteOnBlack) {
     Colours = ColourSchemeColour;
     Headless h;
     Example(h);
-    EXPECT_FALSE(h.Run(RunPipeAndWire));
+    EXPECT_FALSE(h.Run(PipeAndWireCalculator));
     struct Cell {
         int Row, Col, Fore, Back;
     };
@@ -194,7 +195,7 @@ TEST_F(PipeWireScreen, LoadAboveSevenHundredFiftyAmperesIsRefused) {
         Circuit(h, 1);
         Wire(h, 13);
         Ambient(h, 2);
-        EXPECT_FALSE(h.Run(RunPipeAndWire));
+        EXPECT_FALSE(h.Run(PipeAndWireCalculator));
         EXPECT_EQ(h.Beeps, 0);
         EXPECT_EQ(Read(h).Size, Pad("2000 kcmil", 13));
     }
@@ -203,7 +204,7 @@ TEST_F(PipeWireScreen, LoadAboveSevenHundredFiftyAmperesIsRefused) {
         Headless h;
         FillFields(h, {"0", "", "", ""});
         h.Key(key::Down).Type("750.5").Key(key::Enter);
-        EXPECT_FALSE(h.Run(RunPipeAndWire));
+        EXPECT_FALSE(h.Run(PipeAndWireCalculator));
         EXPECT_EQ(h.Beeps, 1);
         EXPECT_TRUE(Shows(h, "ERROR"));
         EXPECT_TRUE(AmpsMessage(h, "ERROR"));
@@ -222,7 +223,7 @@ TEST_F(PipeWireScreen, LoadAboveSevenHundredFiftyAmperesIsRefused) {
         h.Type("750.5").Key(key::Enter).Key(' ');
         h.Type("240").Key(key::Enter);
         h.Type("100").Key(key::Enter);
-        EXPECT_FALSE(h.Run(RunPipeAndWire));
+        EXPECT_FALSE(h.Run(PipeAndWireCalculator));
         EXPECT_EQ(h.Beeps, 1);
         EXPECT_EQ(h.Text(6, 67, 6), "750.5 ");
         EXPECT_TRUE(ResultsBlank(h));
@@ -238,7 +239,7 @@ TEST_F(PipeWireScreen, LoadAboveSevenHundredFiftyAmperesIsRefused) {
         h.Type("0").Key(key::Enter);
         h.Type("750.5").Key(key::Enter).Key(' ');
         h.Key(key::Up).Key(key::Enter);
-        EXPECT_FALSE(h.Run(RunPipeAndWire));
+        EXPECT_FALSE(h.Run(PipeAndWireCalculator));
         EXPECT_EQ(h.Beeps, 2);
         EXPECT_TRUE(AmpsMessage(h, "(750 Amperes)."));
     }
@@ -254,7 +255,7 @@ TEST_F(PipeWireScreen, WireTooCoolForTheAmbientIsRefused) {
     {
         Headless h;
         tooHot(h);
-        EXPECT_FALSE(h.Run(RunPipeAndWire));
+        EXPECT_FALSE(h.Run(PipeAndWireCalculator));
         EXPECT_EQ(h.Beeps, 1);
         EXPECT_TRUE(Shows(h, "ERROR"));
         EXPECT_TRUE(WideMessage(h, "exceeds the selected conductor's maximum temperature rating. You must select"));
@@ -264,7 +265,7 @@ TEST_F(PipeWireScreen, WireTooCoolForTheAmbientIsRefused) {
         Headless h;
         tooHot(h);
         h.Key(' ');
-        EXPECT_FALSE(h.Run(RunPipeAndWire));
+        EXPECT_FALSE(h.Run(PipeAndWireCalculator));
         EXPECT_TRUE(ResultsBlank(h));
         EXPECT_FALSE(Shows(h, "ERROR"));
     }
@@ -276,7 +277,7 @@ TEST_F(PipeWireScreen, WireTooCoolForTheAmbientIsRefused) {
         h.Key(' ');
         Wire(h, 6);     // 90 C
         Ambient(h, 9);  // 61-70 C: factor .58
-        EXPECT_FALSE(h.Run(RunPipeAndWire));
+        EXPECT_FALSE(h.Run(PipeAndWireCalculator));
         EXPECT_EQ(h.Beeps, 1);  // 90 C wire may be used even at 71-80 C
         EXPECT_EQ(h.Text(16, 37, 6), "  0.58");
         EXPECT_EQ(h.Text(21, 41, 6), "6 awg ");  // 75 x .58 = 43.5 carries 40 A
@@ -288,7 +289,7 @@ TEST_F(PipeWireScreen, WireTooCoolForTheAmbientIsRefused) {
         Headless h;
         tooHot(h);
         h.Key(' ').Key(key::Esc);
-        EXPECT_FALSE(h.Run(RunPipeAndWire));
+        EXPECT_FALSE(h.Run(PipeAndWireCalculator));
         EXPECT_EQ(h.Beeps, 2);
         EXPECT_TRUE(WideMessage(h, "maximum temperature rating."));
         CloseWindowsAndForm();
@@ -296,7 +297,7 @@ TEST_F(PipeWireScreen, WireTooCoolForTheAmbientIsRefused) {
         Headless out;
         tooHot(out);
         out.Key(' ').Key(key::Esc).Key(' ');
-        EXPECT_TRUE(out.Run(RunPipeAndWire));
+        EXPECT_TRUE(out.Run(PipeAndWireCalculator));
         EXPECT_EQ(out.Beeps, 2);
         EXPECT_EQ(tui::OpenWindowCount(), 0);
     }
@@ -312,7 +313,7 @@ TEST_F(PipeWireScreen, NoSizeMessageRepeatsUntilASizeIsFound) {
     h.Key(key::Enter).Key(' ');  // field 1 left again: the message comes back
     h.Keys({key::Backspace, key::Backspace, key::Backspace});
     h.Type("600").Key(key::Enter);
-    EXPECT_FALSE(h.Run(RunPipeAndWire)) << h.Dump();
+    EXPECT_FALSE(h.Run(PipeAndWireCalculator)) << h.Dump();
     EXPECT_EQ(h.Beeps, 2);
     EXPECT_FALSE(Shows(h, "ERROR"));
     const Results r = Read(h);
@@ -327,7 +328,7 @@ TEST_F(PipeWireScreen, NoSizeMessageRepeatsUntilASizeIsFound) {
     Wire(shown, 13);
     Ambient(shown, 2);
     FillFields(shown, {"0", "601", "240", "100"});
-    EXPECT_FALSE(shown.Run(RunPipeAndWire));
+    EXPECT_FALSE(shown.Run(PipeAndWireCalculator));
     EXPECT_TRUE(WideMessage(shown, "ERROR"));
     EXPECT_TRUE(WideMessage(shown, "exceeds the largest conductor supported by the program (2000 kcmil)."));
 }
@@ -338,7 +339,7 @@ TEST_F(PipeWireScreen, SizeNotMadeInTheInsulationSaysSoOnThePipeLine) {
     Circuit(h, 1);
     Wire(h, 7);
     Ambient(h, 2);
-    EXPECT_FALSE(h.Run(RunPipeAndWire));
+    EXPECT_FALSE(h.Run(PipeAndWireCalculator));
     EXPECT_EQ(h.Beeps, 0);
     const Results r = Read(h);
     EXPECT_EQ(r.Size, Pad("1500 kcmil", 13));
@@ -350,7 +351,7 @@ TEST_F(PipeWireScreen, MissingInputsClearTheResultsSilently) {
     Headless h;
     Example(h);
     h.Keys({key::F(4), key::Esc});  // the ambient withdrawn
-    EXPECT_FALSE(h.Run(RunPipeAndWire));
+    EXPECT_FALSE(h.Run(PipeAndWireCalculator));
     EXPECT_EQ(h.Beeps, 0);
     EXPECT_TRUE(ResultsBlank(h));
     EXPECT_EQ(h.Text(12, 18, 20), std::string(20, ' '));
@@ -360,7 +361,7 @@ TEST_F(PipeWireScreen, MissingInputsClearTheResultsSilently) {
     Headless field;
     Example(field);
     field.Keys({key::Up, key::Backspace, key::Backspace, key::Backspace, key::Enter});  // length emptied
-    EXPECT_FALSE(field.Run(RunPipeAndWire));
+    EXPECT_FALSE(field.Run(PipeAndWireCalculator));
     EXPECT_EQ(field.Beeps, 0);
     EXPECT_TRUE(ResultsBlank(field));
 }
@@ -371,7 +372,7 @@ TEST_F(PipeWireScreen, DropLimitZeroLeavesTheDropLinesBlank) {
     Circuit(h, 2);
     Wire(h, 7);
     Ambient(h, 3);
-    EXPECT_FALSE(h.Run(RunPipeAndWire));
+    EXPECT_FALSE(h.Run(PipeAndWireCalculator));
     const Results r = Read(h);
     EXPECT_EQ(r.Size, Pad("8 awg", 13));
     EXPECT_EQ(r.Quantity, Pad(" 3 ", 10));
@@ -386,7 +387,7 @@ TEST_F(PipeWireScreen, NoSourceVoltageShowsWordsNotADivision) {
     Circuit(h, 1);
     Wire(h, 7);
     Ambient(h, 2);
-    EXPECT_FALSE(h.Run(RunPipeAndWire));
+    EXPECT_FALSE(h.Run(PipeAndWireCalculator));
     EXPECT_EQ(h.Beeps, 0);
     const Results r = Read(h);
     EXPECT_EQ(r.Size, Pad("8 awg", 13));
@@ -398,21 +399,21 @@ TEST_F(PipeWireScreen, NoSourceVoltageShowsWordsNotADivision) {
 TEST_F(PipeWireScreen, HelpKeyShowsTheTemperatureLimitsAndPutsTheScreenBack) {
     Headless h;
     Example(h);
-    EXPECT_FALSE(h.Run(RunPipeAndWire));
+    EXPECT_FALSE(h.Run(PipeAndWireCalculator));
     const std::string before = h.Dump();
     CloseWindowsAndForm();
 
     Headless help;
     Example(help);
     help.Key(key::F(1));
-    EXPECT_FALSE(help.Run(RunPipeAndWire));
+    EXPECT_FALSE(help.Run(PipeAndWireCalculator));
     EXPECT_TRUE(Shows(help, "CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS"));
     CloseWindowsAndForm();
 
     Headless back;
     Example(back);
     back.Keys({key::F(1), key::Esc});
-    EXPECT_FALSE(back.Run(RunPipeAndWire));
+    EXPECT_FALSE(back.Run(PipeAndWireCalculator));
     EXPECT_EQ(back.Dump(), before);
     CloseWindowsAndForm();
 
@@ -421,7 +422,7 @@ TEST_F(PipeWireScreen, HelpKeyShowsTheTemperatureLimitsAndPutsTheScreenBack) {
     Example(more);
     more.Keys({key::F(1), key::Esc, key::Backspace});
     more.Type("0").Key(key::Enter);
-    EXPECT_FALSE(more.Run(RunPipeAndWire));
+    EXPECT_FALSE(more.Run(PipeAndWireCalculator));
     EXPECT_EQ(more.Text(15, 69, 10), std::string(10, ' '));
     EXPECT_EQ(more.Text(21, 41, 5), "8 awg");
 }
@@ -433,7 +434,7 @@ TEST_F(PipeWireScreen, DropAHairAboveTheLimitTakesTheNextSize) {
     Circuit(h, 1);
     Wire(h, 7);
     Ambient(h, 2);
-    EXPECT_FALSE(h.Run(RunPipeAndWire)) << h.Dump();
+    EXPECT_FALSE(h.Run(PipeAndWireCalculator)) << h.Dump();
     const Results r = Read(h);
     EXPECT_EQ(r.Size, Pad("4/0 awg", 13));
     EXPECT_EQ(r.Pipe, Pad("2 Inch", 13));

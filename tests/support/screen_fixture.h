@@ -136,3 +136,18 @@ inline void FillScreenWithLetters() {
     tui::Colour(14, 4);
     for (int r = 1; r <= 25; ++r) tui::PrintAt(r, 1, std::string(r == 25 ? 79 : 80, static_cast<char>('A' + r)));
 }
+
+// The full-screen calculator frame, dividers on rows 3 and 23, in the screen
+// colours.
+inline void ExpectCalculatorFrame(const tui::Headless& h, const std::string& what) {
+    const uint8_t screen = tui::MakeAttr(Colours.ScreenFore, Colours.ScreenBack);
+    EXPECT_EQ(h.At(1, 1).Ch, 0xC9) << what;
+    EXPECT_EQ(h.At(1, 80).Ch, 0xBB) << what;
+    EXPECT_EQ(h.At(3, 1).Ch, 0xCC) << what;
+    EXPECT_EQ(h.At(3, 40).Ch, 0xCD) << what;
+    EXPECT_EQ(h.At(23, 80).Ch, 0xB9) << what;
+    EXPECT_EQ(h.At(25, 1).Ch, 0xC8) << what;
+    EXPECT_EQ(h.At(12, 80).Ch, 0xBA) << what;
+    EXPECT_EQ(h.At(1, 1).Attr, screen) << what;
+    EXPECT_EQ(h.At(25, 80).Attr, screen) << what;
+}

@@ -1,4 +1,4 @@
-#include "general/general.h"
+#include "shell/calculator_screen.h"
 
 #include "shell/colours.h"
 #include "shell/routines.h"
@@ -11,7 +11,7 @@ void OpenCalculatorScreen(const std::string& title, const std::string& help) {
     CentreLine(24, help);
 }
 
-void ShowReferenceOver(void (*screen)()) {
+void ShowReferenceOver(const std::function<void()>& screen) {
     tui::Block saved = tui::Scr().Save(1, 1, 25, 80);
     const tui::Screen& s = tui::Scr();
     int row = s.CursorRow(), col = s.CursorCol();
