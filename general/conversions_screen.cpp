@@ -5,6 +5,7 @@
 #include "general/conversions.h"
 #include "general/general.h"
 #include "shell/calculator_form.h"
+#include "shell/menu_table.h"
 #include "shell/routines.h"
 #include "tui/screen.h"
 
@@ -18,7 +19,7 @@ const std::string MoveHelp = std::string("\x18  \x19") + "  To Move," + "       
 
 // What differs between the four converters.
 struct Converter {
-    const char* Choice;
+    MenuCode Choice;
     const char* Title;
     const char* FieldPrompt;  // field 3
     const char* FieldType;
@@ -28,23 +29,23 @@ struct Converter {
 };
 
 const Converter LoadConverters[] = {
-    {"37", "Amperes When Volts, VA And PF Are Known", "Enter VA or Watts of Load .............. :", "n", 5,
-     "Amperage Of Load:", "#####.##"},
-    {"38", "VA When Volts, Amps & PF Are Known", "Enter Amperes of Load .................. :", "d", 5,
-     "VA of Load .... :", "#########.##"},
+    {MenuCode::LoadAmperes, "Amperes When Volts, VA And PF Are Known",
+     "Enter VA or Watts of Load .............. :", "n", 5, "Amperage Of Load:", "#####.##"},
+    {MenuCode::LoadVoltAmperes, "VA When Volts, Amps & PF Are Known", "Enter Amperes of Load .................. :", "d",
+     5, "VA of Load .... :", "#########.##"},
 };
 
 const Converter MotorConverters[] = {
-    {"310", "MOTOR AMPS WHEN V, HP, PF & EFF ARE KNOWN", "Horsepower of Motor ................... :", "d", 3,
-     "Motor Amperes . :", "#######.#"},
-    {"311", "MOTOR HP WHEN V, VA, PF & EFF ARE KNOWN", "Amperes of Motor ...................... :", "d", 3,
-     "Motor Horsepower:", "#####"},
+    {MenuCode::MotorAmperes, "MOTOR AMPS WHEN V, HP, PF & EFF ARE KNOWN",
+     "Horsepower of Motor ................... :", "d", 3, "Motor Amperes . :", "#######.#"},
+    {MenuCode::MotorHorsepower, "MOTOR HP WHEN V, VA, PF & EFF ARE KNOWN",
+     "Amperes of Motor ...................... :", "d", 3, "Motor Horsepower:", "#####"},
 };
 
 template <size_t N>
 const Converter* FindConverter(const Converter (&table)[N], const std::string& choice) {
     for (const Converter& c : table)
-        if (choice == c.Choice) return &c;
+        if (MenuCodeOf(choice) == c.Choice) return &c;
     return nullptr;
 }
 
@@ -88,7 +89,7 @@ void RunLoadConversion(std::string& choice) {
         {5, 2, c->FieldPrompt, c->FieldWidth, c->FieldType, "", "", 0},
         {7, 2, "Enter Percent Power Factor of Load ..... :", 3, "n", "", "", 0},
     };
-    bool amperes = choice == "37";
+    bool amperes = c->Choice == MenuCode::LoadAmperes;
     RunConverter(*c, std::move(fields), FormWindow{8, 15, 14, 65}, 19, 43, [&](const CalculatorForm& f) {
         Single phase = f.Value(Field::Phase), volts = f.Value(Field::Volts), x = f.Value(Field::Known),
                pf = f.Value(Field::PowerFactor);
@@ -107,7 +108,7 @@ void RunMotorConversion(std::string& choice) {
         {7, 2, "Percent Power Factor of Motor ......... :", 2, "n", "", "", 0},
         {9, 2, "Percent Efficiency of Motor ........... :", 2, "n", "", "", 0},
     };
-    bool amperes = choice == "310";
+    bool amperes = c->Choice == MenuCode::MotorAmperes;
     RunConverter(*c, std::move(fields), FormWindow{8, 15, 16, 64}, 20, 42, [&](const CalculatorForm& f) {
         Single phase = f.Value(Field::Phase), volts = f.Value(Field::Volts), x = f.Value(Field::Known),
                pf = f.Value(Field::PowerFactor), eff = f.Value(Field::Efficiency);

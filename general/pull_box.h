@@ -13,8 +13,8 @@ struct TradeSize {
     Single SixTimes;             // 6 times the trade size
 };
 
-constexpr int TradeSizeCount = 10;
-extern const TradeSize TradeSizeTable[TradeSizeCount];  // "1/2" ... "4"
+constexpr int PullBoxSizeCount = 10;
+extern const TradeSize TradeSizeTable[PullBoxSizeCount];  // "1/2" ... "4"
 
 // Item 1 to 10 of the table.
 const TradeSize& TradeSizeItem(int item);
@@ -22,7 +22,7 @@ const TradeSize& TradeSizeItem(int item);
 // Minimum box size L (the box is L by L) for an angle or U pull with
 // counts[k] conduits of item k + 1 on one side. False, L untouched, when
 // no conduit is entered.
-bool AnglePullSize(const Single counts[TradeSizeCount], Single& size);
+bool AnglePullSize(const Single counts[PullBoxSizeCount], Single& size);
 
 // The result row of the angle pull: " 15.5 x 15.5 ".
 std::string AnglePullText(Single size);

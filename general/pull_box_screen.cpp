@@ -64,10 +64,10 @@ void RunAnglePull(ScreenFunction pullBoxSizes) {
     CentreLine(22, "Enter The Quantity Of Each Size Conduit On One Side Of Box.");
     CentreLine(24, "ESC = Quit     F2 = View Standard Pull & Junction Boxes");
 
-    const char* const prompts[TradeSizeCount] = {"1/2 --- :", "3/4 --- :", "1 ----- :", "1 1/4 - :", "1 1/2 - :",
-                                                 "2 ----- :", "2 1/2 - :", "3 ----- :", "3 1/2 - :", "4 ----- :"};
+    const char* const prompts[PullBoxSizeCount] = {"1/2 --- :", "3/4 --- :", "1 ----- :", "1 1/4 - :", "1 1/2 - :",
+                                                   "2 ----- :", "2 1/2 - :", "3 ----- :", "3 1/2 - :", "4 ----- :"};
     std::vector<FormField> fields;
-    for (int k = 0; k < TradeSizeCount; ++k)
+    for (int k = 0; k < PullBoxSizeCount; ++k)
         fields.push_back({static_cast<int16_t>(k + 1), 2, prompts[k], 2, "n", "", "", 0});
     // Field k + 1 is the count of trade size k + 1.
     CalculatorForm form({7, 32, 16, 46}, 4, std::move(fields));
@@ -75,8 +75,8 @@ void RunAnglePull(ScreenFunction pullBoxSizes) {
         form.Run();
         if (form.Escaped()) break;
         tui::PrintAt(20, 51, std::string(25, ' '));
-        Single counts[TradeSizeCount];
-        for (int k = 0; k < TradeSizeCount; ++k) counts[k] = form.Value(k + 1);
+        Single counts[PullBoxSizeCount];
+        for (int k = 0; k < PullBoxSizeCount; ++k) counts[k] = form.Value(k + 1);
         Single size = 0;
         if (AnglePullSize(counts, size)) tui::PrintAt(20, 51, AnglePullText(size));
         if (form.EndKey() == key::code::F2) ShowReferenceOver(pullBoxSizes);

@@ -1,6 +1,5 @@
 #include "lighting/fixture_selection.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,10 +15,7 @@ constexpr int16_t SpecifiedWindow = 2;
 // A list at row 8, column 40 with every item in view; the item number
 // chosen, 0 after Esc.
 int Pick(const std::vector<std::string>& items, const std::string& title = "") {
-    std::string chosen;
-    int16_t cancelled = 0;
-    ListDialog(8, 40, 1, 3, items, static_cast<int16_t>(items.size()), 1, chosen, cancelled, title);
-    return cancelled == -1 ? 0 : std::atoi(chosen.c_str());
+    return PickFromList(8, 40, 3, items, 1, title);
 }
 
 // Leaves no fixture chosen. The lamp list is the only one that comes after

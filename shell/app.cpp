@@ -1,6 +1,5 @@
 #include "shell/app.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "shell/colours.h"
 #include "shell/dialogs.h"
 #include "shell/menu.h"
+#include "shell/menu_table.h"
 #include "shell/routines.h"
 #include "shell/version.h"
 #include "sizing/conduit.h"
@@ -20,83 +20,44 @@
 
 namespace {
 
-const char* const MenuTitleTexts[] = {"Lighting", "Motor", "General", "Reference", "Pipe & Wire", "Setup", "Quit"};
-
-const char* const MenuItemTexts[] = {
-    "Lighting Calcs",
-    "@",
-    "Motor Calcs",
-    "@",
-    "Box Fill & Sizing",
-    "Junction, Pull Box -S/traight",
-    "Junction, Pull Box -Angle Or U/",
-    "-",
-    "Cost To O/perate",
-    "-",
-    "Amps, Knowing V, VA & PF",
-    "VA, Knowing V, A & PF",
-    "-",
-    "Amps, Knowing V, HP/, PF & EFF",
-    "HP, Knowing V, VA, PF & EFF",
-    "-",
-    "Voltage D/rop Calcs",
-    "-",
-    "Power F/actor Correction",
-    "@",
-    "Metal Box Capacity Table",
-    "Standard P/ull & Junction Boxes",
-    "Standard F/use & Breaker Sizes",
-    "-",
-    "Equipment Grounding Conductors",
-    "Grounding Electrode Conductors",
-    "-",
-    "KW To Ampere Conversion",
-    "Tr/ansformer KVA & Amperes",
-    "-",
-    "Underground Cover Requirements",
-    "-",
-    "Conductor A/mpacity Table",
-    "Conductor\\T/erminal Temperatures",
-    "@",
-    "Conduit Selector",
-    "Pipe & Wire Selector",
-    "@",
-    "Color Display",
-    "Mono Display",
-    "@",
-    "Quit Korvane",
-};
-
 struct Dispatch {
-    int Code;
+    MenuCode Code;
     void (*Screen)();
 };
 
+// The reference screens that calculators show over themselves come from
+// reference/, which the calculators' folders do not depend on: they are
+// handed in here.
 const Dispatch Screens[] = {
-    {11, ZonalCavityScreen},
-    {21, [] { RunMotorCircuit(TemperatureLimitsScreen); }},
-    {313, RunVoltageDrop},
-    {315, RunPowerFactorCorrection},
-    {41, BoxCapacitiesScreen},
-    {42, PullBoxSizesScreen},
-    {43, FuseSizesScreen},
-    {45, EquipmentGroundingScreen},
-    {46, GroundingElectrodeScreen},
-    {48, KwAmpereTableScreen},
-    {49, TransformerTableScreen},
-    {411, MinimumCoverScreen},
-    {413, AmpacityTableScreen},
-    {414, TemperatureLimitsScreen},
-    {51, [] { RunConduitFill(TableViewer); }},
-    {52, [] { RunPipeAndWire(TemperatureLimitsScreen); }},
+    {MenuCode::LightingCalcs, ZonalCavityScreen},
+    {MenuCode::MotorCalcs, [] { RunMotorCircuit(TemperatureLimitsScreen); }},
+    {MenuCode::VoltageDrop, RunVoltageDrop},
+    {MenuCode::PowerFactorCorrection, RunPowerFactorCorrection},
+    {MenuCode::BoxCapacities, BoxCapacitiesScreen},
+    {MenuCode::PullBoxSizes, PullBoxSizesScreen},
+    {MenuCode::FuseSizes, FuseSizesScreen},
+    {MenuCode::EquipmentGrounding, EquipmentGroundingScreen},
+    {MenuCode::GroundingElectrode, GroundingElectrodeScreen},
+    {MenuCode::KwAmpere, KwAmpereTableScreen},
+    {MenuCode::Transformer, TransformerTableScreen},
+    {MenuCode::MinimumCover, MinimumCoverScreen},
+    {MenuCode::Ampacity, AmpacityTableScreen},
+    {MenuCode::TemperatureLimits, TemperatureLimitsScreen},
+    {MenuCode::ConduitFill, [] { RunConduitFill(TableViewer); }},
+    {MenuCode::PipeAndWire, [] { RunPipeAndWire(TemperatureLimitsScreen); }},
 };
 
-// The Setup and Quit items, by menu code.
-constexpr int ColourDisplayCode = 61;
-constexpr int MonoDisplayCode = 62;
-constexpr int QuitCode = 71;
+// The items RunGeneralCalculator runs, handed their code's text.
+const MenuCode GeneralCodes[] = {
+    MenuCode::BoxFill,     MenuCode::StraightPull,    MenuCode::AnglePull,    MenuCode::CostToOperate,
+    MenuCode::LoadAmperes, MenuCode::LoadVoltAmperes, MenuCode::MotorAmperes, MenuCode::MotorHorsepower,
+};
 
-bool IsGeneralCode(int code) { return (code >= 31 && code <= 39) || code == 310 || code == 311; }
+bool IsGeneralCode(MenuCode code) {
+    for (MenuCode g : GeneralCodes)
+        if (g == code) return true;
+    return false;
+}
 
 void (*desktopObserver)() = nullptr;
 
@@ -135,17 +96,17 @@ void RunKorvane() {
         DrawDesktop();
         ShowPendingReport();
         if (desktopObserver) desktopObserver();
-        std::vector<std::string> titles(std::begin(MenuTitleTexts), std::end(MenuTitleTexts));
-        std::vector<std::string> items(std::begin(MenuItemTexts), std::end(MenuItemTexts));
+        std::vector<std::string> titles = MenuTitleTexts();
+        std::vector<std::string> items = MenuItemTexts();
         std::string choice;
         RunMenu(titles, static_cast<int16_t>(titles.size()), items, static_cast<int16_t>(items.size()), 1, choice, "");
-        int code = std::atoi(choice.c_str());
-        if (code == QuitCode) {
+        const MenuCode code = MenuCodeOf(choice);
+        if (code == MenuCode::Quit) {
             tui::Colour(7, 0);
             return;
         }
-        if (code == ColourDisplayCode || code == MonoDisplayCode) {
-            Colours = code == ColourDisplayCode ? ColourSchemeColour : ColourSchemeMono;
+        if (code == MenuCode::ColourDisplay || code == MenuCode::MonoDisplay) {
+            Colours = code == MenuCode::ColourDisplay ? ColourSchemeColour : ColourSchemeMono;
             std::string problem;
             if (!SaveSettings(Colours, SettingsFileName, problem)) ReportOnDesktop(problem);
             continue;

@@ -1,6 +1,7 @@
 #include "shell/dialogs.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "shell/colours.h"
 #include "shell/numbers.h"
@@ -182,4 +183,15 @@ void MessageBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const 
 void ShowError(int16_t top, int16_t left, int16_t bottom, int16_t right, const std::string& message) {
     tui::Beep();
     MessageBox(top, left, bottom, right, message, "ERROR");
+}
+
+int16_t PickFromList(int16_t top, int16_t left, int16_t borderStyle, const std::vector<std::string>& items,
+                     int16_t initialRow, const std::string& title, int16_t mostRows) {
+    std::string result;
+    int16_t cancelled = 0;
+    const int16_t count = static_cast<int16_t>(items.size());
+    const int16_t rows = mostRows > 0 && mostRows < count ? mostRows : count;
+    ListDialog(top, left, 1, borderStyle, items, rows, initialRow, result, cancelled, title);
+    const int chosen = cancelled == -1 ? 0 : std::atoi(result.c_str());
+    return chosen >= 1 && chosen <= count ? static_cast<int16_t>(chosen) : int16_t{0};
 }

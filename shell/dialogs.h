@@ -9,6 +9,11 @@
 void ListDialog(int16_t top, int16_t left, int16_t closeAtEnd, int16_t borderStyle,
                 const std::vector<std::string>& items, int16_t visibleRows, int16_t initialRow, std::string& result,
                 int16_t& cancelled, const std::string& title);
+// The list with every item in view (or mostRows of them, when that is not 0),
+// closed when done: the number of the item chosen, 0 after Esc. What the
+// screens' function keys open.
+int16_t PickFromList(int16_t top, int16_t left, int16_t borderStyle, const std::vector<std::string>& items,
+                     int16_t initialRow, const std::string& title, int16_t mostRows = 0);
 
 // Inner area in screen coordinates; waits for any key, then restores the
 // screen under it. Always window handle 2.

@@ -108,14 +108,9 @@ struct Selections {
 // A list shown with at most 20 lines at a time, wide enough for its title;
 // the chosen line, 0 on Esc.
 int PickLine(int16_t top, std::vector<std::string> lines, const std::string& title) {
-    std::string result;
-    int16_t cancelled = 0;
-    const int16_t count = static_cast<int16_t>(lines.size());
     for (std::string& line : lines)
         if (line.size() < title.size() + 2) line.resize(title.size() + 2, ' ');
-    ListDialog(top, 0, 1, 1, lines, count < 20 ? count : int16_t{20}, 1, result, cancelled, title);
-    const int n = static_cast<int>(LeadingValue(result));
-    return n >= 1 && n <= count ? n : 0;
+    return PickFromList(top, 0, 1, lines, 1, title, 20);
 }
 
 void ErrorMessage(const char* text) { ShowError(15, 10, 20, 69, text); }

@@ -104,12 +104,8 @@ struct Choice {
 };
 
 void Pick(const ConditionList& list, Choice& choice) {
-    std::string result;
-    int16_t cancelled = 0;
-    const int16_t count = static_cast<int16_t>(list.Lines.size());
-    ListDialog(list.Top, 0, 1, 1, list.Lines, count, 1, result, cancelled, list.Title);
-    const int16_t n = static_cast<int16_t>(LeadingValue(result));
-    if (n < 1 || n > count) {
+    const int16_t n = PickFromList(list.Top, 0, 1, list.Lines, 1, list.Title);
+    if (n == 0) {
         choice = Choice{};
         return;
     }

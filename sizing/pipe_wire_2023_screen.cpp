@@ -130,12 +130,8 @@ void ShowResults(const codes::CodeTables& tables, const PipeWire2023Result& r) {
 
 // A line picked from a list: its index, or `keep` on Esc.
 size_t PickFrom(int16_t top, const std::vector<std::string>& lines, const std::string& title, size_t keep) {
-    std::string result;
-    int16_t cancelled = 0;
-    const int16_t count = static_cast<int16_t>(lines.size());
-    ListDialog(top, 0, 1, 1, lines, count, static_cast<int16_t>(keep + 1), result, cancelled, title);
-    const int n = static_cast<int>(LeadingValue(result));
-    return n >= 1 && n <= count ? static_cast<size_t>(n - 1) : keep;
+    const int16_t n = PickFromList(top, 0, 1, lines, static_cast<int16_t>(keep + 1), title);
+    return n > 0 ? static_cast<size_t>(n - 1) : keep;
 }
 
 void PickWire(Selection& s) {

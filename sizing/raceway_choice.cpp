@@ -49,12 +49,8 @@ bool PickRacewayType(const codes::CodeTables& tables, std::string& racewayType) 
         lines.push_back(RacewayTypeLine(types[i]));
         if (types[i] == racewayType) current = static_cast<int16_t>(i + 1);
     }
-    std::string result;
-    int16_t cancelled = 0;
-    const int16_t count = static_cast<int16_t>(lines.size());
-    ListDialog(0, 0, 1, 1, lines, count, current, result, cancelled, "RACEWAY");
-    const int chosen = static_cast<int>(LeadingValue(result));
-    if (cancelled == -1 || chosen < 1 || chosen > count) return false;
+    const int chosen = PickFromList(0, 0, 1, lines, current, "RACEWAY");
+    if (chosen == 0) return false;
     racewayType = types[static_cast<size_t>(chosen - 1)];
     return true;
 }

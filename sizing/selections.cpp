@@ -20,21 +20,6 @@ const CircuitRow Circuits[] = {
     {"Single Phase 3 Wire (2 phase & neutral from 4 wire Y system)", .8_d, 3},
 };
 
-// The number the dialog's result text starts with; 0 for "" (Esc).
-int16_t ChosenLine(const std::string& result) {
-    return static_cast<int16_t>(LeadingValue(result));
-}
-
-int16_t PickLine(int16_t top, int16_t left, const std::vector<std::string>& lines, int16_t initialRow,
-                 const std::string& title) {
-    std::string result;
-    int16_t cancelled = 0;
-    const int16_t count = static_cast<int16_t>(lines.size());
-    ListDialog(top, left, 1, 1, lines, count, initialRow, result, cancelled, title);
-    const int16_t n = ChosenLine(result);
-    return n >= 1 && n <= count ? n : 0;
-}
-
 }  // namespace
 
 const std::vector<std::string>& AmbientTemperatureLines() {
@@ -97,7 +82,7 @@ std::string RatingText(int16_t rating) {
 }
 
 void SelectAmbientTemperature(int16_t top, int16_t left, AmbientCode& code, std::string& text, AmbientRange& range) {
-    const int16_t n = PickLine(top, left, AmbientTemperatureLines(), 2, "Select Ambient Temperature");
+    const int16_t n = PickFromList(top, left, 1, AmbientTemperatureLines(), 2, "Select Ambient Temperature");
     range = n;
     if (n == 0) {
         text.clear();
@@ -114,7 +99,7 @@ Number CircuitMultiplier(CircuitType type) {
 
 void SelectCircuitType(int16_t top, int16_t left, Single& multiplier, std::string& text, CircuitType& type,
                        int16_t& conductors) {
-    const int16_t n = PickLine(top, left, CircuitTypeLines(), 1, "Select Circuit Type");
+    const int16_t n = PickFromList(top, left, 1, CircuitTypeLines(), 1, "Select Circuit Type");
     type = n;
     if (n == 0) {
         text.clear();
@@ -129,7 +114,7 @@ void SelectCircuitType(int16_t top, int16_t left, Single& multiplier, std::strin
 void SelectWireType(int16_t top, int16_t left, int16_t& rating, WireType& type, std::string& text,
                     std::string& ratingText) {
     const int16_t n =
-        PickLine(top, left, WireTypeLines(), 1, "[     Wire Type        /    Location        /   Use @ \xF8" "C ]");
+        PickFromList(top, left, 1, WireTypeLines(), 1, "[     Wire Type        /    Location        /   Use @ \xF8" "C ]");
     type = n;
     if (n == 0) {
         text.clear();

@@ -158,7 +158,7 @@ Number AmbientCorrectionFactor(WireType type, AmbientRange range) {
     return 0;
 }
 
-const ConduitRow ConduitTable[TradeSizeCount + 1] = {
+const ConduitRow ConduitTable[ConduitSizeCount + 1] = {
     {"", 0},
     {"1/2", 0.3_d},     // 1
     {"3/4", 0.53_d},    // 2
@@ -195,7 +195,7 @@ int16_t TradeSizeIndex(int conductors, const Number& totalArea) {
     const FillRuleRow& rule = FillRuleFor(conductors);
     const Exact total = totalArea.Decimal;
     if (!total.Valid() || total > rule.LargestTotal.ToExact()) return 0;
-    for (int16_t t = 1; t <= TradeSizeCount; ++t)
+    for (int16_t t = 1; t <= ConduitSizeCount; ++t)
         if (ConduitTable[t].Area.ToExact() * rule.Fraction.ToExact() >= total) return t;
     return 0;
 }

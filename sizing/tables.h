@@ -113,7 +113,7 @@ constexpr CircuitType CircuitTypeCount = 3;
 
 // ---------------------------------------------------------------- raceways
 
-constexpr int16_t TradeSizeCount = 12;
+constexpr int16_t ConduitSizeCount = 12;
 
 struct ConduitRow {
     const char* Label;  // printed followed by " Inch"
@@ -121,7 +121,7 @@ struct ConduitRow {
 };
 
 // ConduitTable[1..12], smallest first; row 0 is blank.
-extern const ConduitRow ConduitTable[TradeSizeCount + 1];
+extern const ConduitRow ConduitTable[ConduitSizeCount + 1];
 
 struct FillRuleRow {
     TableDecimal Fraction;      // share of the conduit area conductors may fill

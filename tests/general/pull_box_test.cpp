@@ -3,7 +3,7 @@
 #include "general/pull_box.h"
 
 TEST(PullBox, StraightLengthIsEightTimesTheTradeSize) {
-    for (int item = 1; item <= TradeSizeCount; ++item) {
+    for (int item = 1; item <= PullBoxSizeCount; ++item) {
         const TradeSize& t = TradeSizeItem(item);
         EXPECT_EQ(std::stof(t.StraightLength), 8 * t.Inches) << t.Text;
         EXPECT_EQ(t.SixTimes, 6 * t.Inches) << t.Text;
@@ -16,7 +16,7 @@ TEST(PullBox, StraightLengthIsEightTimesTheTradeSize) {
 TEST(PullBox, AnglePullSizes) {
     // counts in the order 1/2, 3/4, 1, 1 1/4, 1 1/2, 2, 2 1/2, 3, 3 1/2, 4
     const struct {
-        Single Counts[TradeSizeCount];
+        Single Counts[PullBoxSizeCount];
         Single Size;
         const char* Text;
     } cases[] = {
@@ -36,7 +36,7 @@ TEST(PullBox, AnglePullSizes) {
 }
 
 TEST(PullBox, NoConduitNoSize) {
-    const Single none[TradeSizeCount] = {};
+    const Single none[PullBoxSizeCount] = {};
     Single size = 7;
     EXPECT_FALSE(AnglePullSize(none, size));
     EXPECT_EQ(size, 7);

@@ -241,7 +241,7 @@ TEST(AmbientCorrection, FactorByWireRatingAndRange) {
 TEST(ConduitTable, TradeSizesAndFillRules) {
     const char* labels[] = {"", "1/2", "3/4", "1", "1 1/4", "1 1/2", "2", "2 1/2", "3", "3 1/2", "4", "5", "6"};
     const Single areas[] = {0, .3f, .53f, .86f, 1.5f, 2.04f, 3.36f, 4.79f, 7.38f, 9.9f, 12.72f, 20, 28.89f};
-    for (int t = 1; t <= TradeSizeCount; ++t) {
+    for (int t = 1; t <= ConduitSizeCount; ++t) {
         EXPECT_STREQ(ConduitTable[t].Label, labels[t]) << t;
         EXPECT_EQ(ConduitTable[t].Area, areas[t]) << t;
     }

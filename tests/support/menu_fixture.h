@@ -7,59 +7,15 @@
 #include <vector>
 
 #include "shell/menu.h"
+#include "shell/menu_table.h"
 #include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 
 struct MenuTest : ScreenTest {};
 
-inline std::vector<std::string> Titles() {
-    return {"Lighting", "Motor", "General", "Reference", "Pipe & Wire", "Setup", "Quit"};
-}
-
-inline std::vector<std::string> Items() {
-    return {"Lighting Calcs",
-            "@",
-            "Motor Calcs",
-            "@",
-            "Box Fill & Sizing",
-            "Junction, Pull Box -S/traight",
-            "Junction, Pull Box -Angle Or U/",
-            "-",
-            "Cost To O/perate",
-            "-",
-            "Amps, Knowing V, VA & PF",
-            "VA, Knowing V, A & PF",
-            "-",
-            "Amps, Knowing V, HP/, PF & EFF",
-            "HP, Knowing V, VA, PF & EFF",
-            "-",
-            "Voltage D/rop Calcs",
-            "-",
-            "Power F/actor Correction",
-            "@",
-            "Metal Box Capacity Table",
-            "Standard P/ull & Junction Boxes",
-            "Standard F/use & Breaker Sizes",
-            "-",
-            "Equipment Grounding Conductors",
-            "Grounding Electrode Conductors",
-            "-",
-            "KW To Ampere Conversion",
-            "Tr/ansformer KVA & Amperes",
-            "-",
-            "Underground Cover Requirements",
-            "-",
-            "Conductor A/mpacity Table",
-            "Conductor\\T/erminal Temperatures",
-            "@",
-            "Conduit Selector",
-            "Pipe & Wire Selector",
-            "@",
-            "Color Display",
-            "Mono Display",
-            "@",
-            "Quit Korvane"};
-}
+// The program's own menu, from the table the program builds it from.
+inline std::vector<std::string> Titles() { return MenuTitleTexts(); }
+inline std::vector<std::string> Items() { return MenuItemTexts(); }
 
 // The length of a title or item list, as the menu takes it.
 inline int16_t LengthOf(const std::vector<std::string>& list) { return static_cast<int16_t>(list.size()); }
