@@ -9,6 +9,7 @@ need() {  # need COMMAND PACKAGE
 }
 need cmake cmake
 need g++ g++
+need clang++ clang
 need make make
 need tmux tmux
 need groff groff-base

@@ -155,7 +155,7 @@ void AnsiOutput::MoveLines(std::string& out, const LineMove& move, uint8_t expos
     Known().Row = Known().Col = 0;
 
     for (int r = move.Top; r <= move.Bottom; ++r) Known().Hashed &= ~RowBit(r);
-    auto at = [this](int r) { return (r - 1) * Cols; };
+    auto at = [](int r) { return (r - 1) * Cols; };
     if (move.By > 0) {
         for (int r = move.Top; r <= move.Bottom - n; ++r) {
             std::copy_n(&Known().Cells[at(r + n)], Cols, &Known().Cells[at(r)]);

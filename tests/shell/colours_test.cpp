@@ -63,7 +63,7 @@ TEST(Settings, ReadingAcceptsCommasBlanksAndLineEnds) {
                           // only nine values are read: what follows them does not matter
                           "7,1,0,7,4,8,15,0,12,13", "7,1,0,7,4,8,15,0,12\r\nnotes",
                           // a UTF-8 byte-order mark, as some editors write
-                          "\xEF\xBB\xBF" "7,1,0,7,4,8,15,0,12\r\n"};
+                          ("\xEF\xBB\xBF" "7,1,0,7,4,8,15,0,12\r\n")};
     for (const char* text : good) {
         ColourScheme s = ColourSchemeMono;
         EXPECT_TRUE(ParseSettings(text, s)) << text;
