@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-// lines[i - 1] is line i; returns on Esc.
-void TableViewer(int16_t topRow, int16_t leftCol, int16_t fore, int16_t back, const std::vector<std::string>& lines,
-                 int16_t lineCount, int16_t visibleRows, int16_t visibleWidth, int16_t pageKeys);
+// lines[i - 1] is line i, printed in the text colours in force; returns on
+// Esc. PgUp and PgDn page through the lines when pageKeys is 1.
+void TableViewer(int16_t topRow, int16_t leftCol, const std::vector<std::string>& lines, int16_t lineCount,
+                 int16_t visibleRows, int16_t visibleWidth, int16_t pageKeys);
 
 void TransformerTableScreen();
 void KwAmpereTableScreen();

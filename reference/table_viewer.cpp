@@ -34,8 +34,8 @@ struct View {
 
 }  // namespace
 
-void TableViewer(int16_t topRow, int16_t leftCol, int16_t, int16_t, const std::vector<std::string>& lines,
-                 int16_t lineCount, int16_t visibleRows, int16_t visibleWidth, int16_t pageKeys) {
+void TableViewer(int16_t topRow, int16_t leftCol, const std::vector<std::string>& lines, int16_t lineCount,
+                 int16_t visibleRows, int16_t visibleWidth, int16_t pageKeys) {
     const View v{lines, topRow, leftCol, lineCount, visibleRows, std::max<int>(0, visibleWidth)};
     const int n = v.Rows;
     const int t = v.Count;

@@ -1,7 +1,6 @@
 #include "reference/tables_text.h"
 
 #include "reference/qrtables.h"
-#include "shell/colours.h"
 #include "shell/numbers.h"
 #include "shell/routines.h"
 #include "tui/screen.h"
@@ -33,6 +32,5 @@ void RunScrollingReference(const std::string& title, int16_t leftCol, int16_t wi
     CentreLine(24, "\x18,\x19, Home, End, PgUp, PgDn To Scroll     ESC To Return");
     if (loadingNote) CentreLine(12, "Please wait: Loading ...");
     const std::vector<std::string> lines = buildLines();
-    TableViewer(5, leftCol, Colours.ScreenFore, Colours.ScreenBack, lines, static_cast<int16_t>(lines.size()), 17,
-                width, 1);
+    TableViewer(5, leftCol, lines, static_cast<int16_t>(lines.size()), 17, width, 1);
 }

@@ -12,9 +12,8 @@
 using ScreenFunction = void (*)();
 // The table viewer's form (TableViewer in reference/qrtables.h), for a
 // calculator that hands it a listing.
-using ListingViewer = void (*)(int16_t topRow, int16_t leftCol, int16_t fore, int16_t back,
-                               const std::vector<std::string>& lines, int16_t lineCount, int16_t visibleRows,
-                               int16_t visibleWidth, int16_t pageKeys);
+using ListingViewer = void (*)(int16_t topRow, int16_t leftCol, const std::vector<std::string>& lines,
+                               int16_t lineCount, int16_t visibleRows, int16_t visibleWidth, int16_t pageKeys);
 
 // Title centred on row 2 in bright white, help line centred on row 24,
 // full-screen frame with dividers on rows 3 and 23.

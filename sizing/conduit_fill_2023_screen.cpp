@@ -103,7 +103,7 @@ void ShowResults(const codes::CodeTables& tables, const ConduitFill2023& fill, c
         WaitKey();
     } else {
         CentreLine(24, "\x18,  \x19,  Home,  End  To View Remaining Data         ESC To Return");
-        viewer(7, 2, Colours.ScreenFore, Colours.ScreenBack, lines, entries, 8, 78, 0);
+        viewer(7, 2, lines, entries, 8, 78, 0);
     }
 }
 

@@ -83,7 +83,7 @@ void ShowConduitFill(const ConduitFill& fill, ListingViewer viewer) {
         WaitKey();
     } else {
         CentreLine(24, "\x18,  \x19,  Home,  End  To View Remaining Data         ESC To Return");
-        viewer(7, 2, Colours.ScreenFore, Colours.ScreenBack, lines, entries, 8, 78, 0);
+        viewer(7, 2, lines, entries, 8, 78, 0);
     }
 }
 

@@ -15,9 +15,11 @@ namespace {
 
 struct Entry {
     bool Defined = false;
+    bool Enabled = true;  // a disabled title or item shows in the Disabled colour and cannot be chosen
     std::string Text;
     int HotKey = 1;  // 1-based position in Text
     bool IsSeparator() const { return Text == "-"; }
+    bool Selectable() const { return Enabled && !IsSeparator(); }
 };
 
 struct Menu {
@@ -47,12 +49,22 @@ void PutText(int row, int col, const std::string& text, int hotKey, uint8_t attr
                   static_cast<int>(i) + 1 == hotKey ? hotAttr : attr);
 }
 
+// The colours of an entry's text and of its hot key on the bar or in a
+// drop-down, highlighted or not.
+void EntryColours(const Entry& e, bool highlighted, uint8_t& attr, uint8_t& hot) {
+    if (highlighted) {
+        attr = MakeAttr(colours.CursorFore, colours.CursorBack);
+        hot = e.Enabled ? MakeAttr(colours.CursorHotKey, colours.CursorBack) : attr;
+    } else {
+        attr = MakeAttr(e.Enabled ? colours.Fore : colours.Disabled, colours.Back);
+        hot = e.Enabled ? MakeAttr(colours.HotKey, colours.Back) : attr;
+    }
+}
+
 void DrawTitle(int m, bool highlighted) {
     const Menu& menu = menus[m - 1];
-    uint8_t attr =
-        highlighted ? MakeAttr(colours.CursorFore, colours.CursorBack) : MakeAttr(colours.Fore, colours.Back);
-    uint8_t hot =
-        highlighted ? MakeAttr(colours.CursorHotKey, colours.CursorBack) : MakeAttr(colours.HotKey, colours.Back);
+    uint8_t attr = 0, hot = 0;
+    EntryColours(menu.Title, highlighted, attr, hot);
     Scr().Put(1, menu.Column - 1, ' ', attr);
     PutText(1, menu.Column, menu.Title.Text, menu.Title.HotKey, attr, hot);
     Scr().Put(1, menu.Column + static_cast<int>(menu.Title.Text.size()), ' ', attr);
@@ -78,9 +90,7 @@ void DrawDropDown(const DropDown& d) {
     const Menu& menu = menus[d.MenuNumber - 1];
     const int longest = d.Right - d.Left - 3;
     const uint8_t attr = MakeAttr(colours.Fore, colours.Back);
-    const uint8_t hot = MakeAttr(colours.HotKey, colours.Back);
     const uint8_t cur = MakeAttr(colours.CursorFore, colours.CursorBack);
-    const uint8_t curHot = MakeAttr(colours.CursorHotKey, colours.CursorBack);
     DrawBox(2, d.Left, d.Bottom, d.Right, SingleBox, attr, false);
     for (int i = 1; i <= ItemCount(d.MenuNumber); ++i) {
         const Entry& e = menu.Items[i - 1];
@@ -94,8 +104,10 @@ void DrawDropDown(const DropDown& d) {
         bool on = i == d.Highlighted;
         std::string text = e.Text;
         text.resize(longest, ' ');
+        uint8_t textAttr = 0, hot = 0;
+        EntryColours(e, on, textAttr, hot);
         Scr().Put(row, d.Left + 1, ' ', on ? cur : attr);
-        PutText(row, d.Left + 2, text, e.HotKey, on ? cur : attr, on ? curHot : hot);
+        PutText(row, d.Left + 2, text, e.HotKey, textAttr, hot);
         Scr().Put(row, d.Right - 1, ' ', on ? cur : attr);
     }
 }
@@ -104,12 +116,13 @@ int NextSelectable(int m, int from, int step) {
     const int n = ItemCount(m);
     for (int k = 1; k <= n; ++k) {
         int i = ((from - 1 + step * k) % n + n) % n + 1;
-        if (!menus[m - 1].Items[i - 1].IsSeparator()) return i;
+        if (menus[m - 1].Items[i - 1].Selectable()) return i;
     }
     return 0;
 }
 
 void OpenDropDown(DropDown& d, int m) {
+    if (!menus[m - 1].Title.Enabled || ItemCount(m) == 0) return;
     d.MenuNumber = m;
     const int width = DropWidth(m) + 4;
     d.Left = menus[m - 1].Column - 2;
@@ -135,11 +148,12 @@ void CloseDropDown(DropDown& d) {
 
 void ClearMenus() { menus.clear(); }
 
-void DefineMenuEntry(int menu, int item, int /*state*/, const std::string& text, int hotKeyPosition) {
+void DefineMenuEntry(int menu, int item, int state, const std::string& text, int hotKeyPosition) {
     if (menu < 1 || menu > MaxMenus || item < 0 || item > MaxMenuItems) return;
     if (static_cast<int>(menus.size()) < menu) menus.resize(menu);
     Entry e;
     e.Defined = true;
+    e.Enabled = state != 0;
     e.Text = text.substr(0, item == 0 ? MaxTitleLength : MaxItemLength);
     e.HotKey = hotKeyPosition;
     if (item == 0) {
@@ -167,9 +181,11 @@ bool LayoutMenuBar() {
 void DrawMenuBar() {
     const uint8_t attr = MakeAttr(colours.Fore, colours.Back);
     for (int c = 1; c <= Cols; ++c) Scr().Put(1, c, ' ', attr);
-    for (int m = 1; m <= MenuCount(); ++m)
-        PutText(1, menus[m - 1].Column, menus[m - 1].Title.Text, menus[m - 1].Title.HotKey, attr,
-                MakeAttr(colours.HotKey, colours.Back));
+    for (int m = 1; m <= MenuCount(); ++m) {
+        uint8_t text = 0, hot = 0;
+        EntryColours(menus[m - 1].Title, false, text, hot);
+        PutText(1, menus[m - 1].Column, menus[m - 1].Title.Text, menus[m - 1].Title.HotKey, text, hot);
+    }
 }
 
 void RunMenuBar(int& chosenMenu, int& chosenItem) {
@@ -200,14 +216,14 @@ void RunMenuBar(int& chosenMenu, int& chosenItem) {
             moveTo(1);
         } else if (drop.MenuNumber == 0) {
             if (k == key::Down || k == key::Enter) {
-                if (ItemCount(current) > 0) OpenDropDown(drop, current);
+                OpenDropDown(drop, current);
             } else if (!key::IsExtended(k) && k != ' ' && k > 32) {
                 char c = static_cast<char>(std::toupper(k));
                 for (int step = 0; step < count; ++step) {
                     int m = (current - 1 + step) % count + 1;
-                    if (HotChar(menus[m - 1].Title) == c) {
+                    if (menus[m - 1].Title.Enabled && HotChar(menus[m - 1].Title) == c) {
                         moveTo(m);
-                        if (ItemCount(m) > 0) OpenDropDown(drop, m);
+                        OpenDropDown(drop, m);
                         break;
                     }
                 }
@@ -230,7 +246,7 @@ void RunMenuBar(int& chosenMenu, int& chosenItem) {
                 for (int step = 0; step < n; ++step) {
                     int i = (drop.Highlighted - 1 + step) % n + 1;
                     const Entry& e = menus[drop.MenuNumber - 1].Items[i - 1];
-                    if (!e.IsSeparator() && HotChar(e) == c) {
+                    if (e.Selectable() && HotChar(e) == c) {
                         chosenMenu = drop.MenuNumber;
                         chosenItem = i;
                         CloseDropDown(drop);

@@ -17,6 +17,8 @@ struct MenuColours {
 // Forgets every entry.
 void ClearMenus();
 // item 0 is the title; "-" is a separator. hotKeyPosition is 1-based.
+// state 1 enables the entry; with 0 it shows in the Disabled colour and
+// cannot be chosen (a disabled title's menu does not open).
 void DefineMenuEntry(int menu, int item, int state, const std::string& text, int hotKeyPosition);
 void SetMenuColours(const MenuColours& c);
 // Places the titles; false when the bar would end beyond column 80.

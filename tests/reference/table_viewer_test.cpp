@@ -29,7 +29,7 @@ void ExpectShowsFrom(const tui::Headless& h, int firstLine, const std::vector<st
 }
 
 void RunViewer(const std::vector<std::string>& lines, int16_t pageKeys = 1) {
-    TableViewer(Top, Left, 7, 0, lines, static_cast<int16_t>(lines.size()), Rows, Width, pageKeys);
+    TableViewer(Top, Left, lines, static_cast<int16_t>(lines.size()), Rows, Width, pageKeys);
 }
 
 struct PagingCase {
@@ -190,7 +190,7 @@ TEST(TableViewer, FewerLinesThanRowsStayOnOnePage) {
     tui::Headless h;
     h.Keys({key::End, key::PgDn, key::Down, key::Esc});
     const auto lines = NumberedLines(5);
-    ASSERT_TRUE(h.Run([&] { TableViewer(Top, Left, 7, 0, lines, 5, Rows, Width, 1); }));
+    ASSERT_TRUE(h.Run([&] { TableViewer(Top, Left, lines, 5, Rows, Width, 1); }));
     EXPECT_EQ(h.Text(Top, Left, 6), "line 1");
     EXPECT_EQ(h.Text(Top + 4, Left, 6), "line 5");
     EXPECT_EQ(h.Text(Top + 5, Left, Width), std::string(Width, ' '));

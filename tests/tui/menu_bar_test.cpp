@@ -2,12 +2,15 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "shell/app.h"
 #include "shell/colours.h"
 #include "tests/support/menu_fixture.h"
 #include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
+#include "tui/keys.h"
+#include "tui/menu_bar.h"
 #include "tui/screen.h"
 
 // The bar's own drawing: where titles and drop-downs go, what is cut to
@@ -120,4 +123,64 @@ TEST_F(MenuTest, DropDownRestoresTheScreenUnderIt) {
     std::string after = h.Dump();
     // Row 1 is the bar; everything below is as the desktop drew it.
     EXPECT_EQ(after.substr(81), before.substr(81));
+}
+
+// Entries defined with state 0: drawn in the Disabled colour, passed over by
+// the arrows, deaf to their hot keys; a disabled title's menu stays shut.
+TEST_F(MenuTest, DisabledEntriesCannotBeChosen) {
+    const tui::MenuColours c{0, 7, 15, 8, 7, 0, 15};
+    auto define = [] {
+        tui::ClearMenus();
+        tui::DefineMenuEntry(1, 0, 1, "File", 1);
+        tui::DefineMenuEntry(1, 1, 1, "Open", 1);
+        tui::DefineMenuEntry(1, 2, 0, "Print", 1);
+        tui::DefineMenuEntry(1, 3, 1, "Quit", 1);
+        tui::DefineMenuEntry(2, 0, 0, "Edit", 1);
+        tui::DefineMenuEntry(2, 1, 1, "Copy", 1);
+        tui::DefineMenuEntry(3, 0, 1, "Help", 1);
+        tui::DefineMenuEntry(3, 1, 1, "About", 1);
+    };
+    struct Case {
+        const char* Name;
+        std::vector<int> Keys;
+        int Menu, Item;
+    } cases[] = {
+        {"Down skips the disabled item", {key::Enter, key::Down, key::Enter}, 1, 3},
+        {"Up skips it too", {key::Enter, key::Up, key::Up, key::Enter}, 1, 1},
+        {"its hot key is not taken", {key::Enter, 'P', 'Q'}, 1, 3},
+        {"a disabled title's hot key does not open it", {'E', key::Enter, key::Enter}, 1, 1},
+        {"nor does Down on it", {key::Right, key::Down, key::Right, key::Down, key::Enter}, 3, 1},
+    };
+    for (const Case& k : cases) {
+        Headless h;
+        for (int key : k.Keys) h.Key(key);
+        int menu = 0, item = 0;
+        ASSERT_TRUE(h.Run([&] {
+            define();
+            tui::SetMenuColours(c);
+            ASSERT_TRUE(tui::LayoutMenuBar());
+            tui::RunMenuBar(menu, item);
+        })) << k.Name;
+        EXPECT_EQ(menu, k.Menu) << k.Name;
+        EXPECT_EQ(item, k.Item) << k.Name;
+    }
+
+    Headless h;
+    h.Key(key::Enter);
+    ASSERT_FALSE(h.Run([&] {
+        define();
+        tui::SetMenuColours(c);
+        ASSERT_TRUE(tui::LayoutMenuBar());
+        int menu = 0, item = 0;
+        tui::RunMenuBar(menu, item);
+    }));
+    // "Edit" at column 9 (Help at 15) and "Print" in the drop-down in dark grey, hot keys
+    // included; the enabled ones in the menu colours.
+    EXPECT_EQ(h.Text(1, 9, 4), "Edit");
+    EXPECT_EQ(h.At(1, 9).Attr, tui::MakeAttr(8, 7));
+    EXPECT_EQ(h.At(1, 10).Attr, tui::MakeAttr(8, 7));
+    EXPECT_EQ(h.At(1, 15).Attr, tui::MakeAttr(15, 7));  // Help's hot key
+    EXPECT_EQ(h.Text(4, 3, 5), "Print");
+    EXPECT_EQ(h.At(4, 3).Attr, tui::MakeAttr(8, 7));
+    EXPECT_EQ(h.At(5, 3).Attr, tui::MakeAttr(15, 7));  // Quit's hot key
 }
