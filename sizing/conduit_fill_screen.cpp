@@ -100,8 +100,9 @@ void RunConduitFill(ListingViewer viewer) {
     DrawGridScreen();
     PrintRowLabel(1, 15);
 
-    // The grid's fields are numbered across the rows, as GridRow and
-    // GridColumn lay them out.
+    // The grid's fields are numbered down the columns (fields 1 to 15 are
+    // the first column), as GridRow and GridColumn lay them out; Tab steps
+    // 15 fields, to the same row of the next column.
     CalculatorForm form({7, 10, 19, 69}, 0, GridFormFields());
     form.SetTabStep(15);
     form.CloseOnExit(1);
