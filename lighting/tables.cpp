@@ -1,18 +1,18 @@
 #include "lighting/tables.h"
 
-// The tables and case lists below are laid out by hand.
 // clang-format off
-
 const TableDecimal CavityRatioSteps[CavityRatioStepCount] = {
     0.2_d, 0.4_d, 0.6_d, 0.8_d, 1.0_d, 1.2_d, 1.4_d, 1.6_d, 1.8_d, 2.0_d,
     2.2_d, 2.4_d, 2.6_d, 2.8_d, 3.0_d, 3.2_d, 3.4_d, 3.6_d, 3.8_d, 4.0_d,
     4.2_d, 4.4_d, 4.6_d, 4.8_d, 5.0_d, 6.0_d, 7.0_d, 8.0_d, 9.0_d, 10.0_d,
 };
+// clang-format on
 
 // Percent effective ceiling or floor cavity reflectance. Each line is one
 // base reflectance; its nine values run over the wall reflectances 10 to 90.
 // tests/data/effective-cavity-reflectance.csv holds the same values and a
 // test keeps the two equal.
+// clang-format off
 const int16_t EffectiveReflectanceTable[CavityRatioStepCount][ReflectanceClassCount * ReflectanceClassCount] = {
     // cavity ratio 0.2
     {
@@ -375,9 +375,11 @@ const int16_t EffectiveReflectanceTable[CavityRatioStepCount][ReflectanceClassCo
          9, 11, 15, 19, 22, 29, 36, 51, 65,  // base 90
     },
 };
+// clang-format on
 
 // Columns: effective ceiling reflectance up to 50, above 50 to 70, above 70,
 // each with the wall reflectance up to 40 and above 40.
+// clang-format off
 const CURow CUTables[CUTableCount][CURowCount] = {
     {   // table 1
         { 1, {84, 85, 87, 88, 88, 89}},
@@ -470,6 +472,7 @@ const CURow CUTables[CUTableCount][CURowCount] = {
         {10, {23, 24, 25, 27, 25, 27}},
     },
 };
+// clang-format on
 
 int16_t CavityRatioStep(const Number& ratio) {
     for (int k = 0; k < CavityRatioStepCount; ++k)
@@ -511,4 +514,3 @@ bool FixtureCU(int16_t table, const Number& roomCavityRatio, int16_t effectiveCe
     }
     return false;
 }
-// clang-format on

@@ -3,9 +3,6 @@
 #include "shell/dialogs.h"
 #include "shell/text.h"
 
-// The tables and case lists below are laid out by hand.
-// clang-format off
-
 namespace {
 
 struct CircuitRow {
@@ -14,15 +11,18 @@ struct CircuitRow {
     int16_t Conductors;
 };
 
+// clang-format off
 const CircuitRow Circuits[] = {
     {"Single Phase 2 Wire (2 phase conductors or phase & neutral)", 1.0_d, 2},
     {"Single Phase 3 Wire (2 phase conductors & neutral)", 1.0_d, 3},
     {"Single Phase 3 Wire (2 phase & neutral from 4 wire Y system)", .8_d, 3},
 };
+// clang-format on
 
 }  // namespace
 
 const std::vector<std::string>& AmbientTemperatureLines() {
+    // clang-format off
     static const std::vector<std::string> lines = {
         "21-25\xF8" "C     =      70-77\xF8" "F", "26-30\xF8" "C     =      79-86\xF8" "F",
         "31-35\xF8" "C     =      88-95\xF8" "F", "36-40\xF8" "C     =     97-104\xF8" "F",
@@ -30,6 +30,7 @@ const std::vector<std::string>& AmbientTemperatureLines() {
         "51-55\xF8" "C     =    124-131\xF8" "F", "56-60\xF8" "C     =    133-140\xF8" "F",
         "61-70\xF8" "C     =    142-158\xF8" "F", "71-80\xF8" "C     =    159-176\xF8" "F",
     };
+    // clang-format on
     return lines;
 }
 
@@ -39,6 +40,7 @@ const std::vector<std::string>& CircuitTypeLines() {
 }
 
 const std::vector<std::string>& WireTypeLines() {
+    // clang-format off
     static const std::vector<std::string> lines = {
         "      TW   Copper      -    Dry or Wet      -     60",
         "      THW  Copper      -    Dry or Wet      -     60",
@@ -64,6 +66,7 @@ const std::vector<std::string>& WireTypeLines() {
         // width of the list window.
         "      XHHW Aluminum    -    Dry             -     90      ",
     };
+    // clang-format on
     return lines;
 }
 
@@ -78,7 +81,9 @@ std::string WireShortText(WireType type) {
 }
 
 std::string RatingText(int16_t rating) {
+    // clang-format off
     return " " + std::to_string(rating) + "\xF8" "C";
+    // clang-format on
 }
 
 void SelectAmbientTemperature(int16_t top, int16_t left, AmbientCode& code, std::string& text, AmbientRange& range) {
@@ -114,7 +119,9 @@ void SelectCircuitType(int16_t top, int16_t left, Single& multiplier, std::strin
 void SelectWireType(int16_t top, int16_t left, int16_t& rating, WireType& type, std::string& text,
                     std::string& ratingText) {
     const int16_t n =
+        // clang-format off
         PickFromList(top, left, 1, WireTypeLines(), 1, "[     Wire Type        /    Location        /   Use @ \xF8" "C ]");
+    // clang-format on
     type = n;
     if (n == 0) {
         text.clear();
@@ -125,4 +132,3 @@ void SelectWireType(int16_t top, int16_t left, int16_t& rating, WireType& type, 
     text = WireShortText(n);
     ratingText = RatingText(rating);
 }
-// clang-format on

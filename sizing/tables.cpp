@@ -2,9 +2,7 @@
 
 #include "shell/text.h"
 
-// The tables and case lists below are laid out by hand.
 // clang-format off
-
 const ConductorRow ConductorTable[ConductorSizeCount + 1] = {
     // label  Cu ohm  Al ohm  TW/THW  THHN/THWN  XHHW  Cu60 Cu75 Cu90 Al60 Al75 Al90
     {"", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
@@ -39,6 +37,7 @@ const ConductorRow ConductorTable[ConductorSizeCount + 1] = {
     {"1750", 0.00735_d, 0.0121_d, 2.5931_d, 0, 2.3779_d, 545, 650, 735, 455, 545, 615},  // 29
     {"2000", 0.00643_d, 0.0106_d, 2.9013_d, 0, 2.6591_d, 560, 665, 750, 470, 560, 630},  // 30
 };
+// clang-format on
 
 std::string TrimmedLabel(ConductorSize size) {
     if (size < 1 || size > ConductorSizeCount) return "";
@@ -61,9 +60,9 @@ Number ConductorArea(ConductorSize size, AreaGroup group) {
     if (size < 1 || size > ConductorSizeCount) return 0;
     const ConductorRow& row = ConductorTable[size];
     switch (group) {
-        case AreaGroup::TwThw: return row.AreaTwThw;
-        case AreaGroup::ThhnThwn: return row.AreaThhnThwn;
-        case AreaGroup::Xhhw: return row.AreaXhhw;
+    case AreaGroup::TwThw: return row.AreaTwThw;
+    case AreaGroup::ThhnThwn: return row.AreaThhnThwn;
+    case AreaGroup::Xhhw: return row.AreaXhhw;
     }
     return 0;
 }
@@ -73,9 +72,9 @@ Number Ampacity(ConductorSize size, Metal metal, int16_t rating) {
     const ConductorRow& row = ConductorTable[size];
     const bool copper = metal == Metal::Copper;
     switch (rating) {
-        case 60: return copper ? row.Cu60 : row.Al60;
-        case 75: return copper ? row.Cu75 : row.Al75;
-        case 90: return copper ? row.Cu90 : row.Al90;
+    case 60: return copper ? row.Cu60 : row.Al60;
+    case 75: return copper ? row.Cu75 : row.Al75;
+    case 90: return copper ? row.Cu90 : row.Al90;
     }
     return 0;
 }
@@ -92,6 +91,7 @@ constexpr bool DryOrWet = false;
 bool ValidWireType(WireType type) { return type >= 1 && type <= WireTypeCount; }
 }  // namespace
 
+// clang-format off
 const WireTypeRow WireTypeTable[WireTypeCount + 1] = {
     {"", Cu, DryOrWet, 0, Tw},
     {"TW", Cu, DryOrWet, 60, Tw},        // 1
@@ -116,6 +116,7 @@ const WireTypeRow WireTypeTable[WireTypeCount + 1] = {
     {"XHHW", Al, DryOrWet, 75, Xhhw},    // 20
     {"XHHW", Al, Dry, 90, Xhhw},         // 21
 };
+// clang-format on
 
 Number WireAmpacity(WireType type, ConductorSize size) {
     if (!ValidWireType(type)) return 0;
@@ -132,6 +133,7 @@ Number WireResistance(WireType type, ConductorSize size) {
     return Resistance(size, WireTypeTable[type].Conductor);
 }
 
+// clang-format off
 const AmbientCorrectionRow AmbientCorrection[AmbientRangeCount + 1] = {
     // low  code  60 C   75 C   90 C
     {0, 0, 0, 0, 0},
@@ -146,18 +148,20 @@ const AmbientCorrectionRow AmbientCorrection[AmbientRangeCount + 1] = {
     {61, 70, 0, 0.33_d, 0.58_d},      // 9
     {71, 80, 0, 0, 0.41_d},          // 10
 };
+// clang-format on
 
 Number AmbientCorrectionFactor(WireType type, AmbientRange range) {
     if (!ValidWireType(type) || range < 1 || range > AmbientRangeCount) return 0;
     const AmbientCorrectionRow& row = AmbientCorrection[range];
     switch (WireTypeTable[type].Rating) {
-        case 60: return row.Factor60;
-        case 75: return row.Factor75;
-        case 90: return row.Factor90;
+    case 60: return row.Factor60;
+    case 75: return row.Factor75;
+    case 90: return row.Factor90;
     }
     return 0;
 }
 
+// clang-format off
 const ConduitRow ConduitTable[ConduitSizeCount + 1] = {
     {"", 0},
     {"1/2", 0.3_d},     // 1
@@ -173,15 +177,18 @@ const ConduitRow ConduitTable[ConduitSizeCount + 1] = {
     {"5", 20},         // 11
     {"6", 28.89_d},     // 12
 };
+// clang-format on
 
 // The largest totals are constants of the trade, not 28.89 times the
 // fraction.
+// clang-format off
 const FillRuleRow FillRule[4] = {
     {0, 0},
     {0.53_d, 15.31_d},  // one conductor
     {0.31_d, 8.96_d},   // two
     {0.40_d, 11.56_d},  // three or more
 };
+// clang-format on
 
 const FillRuleRow& FillRuleFor(int conductors) {
     if (conductors >= 3) return FillRule[3];
@@ -210,6 +217,7 @@ std::string ChooseTradeSize(int16_t conductors, WireType type, ConductorSize siz
     return ConduitTable[TradeSizeIndex(conductors, total)].Label;
 }
 
+// clang-format off
 const MotorCurrentRow MotorCurrentTable[HorsepowerCount + 1] = {
     // hp        -    115 V  208 V  230 V
     {"", {0, 0, 0, 0}},
@@ -226,6 +234,7 @@ const MotorCurrentRow MotorCurrentTable[HorsepowerCount + 1] = {
     {"7 1/2", {0, 80, 44, 40}},         // 11
     {"10", {0, 100, 55, 50}},           // 12
 };
+// clang-format on
 
 int16_t MotorVoltageGroup(const Number& volts) {
     const Exact& v = volts.Decimal;
@@ -235,6 +244,7 @@ int16_t MotorVoltageGroup(const Number& volts) {
     return 0;
 }
 
+// clang-format off
 const int16_t StandardRatings[StandardRatingCount + 1] = {
     0,                                                              // unused
     15,   20,   25,   30,   35,   40,   45,   50,   60,   70,        // 1-10
@@ -242,6 +252,7 @@ const int16_t StandardRatings[StandardRatingCount + 1] = {
     300,  350,  400,  450,  500,  600,  700,  800,  1000, 1200,      // 21-30
     1600, 2000, 2500, 3000, 4000, 5000, 6000,                       // 31-37
 };
+// clang-format on
 
 void NextStandardRating(OvercurrentDevice device, const Number& amperes, int16_t& rating) {
     const bool fuse = device == NonTimeDelayFuse || device == TimeDelayFuse;
@@ -256,4 +267,3 @@ void NextStandardRating(OvercurrentDevice device, const Number& amperes, int16_t
             return;
         }
 }
-// clang-format on

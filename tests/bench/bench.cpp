@@ -16,10 +16,10 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
-#include <termios.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -40,9 +40,6 @@
 #include "tui/headless.h"
 #include "tui/screen.h"
 #include "tui/window.h"
-
-// The tables and case lists below are laid out by hand.
-// clang-format off
 
 namespace {
 
@@ -68,10 +65,14 @@ struct Spent {
             while (end < bytes.size() && !(bytes[end] >= 0x40 && bytes[end] <= 0x7E)) ++end;
             long n = static_cast<long>(end + 1 - i);
             char final = end < bytes.size() ? bytes[end] : 0;
-            if (final == 'm') Colours += n;
-            else if (final == 'X') Erases += n;
-            else if (std::strchr("HCDGdABEF", final) && bytes[i + 2] != '?') Moves += n;
-            else Other += n;
+            if (final == 'm')
+                Colours += n;
+            else if (final == 'X')
+                Erases += n;
+            else if (std::strchr("HCDGdABEF", final) && bytes[i + 2] != '?')
+                Moves += n;
+            else
+                Other += n;
             i = end + 1;
         }
     }
@@ -223,12 +224,14 @@ int SessionBench() {
 
     std::printf("session: %zu keystrokes, every calculator with its worked example, reference tables paged\n",
                 script.Keys.size());
-    std::printf("minimum = the UTF-8 bytes of the glyphs of the cells that look different from the last\n"
-                "          frame: a new character, background or blinking, or a new foreground on a glyph\n"
-                "          (a blank whose foreground alone changed looks the same and is not counted);\n"
-                "          cursor moves and colour changes count 0\n");
-    std::printf("written = every byte the terminal output makes for those frames (moves, colours,\n"
-                "          cursor shape and visibility included); the first frame is counted apart\n");
+    std::printf(
+        "minimum = the UTF-8 bytes of the glyphs of the cells that look different from the last\n"
+        "          frame: a new character, background or blinking, or a new foreground on a glyph\n"
+        "          (a blank whose foreground alone changed looks the same and is not counted);\n"
+        "          cursor moves and colour changes count 0\n");
+    std::printf(
+        "written = every byte the terminal output makes for those frames (moves, colours,\n"
+        "          cursor shape and visibility included); the first frame is counted apart\n");
     const struct {
         bool Colour, Sixteen, Erase;
     } cases[] = {{false, true, true}, {true, true, true}, {true, false, true}, {true, true, false}};
@@ -238,10 +241,11 @@ int SessionBench() {
         double ratio = run.LeastBytes ? double(run.Written) / double(run.LeastBytes) : 0.0;
         std::printf("\n%s scheme, %s terminal%s: first frame %ld bytes\n", c.Colour ? "colour" : "mono",
                     c.Sixteen ? "16-colour" : "8-colour", c.Erase ? "" : ", erasing (ECH) off", run.FirstBytes);
-        std::printf("  %ld frames, %ld cells changed (and %ld unseen changes of blanks), minimum %ld bytes,\n"
-                    "  written %ld bytes: %.3fx the minimum (target 1.2x: %s)\n",
-                    run.Flushes, run.ChangedCells, run.UnseenChanges, run.LeastBytes, run.Written, ratio,
-                    ratio <= 1.2 ? "met" : "not met");
+        std::printf(
+            "  %ld frames, %ld cells changed (and %ld unseen changes of blanks), minimum %ld bytes,\n"
+            "  written %ld bytes: %.3fx the minimum (target 1.2x: %s)\n",
+            run.Flushes, run.ChangedCells, run.UnseenChanges, run.LeastBytes, run.Written, ratio,
+            ratio <= 1.2 ? "met" : "not met");
         std::printf("  per keystroke: %.1f bytes written, %.1f minimum, %.1f cells changed\n",
                     double(run.Written) / double(run.Flushes), double(run.LeastBytes) / double(run.Flushes),
                     double(run.ChangedCells) / double(run.Flushes));
@@ -253,10 +257,11 @@ int SessionBench() {
     for (bool colour : {false, true}) {
         CpuFigures logic = CpuPerKey(script, SessionRun::Logic, colour);
         CpuFigures full = CpuPerKey(script, SessionRun::Encode, colour);
-        std::printf("  %s scheme: the program alone %.2f us (quickest session %.2f, %d sessions);\n"
-                    "               with the terminal output %.2f us (quickest %.2f, %d sessions)\n",
-                    colour ? "colour" : "mono  ", logic.Median * 1e6, logic.Least * 1e6, logic.Sessions,
-                    full.Median * 1e6, full.Least * 1e6, full.Sessions);
+        std::printf(
+            "  %s scheme: the program alone %.2f us (quickest session %.2f, %d sessions);\n"
+            "               with the terminal output %.2f us (quickest %.2f, %d sessions)\n",
+            colour ? "colour" : "mono  ", logic.Median * 1e6, logic.Least * 1e6, logic.Sessions, full.Median * 1e6,
+            full.Least * 1e6, full.Sessions);
     }
 
     // The slowest single keystroke: for each key the least time over the
@@ -285,7 +290,8 @@ int SessionBench() {
 bool ReadUntil(int fd, std::string& got, const char* text, int ms) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (got.find(text) == std::string::npos) {
-        int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count());
+        int left = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count());
         if (left <= 0) return false;
         pollfd p{fd, POLLIN, 0};
         if (poll(&p, 1, left) <= 0) continue;
@@ -393,8 +399,10 @@ int PtyBench(const char* program) {
     long idleTicks = CpuTicks(pid) - before;
 
     // Keys one at a time; each answer is read until the output goes quiet.
+    // clang-format off
     const char* keys[] = {"G", "\x1b[B", "\x1b[B", "\x1b[A", "\x1b", "\x1b[C", "\x1b[C", "\x1b[D", "\x1b",
                           "G", "B", "1", "2", "\r", "3", "\r", "\x1b"};
+    // clang-format on
     long bytes = 0;
     int count = 0;
     for (const char* k : keys) {
@@ -415,12 +423,12 @@ int PtyBench(const char* program) {
     std::printf("start to first full frame: %.1f ms median, %.1f ms slowest of 21 starts (%ld bytes)\n", median,
                 slowest, frameBytes);
     std::printf("end to end: %d keystrokes, %.1f bytes each\n", count, double(bytes) / count);
-    std::printf("processor time while idle for 1 s: %.0f ms\n", double(idleTicks) * 1000.0 / double(sysconf(_SC_CLK_TCK)));
+    std::printf("processor time while idle for 1 s: %.0f ms\n",
+                double(idleTicks) * 1000.0 / double(sysconf(_SC_CLK_TCK)));
     std::printf("peak memory (max RSS): %ld KiB\n", ru.ru_maxrss);
     std::printf("exit status: %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
     return 0;
 }
-
 
 // Reads until nothing has come for `quietMs`, keeping what came; the time
 // of the last byte.
@@ -469,7 +477,8 @@ pid_t StartCounting(pid_t pid, const std::string& file) {
         std::string p = std::to_string(pid);
         int null = open("/dev/null", O_WRONLY);
         if (null >= 0) dup2(null, 2);
-        execl("/usr/bin/strace", "strace", "-c", "-f", "-p", p.c_str(), "-o", file.c_str(), static_cast<char*>(nullptr));
+        execl("/usr/bin/strace", "strace", "-c", "-f", "-p", p.c_str(), "-o", file.c_str(),
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     usleep(300000);  // attached by then
@@ -639,13 +648,16 @@ int ProcessBench(const char* program, const char* peer) {
     std::remove(ini.c_str());
     rmdir(dir);
 
-    std::printf("the whole process in a pseudo-terminal (TERM=xterm-256color, 80 x 25), mono scheme;\n"
-                "bytes = all the process wrote for the transition; limit = the least output that gives the same\n"
-                "terminal contents with moves, colours, erasing and scroll regions (from the analysis of each)\n");
+    std::printf(
+        "the whole process in a pseudo-terminal (TERM=xterm-256color, 80 x 25), mono scheme;\n"
+        "bytes = all the process wrote for the transition; limit = the least output that gives the same\n"
+        "terminal contents with moves, colours, erasing and scroll regions (from the analysis of each)\n");
     std::printf("%-46s %9s %9s %s\n", "transition", "KORVANE", havePeer ? "ncurses" : "", "limit");
     auto row = [&](const char* name, long a, long b, const char* limit) {
-        if (havePeer) std::printf("%-46s %9ld %9ld %s\n", name, a, b, limit);
-        else std::printf("%-46s %9ld %9s %s\n", name, a, "", limit);
+        if (havePeer)
+            std::printf("%-46s %9ld %9ld %s\n", name, a, b, limit);
+        else
+            std::printf("%-46s %9ld %9s %s\n", name, a, "", limit);
     };
     row("first frame", ours.FirstFrame, theirs.FirstFrame, "about 1200");
     row("one-line scroll in a reference table, Down", ours.Down, theirs.Down, "82-257");
@@ -659,17 +671,20 @@ int ProcessBench(const char* program, const char* peer) {
                 ours.Keys);
     auto perKey = [](const char* who, const ProcessFigures& f) {
         std::printf("  %-8s processor time %.1f us (user and system, /proc/PID/schedstat); ", who, f.CpuPerKeyUs);
-        if (f.SyscallsPerKey >= 0) std::printf("%.1f system calls (strace -c); ", f.SyscallsPerKey);
-        else std::printf("system calls not counted (no strace); ");
+        if (f.SyscallsPerKey >= 0)
+            std::printf("%.1f system calls (strace -c); ", f.SyscallsPerKey);
+        else
+            std::printf("system calls not counted (no strace); ");
         std::printf("key to last byte %.2f ms median, %.2f ms slowest\n", f.LatencyMedianMs, f.LatencySlowestMs);
     };
     perKey("KORVANE", ours);
     if (havePeer) perKey("ncurses", theirs);
     if (echo >= 0 && echo < 1e9) {
         double ratio = ours.CpuPerKeyUs / echo;
-        std::printf("  echo     processor time %.1f us: one read of each key and one write of KORVANE's answer to it\n"
-                    "  KORVANE against the echo: %.2fx (target 1.5x or less: %s); least of 3 rounds each\n",
-                    echo, ratio, ratio <= 1.5 ? "met" : "not met");
+        std::printf(
+            "  echo     processor time %.1f us: one read of each key and one write of KORVANE's answer to it\n"
+            "  KORVANE against the echo: %.2fx (target 1.5x or less: %s); least of 3 rounds each\n",
+            echo, ratio, ratio <= 1.5 ? "met" : "not met");
     }
     return 0;
 }
@@ -683,4 +698,3 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: bench session | bench pty path/to/korvane | bench process path/to/korvane [peer]\n");
     return 2;
 }
-// clang-format on

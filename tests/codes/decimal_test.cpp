@@ -6,8 +6,8 @@
 #include "codes/decimal.h"
 #include "codes/nec2023_tables.h"
 
-// clang-format off
 TEST(Decimal, KeepsTheTextAndGivesExactUnits) {
+    // clang-format off
     const struct { const char* Text; int64_t Units; int Places; int64_t Scaled3; Single Value; } cases[] = {
         {"50",     50,  0, 50000, 50.0f},
         {"2.0",    20,  1, 2000,  2.0f},
@@ -16,6 +16,7 @@ TEST(Decimal, KeepsTheTextAndGivesExactUnits) {
         {"1.2",    12,  1, 1200,  1.2f},
         {"-",      0,   0, 0,     0.0f},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const Decimal d(c.Text);
         EXPECT_STREQ(d.Text(), c.Text);
@@ -27,7 +28,6 @@ TEST(Decimal, KeepsTheTextAndGivesExactUnits) {
     EXPECT_TRUE(Decimal::None().IsNone());
     EXPECT_FALSE(Decimal("0").IsNone());
 }
-// clang-format on
 
 TEST(Decimal, ComparesExactValues) {
     EXPECT_EQ(CompareDecimal("2.0", "2"), 0);

@@ -8,9 +8,6 @@
 
 #include "lighting/tables.h"
 
-// The tables and case lists below are laid out by hand.
-// clang-format off
-
 namespace {
 
 std::vector<std::string> SplitCsv(const std::string& line) {
@@ -54,6 +51,7 @@ TEST(LightingTables, EffectiveReflectanceTableEqualsReferenceFile) {
 }
 
 TEST(LightingTables, CavityRatioStepRoundsUpInSinglePrecision) {
+    // clang-format off
     const struct {
         Single Ratio;
         int Step;
@@ -62,10 +60,12 @@ TEST(LightingTables, CavityRatioStepRoundsUpInSinglePrecision) {
         {5.0f, 25},  {5.01f, 26},  {5.5f, 26}, {9.5f, 30},          {10.0f, 30},
         {10.01f, 0}, {1000.0f, 0}, {NAN, 0},   {0.58333333f, 3},    {0.7291667f, 4},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(CavityRatioStep(c.Ratio), c.Step) << c.Ratio;
 }
 
 TEST(LightingTables, ReflectanceClassesGoDownInTheMiddle) {
+    // clang-format off
     const struct {
         int Percent;
         int Cls;
@@ -73,10 +73,12 @@ TEST(LightingTables, ReflectanceClassesGoDownInTheMiddle) {
         {1, 1},  {10, 1}, {15, 1}, {16, 2}, {25, 2}, {26, 3}, {45, 4}, {46, 5},
         {85, 8}, {86, 9}, {90, 9}, {95, 9}, {0, 0},  {96, 0}, {-5, 0}, {100, 0},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(ReflectanceClass(static_cast<int16_t>(c.Percent)), c.Cls) << c.Percent;
 }
 
 TEST(LightingTables, EffectiveReflectanceLookups) {
+    // clang-format off
     const struct {
         Single Ratio;
         int Base, Wall;
@@ -97,6 +99,7 @@ TEST(LightingTables, EffectiveReflectanceLookups) {
         {0.6f, 0, 50, ReflectanceLookup::NoClass, 0},
         {0.6f, 80, 96, ReflectanceLookup::NoClass, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         int16_t percent = -1;
         EXPECT_EQ(EffectiveReflectance(c.Ratio, static_cast<int16_t>(c.Base), static_cast<int16_t>(c.Wall), percent),
@@ -107,6 +110,7 @@ TEST(LightingTables, EffectiveReflectanceLookups) {
 }
 
 TEST(LightingTables, FixtureCULookups) {
+    // clang-format off
     const struct {
         int Table;
         Single Ratio;
@@ -135,6 +139,7 @@ TEST(LightingTables, FixtureCULookups) {
         {1, 1, 101, 50, false, 0},
         {1, 1, 50, 101, false, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         Single cu = -1;
         EXPECT_EQ(FixtureCU(static_cast<int16_t>(c.Table), c.Ratio, static_cast<int16_t>(c.Ecr), c.Wall, cu), c.Found)
@@ -147,6 +152,7 @@ TEST(LightingTables, FixtureCULookups) {
 // Every CU table against its row and column sums, so that a single mistyped
 // or misplaced value shows up with the table it sits in.
 TEST(LightingTables, CUTablesRowAndColumnSums) {
+    // clang-format off
     const struct {
         int Table;
         int RowSums[CURowCount];
@@ -163,6 +169,7 @@ TEST(LightingTables, CUTablesRowAndColumnSums) {
         {9, {507, 473, 441, 384, 359, 316, 272}, {437, 460, 449, 471, 454, 481}},
         {10, {577, 512, 449, 342, 294, 219, 151}, {388, 407, 418, 448, 427, 456}},
     };
+    // clang-format on
     const int steps[CURowCount] = {1, 2, 3, 5, 6, 8, 10};
     for (const auto& c : cases) {
         SCOPED_TRACE("CU table " + std::to_string(c.Table));
@@ -177,7 +184,7 @@ TEST(LightingTables, CUTablesRowAndColumnSums) {
             }
             EXPECT_EQ(sum, c.RowSums[r]) << "room cavity ratio " << steps[r];
         }
-        for (int col = 0; col < CUColumnCount; ++col) EXPECT_EQ(columnSums[col], c.ColumnSums[col]) << "column " << col + 1;
+        for (int col = 0; col < CUColumnCount; ++col)
+            EXPECT_EQ(columnSums[col], c.ColumnSums[col]) << "column " << col + 1;
     }
 }
-// clang-format on

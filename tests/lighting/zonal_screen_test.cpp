@@ -14,9 +14,6 @@
 #include "tui/keys.h"
 #include "tui/window.h"
 
-// The tables and case lists below are laid out by hand.
-// clang-format off
-
 using tui::Headless;
 
 namespace {
@@ -79,8 +76,7 @@ bool NoBrokenNumbers(const Headless& h) {
     return true;
 }
 
-struct ZonalScreen : ScreenTest {
-};
+struct ZonalScreen : ScreenTest {};
 
 const std::string CountOf11 = "Calculated Number Of Fixtures Required:  11";
 
@@ -114,6 +110,7 @@ TEST_F(ZonalScreen, LayoutOnEntry) {
 
 // The worked rooms, typed field by field and the fixture picked with F2.
 TEST_F(ZonalScreen, WorkedRooms) {
+    // clang-format off
     const struct {
         const char* Name;
         std::vector<std::string> Fields;
@@ -148,6 +145,7 @@ TEST_F(ZonalScreen, WorkedRooms) {
           " .77     ", " 1      ", " 50000   ", " 50000  ", "C400S51",
           "Calculated Number Of Fixtures Required:  13"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         SetUp();
@@ -176,6 +174,7 @@ TEST_F(ZonalScreen, WorkedRooms) {
 
 // Ratios that are a table step in decimal read that step's row on screen.
 TEST_F(ZonalScreen, RatiosOnAStepReadThatStep) {
+    // clang-format off
     const struct {
         const char* Name;
         std::vector<std::string> Fields;
@@ -192,6 +191,7 @@ TEST_F(ZonalScreen, RatiosOnAStepReadThatStep) {
         {"ceiling cavity ratio 10", {"5", "5", "8.1", "3.1", "2.5", "500", "80", "50", "20"}, "10.00  ", 7, nullptr,
          nullptr, nullptr},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         SetUp();
@@ -267,7 +267,7 @@ TEST_F(ZonalScreen, ChangingTheFixtureRecomputesTheCU) {
 TEST_F(ZonalScreen, ANewFixtureNeverShowsTheOldCU) {
     Headless h;
     FillFields(h, ExampleRoom);
-    PickBuiltIn(h, 2, 3);  // CU .53
+    PickBuiltIn(h, 2, 3);                                           // CU .53
     h.Keys({key::Up, key::Backspace, key::Backspace, key::Enter});  // floor reflectance emptied
     PickBuiltIn(h, 2, 1);
     h.Run(ZonalCavityScreen);
@@ -279,6 +279,7 @@ TEST_F(ZonalScreen, ANewFixtureNeverShowsTheOldCU) {
 }
 
 TEST_F(ZonalScreen, HeightChecks) {
+    // clang-format off
     const struct {
         const char* Name;
         std::string Ceiling, Fixture, Work;
@@ -291,6 +292,7 @@ TEST_F(ZonalScreen, HeightChecks) {
         {"both wrong: the work height message wins", "10", "11", "12",
          "Work Height Must Be Less Than Fixture Height"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         SetUp();
@@ -336,6 +338,7 @@ TEST_F(ZonalScreen, CorrectedHeightBringsTheResultsBack) {
 // A cavity ratio above 10 shows " ERROR " in its place with a beep; the
 // values after it are blanked and an earlier count does not stay behind.
 TEST_F(ZonalScreen, CavityRatioAboveTen) {
+    // clang-format off
     const struct {
         const char* Name;
         std::vector<std::string> Fields;
@@ -346,6 +349,7 @@ TEST_F(ZonalScreen, CavityRatioAboveTen) {
         // 20 x 11 / 100 x 5 = 11
         {"floor cavity", {"10", "10", "14", "14", "11", "50", "80", "50", "20"}, 12},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         SetUp();
@@ -354,7 +358,8 @@ TEST_F(ZonalScreen, CavityRatioAboveTen) {
         PickBuiltIn(h, 2, 3);
         // Go back to field 1 and type the new room over the example.
         h.Key(key::Enter);  // field 10 -> field 1
-        for (const std::string& t : c.Fields) h.Keys({key::End, key::Backspace, key::Backspace, key::Backspace, key::Backspace}).Type(t).Key(key::Enter);
+        for (const std::string& t : c.Fields)
+            h.Keys({key::End, key::Backspace, key::Backspace, key::Backspace, key::Backspace}).Type(t).Key(key::Enter);
         h.Run(ZonalCavityScreen);
         const Results r = Read(h);
         EXPECT_EQ(h.Text(c.ErrorRow, 72, 7), " ERROR ");
@@ -374,6 +379,7 @@ TEST_F(ZonalScreen, CavityRatioAboveTen) {
 // Rooms the count cannot be given for: a message on row 21, never a stray
 // number, inf or nan.
 TEST_F(ZonalScreen, NoCountMessages) {
+    // clang-format off
     const struct {
         const char* Name;
         std::vector<std::string> Fields;
@@ -393,12 +399,15 @@ TEST_F(ZonalScreen, NoCountMessages) {
         {"more fixtures than a count holds", {"9999", "9999", "10", "10", "2.5", "999", "80", "50", "20"}, true,
          "Over 32767 Fixtures Required - Check The Room And Fixture Data", "99980000.0"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         SetUp();
         Headless h;
-        if (c.Specified) PickSpecified(h, {"1", "1", ".01"});
-        else PickBuiltIn(h, 2, 3);
+        if (c.Specified)
+            PickSpecified(h, {"1", "1", ".01"});
+        else
+            PickBuiltIn(h, 2, 3);
         FillFields(h, c.Fields);
         h.Run(ZonalCavityScreen);
         const Results r = Read(h);
@@ -412,6 +421,7 @@ TEST_F(ZonalScreen, NoCountMessages) {
 // The room cavity ratio has no upper bound: a wide one shows in overflow
 // form, one too wide for its columns as " ERROR ", never over the frame.
 TEST_F(ZonalScreen, RoomCavityRatioStaysInItsColumns) {
+    // clang-format off
     const struct {
         const char* Side;
         const char* Shown;
@@ -419,6 +429,7 @@ TEST_F(ZonalScreen, RoomCavityRatioStaysInItsColumns) {
         {"1", "%100.0 "},      // 10 x 2 / 1 x 5
         {".001", " ERROR "},   // 10 x .002 / .000001 x 5
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Side);
         SetUp();
@@ -489,6 +500,7 @@ TEST_F(ZonalScreen, SpecifiedFixtureWindow) {
 // Esc (or -99) anywhere in the selection drops the fixture and returns to
 // the form; the screen keeps running.
 TEST_F(ZonalScreen, CancellingTheSelection) {
+    // clang-format off
     const struct {
         const char* Name;
         std::vector<int> Keys;  // after F2
@@ -503,6 +515,7 @@ TEST_F(ZonalScreen, CancellingTheSelection) {
         {"-99 for the lumens", {key::Down, key::Enter, '2', key::Enter, '-', '9', '9', key::Enter}},
         {"-99 for the CU", {key::Down, key::Enter, '2', key::Enter, '9', key::Enter, '-', '9', '9', key::Enter}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         SetUp();
@@ -546,6 +559,7 @@ TEST_F(ZonalScreen, EscEndsAndTheNextRunStartsBlank) {
 // Each field takes only its own width, kind of character and list of
 // answers: a refused key or answer beeps and the field keeps what it took.
 TEST_F(ZonalScreen, FieldWidthsTypesAndChoices) {
+    // clang-format off
     const struct {
         int Field;
         const char* Typed;
@@ -567,6 +581,7 @@ TEST_F(ZonalScreen, FieldWidthsTypesAndChoices) {
         {10, "1", "1", 0},
         {10, ".4", ".4", 0},
     };
+    // clang-format on
     const int windowRows[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 12};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.Field) + ": " + c.Typed);
@@ -584,6 +599,7 @@ TEST_F(ZonalScreen, FieldWidthsTypesAndChoices) {
 // Every list of the selection has its frame corner at row 8, column 40 and
 // shows all its items.
 TEST_F(ZonalScreen, SelectionLists) {
+    // clang-format off
     const struct {
         const char* Name;
         std::vector<int> Keys;  // after F2
@@ -610,6 +626,7 @@ TEST_F(ZonalScreen, SelectionLists) {
          {" 75 Watt R30", "100 Watt R40", "150 Watt R40"},
          "Select Lamp"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         SetUp();
@@ -620,11 +637,12 @@ TEST_F(ZonalScreen, SelectionLists) {
         EXPECT_EQ(h.At(8, 40).Ch, 0xDA) << h.Dump();
         const int rows = static_cast<int>(c.Items.size());
         EXPECT_EQ(h.At(9 + rows, 40).Ch, 0xC0);
-        for (int i = 0; i < rows; ++i)
-            EXPECT_EQ(h.Text(9 + i, 42, static_cast<int>(c.Items[i].size())), c.Items[i]);
+        for (int i = 0; i < rows; ++i) EXPECT_EQ(h.Text(9 + i, 42, static_cast<int>(c.Items[i].size())), c.Items[i]);
         const std::string top = h.Text(8, 41, 20);
-        if (*c.Title) EXPECT_NE(top.find(c.Title), std::string::npos) << top;
-        else EXPECT_EQ(top.find_first_not_of("\xC4"), std::string::npos) << top;
+        if (*c.Title)
+            EXPECT_NE(top.find(c.Title), std::string::npos) << top;
+        else
+            EXPECT_EQ(top.find_first_not_of("\xC4"), std::string::npos) << top;
     }
 }
 
@@ -648,6 +666,7 @@ TEST_F(ZonalScreen, SpecifiedFixtureLimits) {
 // chosen, no lumens, no CU; a catalogue fixture whose lamp list was
 // cancelled keeps its one lamp.
 TEST_F(ZonalScreen, CancelledSelectionLeavesNoFixture) {
+    // clang-format off
     const struct {
         const char* Name;
         std::vector<int> Keys;
@@ -658,6 +677,7 @@ TEST_F(ZonalScreen, CancelledSelectionLeavesNoFixture) {
         {"lamp list", {key::Enter, key::Enter, key::Enter, key::Esc}, 1},
         {"CU entry", {key::Down, key::Enter, '2', key::Enter, '9', key::Enter, key::Esc}, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         SetUp();
@@ -697,7 +717,6 @@ TEST_F(ZonalScreen, UnchangedFieldsDoNotRecompute) {
     EXPECT_EQ(g.Text(7, 72, 7), " ERROR ");
     EXPECT_EQ(g.Beeps, 2);
 }
-// clang-format on
 
 // Ratios a hair above a step or the limit, as exact arithmetic on the typed
 // values finds them.

@@ -18,9 +18,6 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
-// The tables and case lists below are laid out by hand.
-// clang-format off
-
 namespace {
 
 struct ScreenDef {
@@ -36,6 +33,7 @@ struct ScreenDef {
     int TitleCol;  // centred between columns 2 and 79
 };
 
+// clang-format off
 const ScreenDef Screens[] = {
     {"transformer", TransformerTableScreen, TransformerTableLines, 40, 3, 76, true, 78, "TRANSFORMER KVA / AMPERES", 28},
     {"kW", KwAmpereTableScreen, KwAmpereTableLines, 20, 3, 76, false, 78, "KW / AMPERE TABLES", 32},
@@ -44,6 +42,7 @@ const ScreenDef Screens[] = {
     {"temperature", TemperatureLimitsScreen, TemperatureLimitsLines, 39, 4, 73, false, 73,
      "CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS", 20},
 };
+// clang-format on
 
 // A row inside the frame holding only the text from the column.
 std::string FramedRow(int col, const std::string& text) {
@@ -80,6 +79,7 @@ TEST(ReferenceTables, LinesThatCarryTheLayout) {
         int Line;
         std::string Text;  // whole line, before padding
     };
+    // clang-format off
     const Case cases[] = {
         {TransformerTableLines, 1, ""},
         {TransformerTableLines, 2, "                     Line Ampere Ratings, Single Phase"},
@@ -150,6 +150,7 @@ TEST(ReferenceTables, LinesThatCarryTheLayout) {
         {AmpacityTableLines, 71, Cp437("       └──────┴──────────┴───────────╨──────────┴──────────┴──────────┘")},
         {TemperatureLimitsLines, 1, "NEC 110-14(c) - Temperature Limitations:"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const auto lines = c.Lines();
         ASSERT_GE(static_cast<int>(lines.size()), c.Line);
@@ -170,6 +171,7 @@ TEST(ReferenceTables, TransformerAndKwFiguresInTheirColumns) {
         std::vector<int> Columns;
         std::vector<const char*> Rows;  // figures separated by blanks
     };
+    // clang-format off
     const Block blocks[] = {
         {"transformer up to 7200v", TransformerTableLines, 6, {8, 19, 30, 41, 51, 61, 71},
          {
@@ -218,6 +220,7 @@ TEST(ReferenceTables, TransformerAndKwFiguresInTheirColumns) {
              "100 833.4 480.8 416.7 361.1",
          }},
     };
+    // clang-format on
     for (const auto& b : blocks) {
         const auto lines = b.Lines();
         for (size_t r = 0; r < b.Rows.size(); ++r) {
@@ -266,6 +269,7 @@ TEST(ReferenceTables, KwCellsAreTheCurrentRoundedUpToATenth) {
 TEST(ReferenceTables, AmpacityHeaderColumns) {
     const auto lines = AmpacityTableLines();
     const int seps[] = {7, 15, 26, 38, 49, 60, 72};
+    // clang-format off
     const std::vector<std::string> columns[6] = {
         {"60\xF8" "C", "(140\xF8" "F)", "", "TYPES", "TW*", "UF*"},
         {"75\xF8" "C", "(167\xF8" "F)", "", "TYPES", "FEPW*", "RH*,RHW*", "THHW*,THW*", "THWN*,USE*", "XHHW*,ZW*"},
@@ -276,6 +280,7 @@ TEST(ReferenceTables, AmpacityHeaderColumns) {
         {"90\xF8" "C", "(194\xF8" "F)", "", "TYPES", "TA,TBS,SA", "SIS,THHN*", "THHW*,THW-2", "THWN-2,RHH*",
          "RHW-2,USE-2", "XHH,XHHW", "XHHW-2,ZW-2"},
     };
+    // clang-format on
     for (int c = 0; c < 6; ++c) {
         for (int l = 7; l <= 18; ++l) {
             if (l == 9) continue;  // the rule under the temperatures
@@ -297,11 +302,13 @@ TEST(ReferenceTables, AmpacityTableUprightsStayInTheirColumns) {
         int First, Last;
         std::vector<int> Seps;
     };
+    // clang-format off
     const Block blocks[] = {
         {6, 18, {7, 15, 26, 38, 49, 60, 72}},
         {21, 52, {7, 15, 26, 38, 49, 60, 72}},
         {60, 71, {8, 15, 26, 38, 49, 60, 71}},
     };
+    // clang-format on
     for (const auto& b : blocks)
         for (int l = b.First; l <= b.Last; ++l)
             for (int col : b.Seps) {
@@ -369,8 +376,10 @@ TEST(ReferenceTables, AmpacityRowsMarksAndRanges) {
         EXPECT_EQ(std::count(line.begin(), line.end(), '*'), std::count(rowMarks.begin(), rowMarks.end(), '1'));
         EXPECT_EQ(line.substr(73), Pad(s <= 3 ? "..." : label, 5));
     }
+    // clang-format off
     const char* const fahrenheit[10] = {"70-77",   "78-86",   "87-95",   "96-104",  "105-113",
                                         "114-122", "123-131", "132-140", "141-158", "159-176"};
+    // clang-format on
     for (int a = 0; a < 10; ++a) EXPECT_EQ(lines[60 + a].substr(71), Pad(fahrenheit[a], 7)) << "line " << 61 + a;
 }
 
@@ -381,11 +390,13 @@ TEST(ReferenceTables, TemperatureLimitsParagraphsStandWhereThePagesBreak) {
         int First, Last;
         const char* Opening;
     };
+    // clang-format off
     const Para paras[] = {
         {3, 5, "     "},        {7, 9, "(1)"},   {11, 13, "    Exception No. 1:"},
         {15, 18, "    Exception No. 2:"}, {20, 22, "(2)"}, {24, 26, "    Exception No. 1:"},
         {28, 31, "    Exception No. 2:"}, {33, 35, "(3)"}, {37, 39, "(FPN):"},
     };
+    // clang-format on
     int previousLast = 1;
     for (const auto& p : paras) {
         SCOPED_TRACE(p.Opening);
@@ -394,8 +405,8 @@ TEST(ReferenceTables, TemperatureLimitsParagraphsStandWhereThePagesBreak) {
         for (int l = previousLast + 1; l < p.First; ++l) EXPECT_TRUE(lines[l - 1].empty()) << "line " << l;
         previousLast = p.Last;
     }
-    EXPECT_NE(lines[8].find("60\xF8" "C (140\xF8" "F)"), std::string::npos);
-    EXPECT_NE(lines[21].find("75\xF8" "C (167\xF8" "F)"), std::string::npos);
+    EXPECT_NE(lines[8].find("60" + Deg + "C (140" + Deg + "F)"), std::string::npos);
+    EXPECT_NE(lines[21].find("75" + Deg + "C (167" + Deg + "F)"), std::string::npos);
 }
 
 TEST(ReferenceTables, FooterAndFootnote) {
@@ -455,6 +466,7 @@ TEST(ReferenceScreens, PagesShowTheRightRows) {
         int Row, Col;
         std::string Text;
     };
+    // clang-format off
     const Case cases[] = {
         {Screens[0], {}, 1, 8, 3, "KVA    120v"},
         {Screens[0], {}, 1, 21, 3, "250    2083.33"},
@@ -469,6 +481,7 @@ TEST(ReferenceScreens, PagesShowTheRightRows) {
         {Screens[3], {key::PgDn}, 18, 7, 4, "(2) Termination"},
         {Screens[3], {key::PgDn, key::PgDn}, 23, 19, 4, "(FPN):"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Screen.Name) + " row " + std::to_string(c.Row));
         ResetScreenState();
@@ -543,4 +556,3 @@ TEST(ReferenceScreens, TemperatureLimitsOverACalculator) {
     ASSERT_TRUE(again.Run(TemperatureLimitsScreen));
     EXPECT_EQ(again.Dump(), fresh);
 }
-// clang-format on

@@ -17,21 +17,22 @@
 #include "shell/app.h"
 #include "tests/support/screen_fixture.h"
 
-// The tables and case lists below are laid out by hand.
-// clang-format off
-
 namespace {
 
+// clang-format off
 const std::vector<std::pair<char, char>> MenuEntries = {
     {'L', 'L'}, {'M', 'M'}, {'G', 'B'}, {'G', 'S'}, {'G', 'U'}, {'G', 'O'}, {'G', 'A'}, {'G', 'V'},
     {'G', 'P'}, {'G', 'H'}, {'G', 'D'}, {'G', 'F'}, {'R', 'M'}, {'R', 'P'}, {'R', 'F'}, {'R', 'E'},
     {'R', 'G'}, {'R', 'K'}, {'R', 'R'}, {'R', 'U'}, {'R', 'A'}, {'R', 'T'}, {'P', 'C'}, {'P', 'P'},
     {'S', 'C'}, {'S', 'M'}, {'Q', 'Q'}};
+// clang-format on
 
+// clang-format off
 const int SpecialKeys[] = {key::Enter, key::Esc, key::Tab, key::ShiftTab, key::Up, key::Down, key::Left,
                            key::Right, key::Home, key::End, key::PgUp, key::PgDn, key::Ins, key::Del,
                            key::Backspace, key::CtrlEnd, key::F(1), key::F(2), key::F(3), key::F(4), key::F(5),
                            key::F(6), key::F(7), key::F(8), key::F(9), key::F(10)};
+// clang-format on
 
 // A backend that makes up the next key when asked, and checks the desktop
 // when the menu bar first waits after a screen returned.
@@ -181,11 +182,12 @@ TEST(Soak, RandomKeysOverEveryScreen) {
     EXPECT_EQ(chdir(old), 0);
     rmdir(dir);
 
-    std::printf("soak: seed %u, %ld keys in %.2f s (%.0f keys/s), %d returns to the desktop, %d runs, %zu of %zu menu entries\n",
-                seed, device.Sent, seconds, static_cast<double>(device.Sent) / (seconds > 0 ? seconds : 1), device.Desktops, runs,
-                device.Entered.size(), MenuEntries.size());
+    std::printf(
+        "soak: seed %u, %ld keys in %.2f s (%.0f keys/s), %d returns to the desktop, %d runs, %zu of %zu menu "
+        "entries\n",
+        seed, device.Sent, seconds, static_cast<double>(device.Sent) / (seconds > 0 ? seconds : 1), device.Desktops,
+        runs, device.Entered.size(), MenuEntries.size());
     if (keys >= 20000) {
         EXPECT_EQ(device.Entered.size(), MenuEntries.size()) << "not every menu item was entered";
     }
 }
-// clang-format on

@@ -15,9 +15,6 @@
 
 #include "shell/colours.h"
 
-// The tables and case lists below are laid out by hand.
-// clang-format off
-
 namespace {
 
 struct TempDir {
@@ -58,12 +55,14 @@ TEST(Settings, LinesOfTheTwoSchemes) {
 }
 
 TEST(Settings, ReadingAcceptsCommasBlanksAndLineEnds) {
+    // clang-format off
     const char* good[] = {"7,1,0,7,4,8,15,0,12\r\n", "7 1 0 7 4 8 15 0 12", "7,1,0\n7,4,8\r\n15,0,12\n",
                           "  7,  1,0,7,4,8,15,0,12",
                           // only nine values are read: what follows them does not matter
                           "7,1,0,7,4,8,15,0,12,13", "7,1,0,7,4,8,15,0,12\r\nnotes",
                           // a UTF-8 byte-order mark, as some editors write
                           ("\xEF\xBB\xBF" "7,1,0,7,4,8,15,0,12\r\n")};
+    // clang-format on
     for (const char* text : good) {
         ColourScheme s = ColourSchemeMono;
         EXPECT_TRUE(ParseSettings(text, s)) << text;
@@ -72,10 +71,12 @@ TEST(Settings, ReadingAcceptsCommasBlanksAndLineEnds) {
 }
 
 TEST(Settings, BadFilesKeepTheDefaults) {
+    // clang-format off
     const char* bad[] = {"", "7,1,0,7", "7,1,0,7,4,8,15,0,x", "seven", "7,1,0,7,4,8,15,0,99999999999",
                          "7.5,1,0,7,4,8,15,0,12",
                          // a mark anywhere but at the start, or only part of one
                          "7,\xEF\xBB\xBF" "1,0,7,4,8,15,0,12", "\xEF\xBB" "7,1,0,7,4,8,15,0,12"};
+    // clang-format on
     for (const char* text : bad) {
         ColourScheme s = ColourSchemeMono;
         EXPECT_FALSE(ParseSettings(text, s)) << text;
@@ -211,6 +212,7 @@ TEST(Settings, FailedSaveLeavesNoTemporaryFile) {
 // value across byte 4096, where "12" was once read as "1" and "123456" or
 // "12x" as "1" too.
 TEST(Settings, ValuesAnywhereInALongFileAreReadWhole) {
+    // clang-format off
     const struct { size_t Blanks; std::string Values; bool Read; } cases[] = {
         {4078, "7,1,0,7,4,8,15,0,12",             true},   // the last value across byte 4096
         {4078, "7,1,0,7,4,8,15,0,12\r\n",         true},
@@ -222,6 +224,7 @@ TEST(Settings, ValuesAnywhereInALongFileAreReadWhole) {
         {4078, "7,1,0,7,4,8,15,0,12x",            false},  // a word, never read as 1
         {4090, "7,1,0,7,4,8,15,0",                false},  // eight values
     };
+    // clang-format on
     for (const auto& c : cases) {
         TempDir d;
         d.Write(std::string(c.Blanks, ' ') + c.Values);
@@ -303,6 +306,7 @@ void NoMoreFiles() {
 // Whatever stops a save is said in one sentence naming the file and the
 // reason, short enough for the message box; the old file stays.
 TEST(Settings, FailedSavesSayWhy) {
+    // clang-format off
     const struct {
         const char* What;
         void (*Arrange)(const TempDir&);
@@ -317,13 +321,13 @@ TEST(Settings, FailedSavesSayWhy) {
         {"a read-only folder", [](const TempDir& d) { chmod(d.Path.c_str(), 0500); }, NoLimit,
          "the folder is write-protected", false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         if (!c.RootToo && geteuid() == 0) continue;
         TempDir d;
         c.Arrange(d);
-        const Outcome o = InChildWithLimit(c.Limit, [&](std::string& problem) {
-            return SaveSettings(ColourSchemeColour, d.File(), problem);
-        });
+        const Outcome o = InChildWithLimit(
+            c.Limit, [&](std::string& problem) { return SaveSettings(ColourSchemeColour, d.File(), problem); });
         chmod(d.Path.c_str(), 0700);
         EXPECT_FALSE(o.Done) << c.What;
         EXPECT_EQ(o.Problem, "Cannot save " + d.File() + ": " + c.Reason + ".") << c.What;
@@ -389,4 +393,3 @@ TEST(Settings, AFileThatCannotBeReadIsSaid) {
         EXPECT_EQ(problem, "") << quiet->File();
     }
 }
-// clang-format on

@@ -13,9 +13,6 @@
 #include "tui/keys.h"
 #include "tui/window.h"
 
-// The tables and case lists below are laid out by hand.
-// clang-format off
-
 using tui::Headless;
 
 namespace {
@@ -49,8 +46,7 @@ struct MotorScreen : ScreenTest {
     }
     static bool ResultsBlank(const Headless& h) {
         for (int row = 14; row <= 18; ++row)
-            if (h.Text(row, 32, 10) != std::string(10, ' ') || h.Text(row, 72, 8) != std::string(8, ' '))
-                return false;
+            if (h.Text(row, 32, 10) != std::string(10, ' ') || h.Text(row, 72, 8) != std::string(8, ' ')) return false;
         for (int row = 19; row <= 21; ++row)
             if (h.Text(row, 26, 54) != std::string(54, ' ')) return false;
         return true;
@@ -83,6 +79,7 @@ TEST_F(MotorScreen, FrameLabelsAndForm) {
         int Row, Col;
         const char* Text;
     };
+    // clang-format off
     const Label labels[] = {
         {9, 4, "MOTOR TYPE:"},          {9, 38, "START METHOD:"},
         {10, 4, "PHASE: 1"},            {10, 17, "VOLTAGE:"},
@@ -96,6 +93,7 @@ TEST_F(MotorScreen, FrameLabelsAndForm) {
         {17, 43, "ADJUSTED AMPACITY ......... :"}, {19, 3, "CONDUCTOR SIZE ...... :"},
         {20, 3, "OVERLOAD PROTECTION . :"}, {21, 3, "OVERCURRENT PROTECTION:"},
     };
+    // clang-format on
     for (const Label& l : labels) EXPECT_EQ(h.Text(l.Row, l.Col, static_cast<int>(std::string(l.Text).size())), l.Text);
     // The form: single frame round rows 5-6, columns 3-78.
     EXPECT_EQ(h.At(4, 2).Ch, 0xDA);
@@ -117,6 +115,7 @@ TEST_F(MotorScreen, WorkedExampleShowsEveryFactorAndEscLeavesCleanly) {
         int Row, Col;
         std::string Text;
     };
+    // clang-format off
     const Slot slots[] = {
         {14, 32, "  35.00"}, {16, 32, "   1.00"}, {17, 32, "   1.25"}, {18, 32, "  43.75"},
         {14, 72, "  50.00"}, {16, 72, "   1.00"}, {17, 72, "  50.00"},
@@ -129,7 +128,9 @@ TEST_F(MotorScreen, WorkedExampleShowsEveryFactorAndEscLeavesCleanly) {
         {11, 52, Pad("Inverse Time Cct. Breaker", 26)}, {12, 26, " 75" + Deg + "C"},
         {12, 48, Pad("26-30" + Deg + "C  =   79-86" + Deg + "F", 29)},
     };
-    for (const Slot& s : slots) EXPECT_EQ(h.Text(s.Row, s.Col, static_cast<int>(s.Text.size())), s.Text) << s.Row << "," << s.Col;
+    // clang-format on
+    for (const Slot& s : slots)
+        EXPECT_EQ(h.Text(s.Row, s.Col, static_cast<int>(s.Text.size())), s.Text) << s.Row << "," << s.Col;
     EXPECT_EQ(h.Fore(21, 30), Colours.ScreenFore);
     ResetScreenState();
 
@@ -146,7 +147,8 @@ TEST_F(MotorScreen, WorkedExampleShowsEveryFactorAndEscLeavesCleanly) {
 TEST_F(MotorScreen, RequiredAmpacityEqualToTheListedOneTakesThatSize) {
     Headless h;
     Nameplate(h, "80", "1.15", "40", "75");
-    for (auto [fkey, line] : std::initializer_list<std::pair<int, int>>{{2, 1}, {3, 1}, {4, 2}, {5, 11}, {6, 2}, {7, 16}, {9, 4}})
+    for (auto [fkey, line] :
+         std::initializer_list<std::pair<int, int>>{{2, 1}, {3, 1}, {4, 2}, {5, 11}, {6, 2}, {7, 16}, {9, 4}})
         Pick(h, fkey, line);
     Pick(h, 8, 7, 2);
     EXPECT_FALSE(h.Run(MotorCircuitCalculator)) << h.Dump();
@@ -162,7 +164,8 @@ TEST_F(MotorScreen, RequiredAmpacityEqualToTheListedOneTakesThatSize) {
 TEST_F(MotorScreen, EqualQuantitiesPrintEqual) {
     Headless h;
     Nameplate(h, "2.9", "1.15", "40", "100");
-    for (auto [fkey, line] : std::initializer_list<std::pair<int, int>>{{2, 1}, {3, 1}, {4, 6}, {5, 2}, {6, 2}, {7, 7}, {9, 4}})
+    for (auto [fkey, line] :
+         std::initializer_list<std::pair<int, int>>{{2, 1}, {3, 1}, {4, 6}, {5, 2}, {6, 2}, {7, 7}, {9, 4}})
         Pick(h, fkey, line);
     Pick(h, 8, 2, 2);
     EXPECT_FALSE(h.Run(MotorCircuitCalculator)) << h.Dump();
@@ -179,11 +182,13 @@ TEST_F(MotorScreen, DrawsInTheScreenColoursAndTheFormInWhiteOnBlack) {
     struct Cell {
         int Row, Col, Fore, Back;
     };
+    // clang-format off
     const Cell cells[] = {
         {1, 1, 7, 1},   {2, 40, 15, 1}, {3, 40, 7, 1},  {22, 40, 7, 1}, {8, 2, 7, 1},   {9, 4, 7, 1},
         {9, 16, 7, 1},  {12, 48, 7, 1}, {14, 36, 7, 1}, {17, 76, 7, 1}, {21, 30, 7, 1}, {23, 10, 7, 1},
         {5, 4, 7, 0},   {5, 36, 0, 7},
     };
+    // clang-format on
     for (const Cell& c : cells) {
         EXPECT_EQ(h.Fore(c.Row, c.Col), c.Fore) << c.Row << "," << c.Col;
         EXPECT_EQ(h.Back(c.Row, c.Col), c.Back) << c.Row << "," << c.Col;
@@ -195,6 +200,7 @@ TEST_F(MotorScreen, ListShortTexts) {
         int Fkey, Line, Row, Col, Width;
         const char* Text;
     };
+    // clang-format off
     const Case cases[] = {
         {2, 2, 9, 16, 13, "Wound Rotor"},     {3, 4, 9, 52, 15, "Autotransformer"},
         {3, 2, 9, 52, 15, "Resistor"},        {4, 1, 10, 26, 3, "110"},
@@ -205,6 +211,7 @@ TEST_F(MotorScreen, ListShortTexts) {
         {6, 1, 10, 63, 14, "No Code Letter"}, {9, 1, 11, 52, 26, "Non Timedelay Fuse"},
         {9, 3, 11, 52, 26, "Instantaneous Trip Breaker"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ResetScreenState();
         Headless h;
@@ -220,11 +227,13 @@ TEST_F(MotorScreen, ListsOpenAtTheirRows) {
         int Fkey, FrameRow, Items;
         const char* Title;
     };
+    // clang-format off
     const Case cases[] = {
         {2, 16, 2, "Select Motor Type"}, {3, 15, 4, "Select Start Method"}, {4, 15, 7, "Select Volts"},
         {5, 9, 12, "Select HP"},         {6, 15, 4, "Code Letter"},         {9, 15, 4, "Overcurrent Type"},
         {7, 3, 21, "Wire Type"},         {8, 11, 10, "Select Ambient Temperature"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ResetScreenState();
         Headless h;
@@ -241,6 +250,7 @@ TEST_F(MotorScreen, OwnListsShowTheirLinesAsWritten) {
         int Fkey, FrameRow;
         std::vector<std::string> Lines;
     };
+    // clang-format off
     const Case cases[] = {
         {2, 16, {"  Squirrel Cage  ", "  Wound Rotor"}},
         {3, 15, {"  Full Voltage", "  Resistor", "  Reactor", "  Autotransformer  "}},
@@ -251,6 +261,7 @@ TEST_F(MotorScreen, OwnListsShowTheirLinesAsWritten) {
         {6, 15, {"No Code Letter", "F To V", "B To E", "A"}},
         {9, 15, {"Non Timedelay Fuse", "Time Delay Fuse", "Instantaneous Trip Breaker", "Inverse Time Cct. Breaker"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ResetScreenState();
         Headless h;
@@ -275,9 +286,9 @@ TEST_F(MotorScreen, WoundRotorHasNoCodeLetterToChoose) {
     Headless h;
     Nameplate(h, "27", "1.15", "40", "80");
     Lists(h, {2, 6});
-    Pick(h, 6, 3);       // B To E for a squirrel cage, before the motor type is chosen
-    Pick(h, 2, 2);       // Wound Rotor
-    h.Key(key::F(6));    // no list: the code letter stays "No Code Letter"
+    Pick(h, 6, 3);     // B To E for a squirrel cage, before the motor type is chosen
+    Pick(h, 2, 2);     // Wound Rotor
+    h.Key(key::F(6));  // no list: the code letter stays "No Code Letter"
     EXPECT_FALSE(h.Run(MotorCircuitCalculator)) << h.Dump();
     EXPECT_EQ(tui::OpenWindowCount(), 1);
     EXPECT_EQ(h.Text(9, 16, 13), Pad("Wound Rotor", 13));
@@ -337,7 +348,8 @@ TEST_F(MotorScreen, WireTooCoolForTheAmbientIsRefused) {
         EXPECT_EQ(h.Beeps, 1);
         EXPECT_NE(MessageText(h).find("ERROR"), std::string::npos);
         EXPECT_NE(MessageText(h).find("exceeds the selected conductor's maximum temperature rating. You must"),
-                  std::string::npos) << MessageText(h);
+                  std::string::npos)
+            << MessageText(h);
     }
     ResetScreenState();
     {
@@ -410,4 +422,3 @@ TEST_F(MotorScreen, HelpKeyShowsTheTemperatureLimitsAndPutsTheScreenBack) {
     EXPECT_FALSE(more.Run(MotorCircuitCalculator));
     EXPECT_EQ(more.Text(20, 27, 30), " 30 Amps x 125 % =  37.50 Amps");
 }
-// clang-format on

@@ -7,9 +7,6 @@
 
 #include "sizing/tables.h"
 
-// The tables and case lists below are laid out by hand.
-// clang-format off
-
 namespace {
 
 // A whole column of the conductor table, summed, catches a mistyped cell;
@@ -20,6 +17,7 @@ struct ColumnCase {
     double Sum;
 };
 
+// clang-format off
 const ColumnCase kColumns[] = {
     {"copper ohms", [](const ConductorRow& r) { return r.CopperOhms; }, 21.70396},
     {"aluminum ohms", [](const ConductorRow& r) { return r.AluminumOhms; }, 35.7569},
@@ -33,6 +31,7 @@ const ColumnCase kColumns[] = {
     {"Al 75", [](const ConductorRow& r) { return r.Al75; }, 6800},
     {"Al 90", [](const ConductorRow& r) { return r.Al90; }, 7670},
 };
+// clang-format on
 
 TEST(ConductorTable, ColumnSums) {
     for (const auto& c : kColumns) {
@@ -45,6 +44,7 @@ TEST(ConductorTable, ColumnSums) {
 // Every cell of the conductor table as the trade tables list it: a single
 // mistyped resistance, area or ampacity fails here by name.
 TEST(ConductorTable, EveryCellAsListed) {
+    // clang-format off
     const ConductorRow expected[ConductorSizeCount] = {
         // label  Cu ohm  Al ohm  TW/THW  THHN/THWN  XHHW  Cu60 Cu75 Cu90 Al60 Al75 Al90
         {"  18", 7.77f, 12.8f, .0088f, .0062f, 0, 0, 0, 0, 0, 0, 0},  // 1
@@ -78,6 +78,7 @@ TEST(ConductorTable, EveryCellAsListed) {
         {"1750", .00735f, .0121f, 2.5931f, 0, 2.3779f, 545, 650, 735, 455, 545, 615},  // 29
         {"2000", .00643f, .0106f, 2.9013f, 0, 2.6591f, 560, 665, 750, 470, 560, 630},  // 30
     };
+    // clang-format on
     for (ConductorSize s = 1; s <= ConductorSizeCount; ++s) {
         const ConductorRow& want = expected[s - 1];
         const ConductorRow& got = ConductorTable[s];
@@ -96,8 +97,10 @@ TEST(ConductorTable, ColumnsRunInSizeOrder) {
             Single v = c.Cell(ConductorTable[s]);
             if (v == 0) continue;
             if (previous != 0) {
-                if (falling) EXPECT_LT(v, previous) << c.Name << " size " << s;
-                else EXPECT_GE(v, previous) << c.Name << " size " << s;
+                if (falling)
+                    EXPECT_LT(v, previous) << c.Name << " size " << s;
+                else
+                    EXPECT_GE(v, previous) << c.Name << " size " << s;
             }
             previous = v;
         }
@@ -105,9 +108,11 @@ TEST(ConductorTable, ColumnsRunInSizeOrder) {
 }
 
 TEST(ConductorTable, LabelsAndSelectedRows) {
+    // clang-format off
     const char* labels[] = {"",     "  18", "  16", "  14", "  12", "  10", "   8", "   6", "   4", "   3", "   2",
                             "   1", " 1/0", " 2/0", " 3/0", " 4/0", " 250", " 300", " 350", " 400", " 500",
                             " 600", " 700", " 750", " 800", " 900", "1000", "1250", "1500", "1750", "2000"};
+    // clang-format on
     for (ConductorSize s = 1; s <= ConductorSizeCount; ++s) EXPECT_STREQ(ConductorTable[s].Label, labels[s]) << s;
 
     const ConductorRow& first = ConductorTable[1];
@@ -169,6 +174,7 @@ TEST(WireTypeTable, ColumnsFollowMetalRatingAndInsulation) {
         Single Area600;      // area of 600 kcmil
         Single Ohms250;
     };
+    // clang-format off
     const Case cases[] = {
         {1, 215, 1.0261f, .0515f},  {2, 215, 1.0261f, .0515f},  {3, 255, 1.0261f, .0515f},
         {4, 215, .8791f, .0515f},   {5, 255, .8791f, .0515f},   {6, 290, .8791f, .0515f},
@@ -178,6 +184,7 @@ TEST(WireTypeTable, ColumnsFollowMetalRatingAndInsulation) {
         {16, 230, .8791f, .0847f},  {17, 205, .8791f, .0847f},  {18, 230, 1.0261f, .0847f},
         {19, 170, .9043f, .0847f},  {20, 205, .9043f, .0847f},  {21, 230, .9043f, .0847f},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(WireAmpacity(c.Type, 16), c.Ampacity250) << "wire type " << c.Type;
         EXPECT_EQ(WireArea(c.Type, 21), c.Area600) << "wire type " << c.Type;
@@ -190,9 +197,11 @@ TEST(WireTypeTable, ColumnsFollowMetalRatingAndInsulation) {
 // The insulation and location of each wire type: THHN and the 90 C
 // ratings of THHW and XHHW are for dry locations only.
 TEST(WireTypeTable, InsulationAndLocation) {
+    // clang-format off
     const char* insulation[WireTypeCount + 1] = {"",     "TW",   "THW",  "THW",  "THHN", "THHN", "THHN", "THWN",
                                                  "THHW", "THHW", "THHW", "XHHW", "XHHW", "XHHW", "THHN", "THHN",
                                                  "THHN", "THWN", "THHW", "XHHW", "XHHW", "XHHW"};
+    // clang-format on
     const std::set<WireType> dry = {4, 5, 6, 10, 13, 14, 15, 16, 18, 21};
     for (WireType t = 1; t <= WireTypeCount; ++t) {
         EXPECT_STREQ(WireTypeTable[t].Insulation, insulation[t]) << "wire type " << t;
@@ -206,6 +215,7 @@ TEST(AmbientCorrection, FactorByWireRatingAndRange) {
         AmbientRange Range;
         Single Factor;
     };
+    // clang-format off
     const Case cases[] = {
         {1, 8, 0},        // 60 C wire at 56-60 C may not be used
         {21, 10, .41f},   // 90 C wire at 71-80 C
@@ -216,9 +226,11 @@ TEST(AmbientCorrection, FactorByWireRatingAndRange) {
         {4, 3, .91f},     {15, 4, .88f},  {10, 5, .87f},  {19, 6, .58f},
         {0, 2, 0},        {1, 0, 0},      {1, 11, 0},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(AmbientCorrectionFactor(c.Type, c.Range), c.Factor) << "type " << c.Type << " range " << c.Range;
 
+    // clang-format off
     const AmbientCorrectionRow rows[AmbientRangeCount + 1] = {
         {0, 0, 0, 0, 0},
         {21, 25, 1.08f, 1.05f, 1.04f}, {26, 30, 1, 1, 1},          {31, 35, .91f, .94f, .96f},
@@ -226,6 +238,7 @@ TEST(AmbientCorrection, FactorByWireRatingAndRange) {
         {51, 55, .41f, .67f, .76f},    {56, 60, 0, .58f, .71f},    {61, 70, 0, .33f, .58f},
         {71, 80, 0, 0, .41f},
     };
+    // clang-format on
     for (AmbientRange r = 1; r <= AmbientRangeCount; ++r) {
         EXPECT_EQ(AmbientCorrection[r].Low, rows[r].Low) << r;
         EXPECT_EQ(AmbientCorrection[r].Factor60, rows[r].Factor60) << r;
@@ -260,6 +273,7 @@ TEST(ChooseTradeSize, SmallestConduitThatHoldsTheConductors) {
         ConductorSize Size;
         const char* Label;
     };
+    // clang-format off
     const Case cases[] = {
         {3, 7, 16, "2"},     // 1.2078: 2.04 x .40 = .816 too small, 3.36 x .40 = 1.344 holds it
         {2, 1, 4, "1/2"},    // .0504 at .31
@@ -272,6 +286,7 @@ TEST(ChooseTradeSize, SmallestConduitThatHoldsTheConductors) {
         {10, 1, 30, ""},     // 29.013
         {3, 3, 28, "5"},     // 1500 THW: 6.8253 at .40
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(ChooseTradeSize(c.Conductors, c.Type, c.Size), c.Label)
             << c.Conductors << " x size " << c.Size << " type " << c.Type;
@@ -289,8 +304,8 @@ TEST(ChooseTradeSize, SizeNotMadeInTheInsulationFitsNoConduit) {
         EXPECT_EQ(ChooseTradeSize(3, c.Type, c.Size), "") << c.Type << "/" << c.Size;
         EXPECT_EQ(ChooseTradeSize(2, c.Type, c.Size), "") << c.Type << "/" << c.Size;
     }
-    EXPECT_EQ(ChooseTradeSize(3, 0, 16), "");   // no wire type chosen
-    EXPECT_EQ(ChooseTradeSize(3, 7, 0), "");    // no size
+    EXPECT_EQ(ChooseTradeSize(3, 0, 16), "");  // no wire type chosen
+    EXPECT_EQ(ChooseTradeSize(3, 7, 0), "");   // no size
 }
 
 TEST(TradeSizeIndex, ExactFitHoldsAndTheLargestTotalComesFirst) {
@@ -320,6 +335,7 @@ TEST(NextStandardRating, FusesBreakersAndTheTop) {
         int16_t Expected;
     };
     const int16_t untouched = -7;
+    // clang-format off
     const Case cases[] = {
         {TimeDelayFuse, 10, 10},
         {TimeDelayFuse, 10.01f, 15},
@@ -336,6 +352,7 @@ TEST(NextStandardRating, FusesBreakersAndTheTop) {
         {InverseTimeBreaker, 6000.5f, untouched},
         {TimeDelayFuse, 7000, untouched},
     };
+    // clang-format on
     for (const auto& c : cases) {
         int16_t rating = untouched;
         NextStandardRating(c.Device, c.Amperes, rating);
@@ -344,9 +361,11 @@ TEST(NextStandardRating, FusesBreakersAndTheTop) {
 }
 
 TEST(StandardRatings, AllThirtySevenInOrder) {
+    // clang-format off
     const int16_t expected[] = {15,  20,  25,  30,  35,  40,  45,   50,   60,   70,   80,   90,   100,
                                 110, 125, 150, 175, 200, 225, 250,  300,  350,  400,  450,  500,  600,
                                 700, 800, 1000, 1200, 1600, 2000, 2500, 3000, 4000, 5000, 6000};
+    // clang-format on
     for (int i = 1; i <= StandardRatingCount; ++i) EXPECT_EQ(StandardRatings[i], expected[i - 1]) << i;
 }
 
@@ -366,13 +385,14 @@ TEST(MotorCurrentTable, CurrentsAndVoltageGroups) {
     for (int hp = 2; hp <= HorsepowerCount; ++hp)
         for (int g = 1; g <= 3; ++g) EXPECT_GT(MotorCurrentTable[hp].Current[g], MotorCurrentTable[hp - 1].Current[g]);
 
+    // clang-format off
     const struct {
         Single Volts;
         int16_t Group;
     } groups[] = {{110, Group115V}, {115, Group115V}, {120, Group115V}, {109.9f, 0}, {120.5f, 0},
                   {208, Group208V}, {207, 0},         {220, Group230V}, {240, Group230V}, {241, 0}, {0, 0}};
+    // clang-format on
     for (const auto& g : groups) EXPECT_EQ(MotorVoltageGroup(g.Volts), g.Group) << g.Volts;
 }
 
 }  // namespace
-// clang-format on

@@ -4,9 +4,6 @@
 
 #include "tui/capabilities.h"
 
-// The tables and case lists below are laid out by hand.
-// clang-format off
-
 namespace {
 
 // ---- terminal types ------------------------------------------------------
@@ -33,6 +30,7 @@ TEST(TerminalType, UsableAndColourDepth) {
 
 TEST(TerminalCapabilities, DecidedFromTermAndWhereTheProgramRuns) {
     using tui::CursorShapeControl;
+    // clang-format off
     const struct {
         const char* Term;
         bool Sty, Tmux;
@@ -51,6 +49,7 @@ TEST(TerminalCapabilities, DecidedFromTermAndWhereTheProgramRuns) {
         {"vt100", false, false, false, false, false, false, CursorShapeControl::None},
         {"some-new-terminal", false, false, false, false, false, false, CursorShapeControl::None},
     };
+    // clang-format on
     for (const auto& c : cases) {
         tui::TerminalDescription d;
         d.Term = c.Term;
@@ -74,15 +73,15 @@ TEST(TerminalCapabilities, DecidedFromTermAndWhereTheProgramRuns) {
 
 TEST(TerminalCapabilities, TheLocalesCharacterSet) {
     using tui::OutputCharset;
+    // clang-format off
     const struct {
         const char* Codeset;
         OutputCharset Set;
     } cases[] = {{"UTF-8", OutputCharset::Utf8},        {"utf8", OutputCharset::Utf8},
                  {"ISO-8859-1", OutputCharset::Latin1}, {"ISO-8859-15", OutputCharset::Latin9},
                  {"ANSI_X3.4-1968", OutputCharset::Ascii}, {"KOI8-R", OutputCharset::Ascii}};
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(tui::CharsetOfCodeset(c.Codeset), c.Set) << c.Codeset;
 }
 
 }  // namespace
-
-// clang-format on

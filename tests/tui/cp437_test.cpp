@@ -8,14 +8,12 @@
 #include "tui/capabilities.h"
 #include "tui/cp437.h"
 
-// The tables and case lists below are laid out by hand.
-// clang-format off
-
 namespace {
 
 // ---- CP437 glyphs --------------------------------------------------------
 
 TEST(Cp437, GlyphsTheScreensUse) {
+    // clang-format off
     const struct {
         uint8_t Byte;
         char32_t Cp;
@@ -28,6 +26,7 @@ TEST(Cp437, GlyphsTheScreensUse) {
         {0xDB, U'\u2588'}, {0xE1, U'\u00DF'}, {0xE6, U'\u00B5'}, {0xEA, U'\u03A9'}, {0xF8, U'\u00B0'},
         {0xFD, U'\u00B2'}, {0xFE, U'\u25A0'}, {0xFF, U'\u00A0'},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(tui::Cp437ToUnicode(c.Byte), c.Cp) << int(c.Byte);
 
     std::string degree;
@@ -56,6 +55,7 @@ TEST(Cp437, EveryByteAboveTheControlsHasItsOwnGlyphAndMapsBack) {
 
 TEST(Cp437, OneByteGlyphsForTerminalsWithoutUtf8) {
     using tui::OutputCharset;
+    // clang-format off
     const struct {
         uint8_t Byte;
         OutputCharset Set;
@@ -74,6 +74,7 @@ TEST(Cp437, OneByteGlyphsForTerminalsWithoutUtf8) {
         {0xAB, OutputCharset::Latin1, false, '\xBD', false}, {0xAB, OutputCharset::Latin9, false, '2', false},
         {'A', OutputCharset::Ascii, true, 'A', false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         tui::NarrowGlyph g = tui::Cp437ToNarrow(c.Byte, c.Set, c.LineDrawing);
         EXPECT_EQ(g.Byte, c.Want) << int(c.Byte) << " in set " << int(c.Set);
@@ -83,12 +84,11 @@ TEST(Cp437, OneByteGlyphsForTerminalsWithoutUtf8) {
     for (OutputCharset set : {OutputCharset::Latin1, OutputCharset::Latin9, OutputCharset::Ascii})
         for (bool ld : {false, true})
             for (int b = 0; b < 256; ++b) {
-                unsigned char got = static_cast<unsigned char>(tui::Cp437ToNarrow(static_cast<uint8_t>(b), set, ld).Byte);
+                unsigned char got =
+                    static_cast<unsigned char>(tui::Cp437ToNarrow(static_cast<uint8_t>(b), set, ld).Byte);
                 bool printable = (got >= 0x20 && got < 0x7F) || (set != OutputCharset::Ascii && got >= 0xA0);
                 EXPECT_TRUE(printable) << b << " -> " << int(got);
             }
 }
 
 }  // namespace
-
-// clang-format on

@@ -7,9 +7,6 @@
 #include "tui/key_decode.h"
 #include "tui/keys.h"
 
-// The tables and case lists below are laid out by hand.
-// clang-format off
-
 namespace {
 
 // Feeds the bytes in one read, then lets the Esc wait run out.
@@ -28,6 +25,7 @@ struct Case {
 };
 
 TEST(KeyDecoder, SequencesOfTheCommonTerminals) {
+    // clang-format off
     const Case cases[] = {
         {"xterm arrows", "\x1b[A\x1b[B\x1b[C\x1b[D", {key::Up, key::Down, key::Right, key::Left}},
         {"application arrows", "\x1bOA\x1bOB\x1bOC\x1bOD", {key::Up, key::Down, key::Right, key::Left}},
@@ -55,10 +53,12 @@ TEST(KeyDecoder, SequencesOfTheCommonTerminals) {
         {"modified F keys", "\x1b[1;2P\x1b[15;5~", {key::F(1), key::F(5)}},
         {"keypad enter and digits", "\x1bOM\x1bOq\x1bOy", {key::Enter, '1', '9'}},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(Decode(c.Bytes), c.Keys) << c.What;
 }
 
 TEST(KeyDecoder, PlainBytes) {
+    // clang-format off
     const Case cases[] = {
         {"text", "aZ9 ", {'a', 'Z', '9', ' '}},
         {"backspace as DEL or BS", "\x7f\x08", {key::Backspace, key::Backspace}},
@@ -72,10 +72,12 @@ TEST(KeyDecoder, PlainBytes) {
         {"smiley is not Ctrl+A", "\xe2\x98\xba", {}},
         {"broken UTF-8 dropped", "\xc3" "a\x80\xff" "b", {'a', 'b'}},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(Decode(c.Bytes), c.Keys) << c.What;
 }
 
 TEST(KeyDecoder, UnknownSequencesAreSwallowedWhole) {
+    // clang-format off
     const Case cases[] = {
         {"unknown tilde number", "a\x1b[99~b", {'a', 'b'}},
         {"unknown final", "\x1b[1;5u" "x", {'x'}},
@@ -97,10 +99,12 @@ TEST(KeyDecoder, UnknownSequencesAreSwallowedWhole) {
         {"X10 mouse report with bytes above 127", "\x1b[M\x20\xff\xc3" "q", {'q'}},
         {"SGR mouse report", "\x1b[<0;12;5M\x1b[<0;12;5m" "q", {'q'}},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(Decode(c.Bytes), c.Keys) << c.What;
 }
 
 TEST(KeyDecoder, EscapeAloneAndBeforeOtherKeys) {
+    // clang-format off
     const Case cases[] = {
         {"lone Esc after the wait", "\x1b", {key::Esc}},
         {"two Esc", "\x1b\x1b", {key::Esc, key::Esc}},
@@ -114,6 +118,7 @@ TEST(KeyDecoder, EscapeAloneAndBeforeOtherKeys) {
         {"cut-off SS3 at the wait: dropped", "\x1bO", {}},
         {"control byte ends a sequence", "\x1b[2\r", {key::Enter}},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(Decode(c.Bytes), c.Keys) << c.What;
 }
 
@@ -133,7 +138,11 @@ TEST(KeyDecoder, EscAndALetterInSeparateReadsAreTwoKeys) {
 }
 
 TEST(KeyDecoder, StringsAndMouseReportsSplitAcrossReads) {
-    const std::string all = "\x1b]11;rgb:0000/0000/aaaa\x1b\\" "\x1b[M !!" "\x1bP>|xterm\x1b\\" "x";
+    const std::string all =
+        "\x1b]11;rgb:0000/0000/aaaa\x1b\\"
+        "\x1b[M !!"
+        "\x1bP>|xterm\x1b\\"
+        "x";
     for (size_t cut = 0; cut <= all.size(); ++cut) {
         tui::KeyDecoder d;
         std::vector<int> keys;
@@ -144,6 +153,7 @@ TEST(KeyDecoder, StringsAndMouseReportsSplitAcrossReads) {
 }
 
 TEST(KeyDecoder, EscWaitFromEscdelay) {
+    // clang-format off
     const struct {
         const char* Value;
         int Ms;
@@ -152,6 +162,7 @@ TEST(KeyDecoder, EscWaitFromEscdelay) {
         {"10000", 10000}, {"10001", tui::DefaultEscWaitMs}, {"99999999999999999999", tui::DefaultEscWaitMs},
         {"-5", tui::DefaultEscWaitMs}, {"25ms", tui::DefaultEscWaitMs}, {" 25", tui::DefaultEscWaitMs},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(tui::EscWaitMs(c.Value), c.Ms) << (c.Value ? c.Value : "(unset)");
     // The default survives a sequence split by a remote link (tens of
     // milliseconds) and still lets Esc feel immediate.
@@ -160,7 +171,9 @@ TEST(KeyDecoder, EscWaitFromEscdelay) {
 }
 
 TEST(KeyDecoder, SequencesSplitAcrossReads) {
+    // clang-format off
     const std::string all = "\x1b[1;5F" "\x1bOP" "\x1b[21~" "\xe2\x95\x90" "\x1b[[C" "x";
+    // clang-format on
     const std::vector<int> expected = {key::CtrlEnd, key::F(1), key::F(10), 0xCD, key::F(3), 'x'};
     // Every cut into two reads, and one byte per read.
     for (size_t cut = 0; cut <= all.size(); ++cut) {
@@ -202,4 +215,3 @@ TEST(KeyDecoder, ValidKeyCodes) {
 }
 
 }  // namespace
-// clang-format on
