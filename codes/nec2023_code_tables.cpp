@@ -53,19 +53,7 @@ public:
     }
 
     Decimal AmbientFactor(const Exact& celsius, int16_t column) const override {
-        if (!celsius.Valid()) return Decimal::None();
-        // The ranges are whole degrees, ascending: the first whose top is
-        // not below the temperature holds it (30.4 C reads 31-35).
-        for (const auto& row : nec2023::Table310_15B1_1) {
-            if (!row.HiC.IsNone() && celsius > row.HiC.ExactValue()) continue;
-            switch (column) {
-            case 60: return row.Factor60;
-            case 75: return row.Factor75;
-            case 90: return row.Factor90;
-            default: return Decimal::None();
-            }
-        }
-        return Decimal::None();
+        return nec2023::AmbientFactor(celsius, column);
     }
 
     int16_t AdjustmentPercent(int conductors) const override { return nec2023::AdjustmentPercent(conductors); }
@@ -83,10 +71,8 @@ public:
     }
 
     std::string EquipmentGroundingSize(const Exact& deviceAmps, Metal metal) const override {
-        if (!deviceAmps.Valid()) return "";
-        for (const auto& row : nec2023::Table250_122)
-            if (deviceAmps <= row.DeviceMax.ExactValue()) return metal == Metal::Copper ? row.CuSize : row.AlSize;
-        return "";
+        const char* size = nec2023::EquipmentGroundingSize(deviceAmps, metal);
+        return size ? size : "";
     }
 
     std::vector<std::string> RacewayTypes() const override {
