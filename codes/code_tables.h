@@ -68,6 +68,8 @@ enum class Topic {
     BoxVolumes,             // metal box capacities
     BoxFill,                // box fill counting
     PullBoxes,              // pull and junction boxes
+    StraightPull,           // pull boxes: straight pulls
+    AnglePull,              // pull boxes: angle or U pulls and splices
     MotorCurrentSingle,     // single-phase motor full-load currents
     MotorCurrentThree,      // three-phase motor full-load currents
     MotorConductors,        // motor branch-circuit conductors

@@ -32,6 +32,8 @@ public:
         case Topic::BoxVolumes: return "314.16(A)";
         case Topic::BoxFill: return "314.16(B)";
         case Topic::PullBoxes: return "314.28";
+        case Topic::StraightPull: return "314.28(A)(1)";
+        case Topic::AnglePull: return "314.28(A)(2)";
         case Topic::MotorCurrentSingle: return "430.248";
         case Topic::MotorCurrentThree: return "430.250";
         case Topic::MotorConductors: return "430.22";

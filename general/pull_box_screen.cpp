@@ -5,8 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "codes/edition.h"
 #include "general/general.h"
 #include "general/pull_box.h"
+#include "general/pull_box_2023.h"
 #include "reference/qrtables.h"
 #include "shell/calculator_form.h"
 #include "shell/dialogs.h"
@@ -33,10 +35,16 @@ bool AnotherStraightPull() {
 }  // namespace
 
 void RunStraightPull() {
+    if (CurrentEdition() == Edition::Nec2023) return RunStraightPull2023();
+    RunStraightPullScreen("");
+}
+
+void RunStraightPullScreen(const std::string& editionLine) {
     std::vector<std::string> items;
     for (const TradeSize& t : TradeSizeTable) items.push_back(t.Text);
     for (;;) {
         DrawTitle("JUNCTION, PULL BOX CALCULATION - STRAIGHT PULL");
+        if (!editionLine.empty()) CentreLine(4, editionLine);
         CentreLine(20, "Select Largest Conduit in one end of the box.");
         CentreLine(24, "Press ARROW keys To Move Selection Bar     ENTER To Select     ESC To Quit");
         const int16_t listHandle = tui::FirstFreeWindow();
@@ -60,7 +68,13 @@ void RunStraightPull() {
 }
 
 void RunAnglePull() {
+    if (CurrentEdition() == Edition::Nec2023) return RunAnglePull2023();
+    RunAnglePullScreen("");
+}
+
+void RunAnglePullScreen(const std::string& editionLine) {
     DrawTitle("JUNCTION, PULL BOX CALCULATION - ANGLE OR U PULL");
+    if (!editionLine.empty()) CentreLine(4, editionLine);
     tui::PrintAt(20, 22, "Minimum Box Size In Inches :");
     CentreLine(22, "Enter The Quantity Of Each Size Conduit On One Side Of Box.");
     CentreLine(24, "ESC = Quit     F2 = View Standard Pull & Junction Boxes");
