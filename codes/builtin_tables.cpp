@@ -53,13 +53,15 @@ ConductorSize FindConductorSize(const std::string& text) {
     return 0;
 }
 
-Number Resistance(ConductorSize size, Metal metal) {
+TableDecimal ResistanceCell(ConductorSize size, Metal metal) {
     if (size < 1 || size > ConductorSizeCount) return 0;
     const ConductorRow& row = ConductorTable[size];
     return metal == Metal::Copper ? row.CopperOhms : row.AluminumOhms;
 }
 
-Number ConductorArea(ConductorSize size, AreaGroup group) {
+Number Resistance(ConductorSize size, Metal metal) { return ResistanceCell(size, metal); }
+
+TableDecimal AreaCell(ConductorSize size, AreaGroup group) {
     if (size < 1 || size > ConductorSizeCount) return 0;
     const ConductorRow& row = ConductorTable[size];
     switch (group) {
@@ -70,7 +72,9 @@ Number ConductorArea(ConductorSize size, AreaGroup group) {
     return 0;
 }
 
-Number Ampacity(ConductorSize size, Metal metal, int16_t rating) {
+Number ConductorArea(ConductorSize size, AreaGroup group) { return AreaCell(size, group); }
+
+TableDecimal AmpacityCell(ConductorSize size, Metal metal, int16_t rating) {
     if (size < 1 || size > ConductorSizeCount) return 0;
     const ConductorRow& row = ConductorTable[size];
     const bool copper = metal == Metal::Copper;
@@ -81,6 +85,8 @@ Number Ampacity(ConductorSize size, Metal metal, int16_t rating) {
     }
     return 0;
 }
+
+Number Ampacity(ConductorSize size, Metal metal, int16_t rating) { return AmpacityCell(size, metal, rating); }
 
 namespace {
 constexpr Metal Cu = Metal::Copper;
@@ -149,15 +155,20 @@ const AmbientCorrectionRow AmbientCorrection[AmbientRangeCount + 1] = {
     {71, 80, 0, 0, 0.41_d},          // 10
 };
 
-Number AmbientCorrectionFactor(WireType type, AmbientRange range) {
-    if (!ValidWireType(type) || range < 1 || range > AmbientRangeCount) return 0;
+TableDecimal AmbientFactorCell(AmbientRange range, int16_t rating) {
+    if (range < 1 || range > AmbientRangeCount) return 0;
     const AmbientCorrectionRow& row = AmbientCorrection[range];
-    switch (WireTypeTable[type].Rating) {
+    switch (rating) {
         case 60: return row.Factor60;
         case 75: return row.Factor75;
         case 90: return row.Factor90;
     }
     return 0;
+}
+
+Number AmbientCorrectionFactor(WireType type, AmbientRange range) {
+    if (!ValidWireType(type)) return 0;
+    return AmbientFactorCell(range, WireTypeTable[type].Rating);
 }
 
 const ConduitRow ConduitTable[TradeSizeCount + 1] = {

@@ -65,6 +65,11 @@ Number ConductorArea(ConductorSize size, AreaGroup group);
 // Ampacity column by metal and temperature rating (60, 75 or 90); 0 for
 // any other rating.
 Number Ampacity(ConductorSize size, Metal metal, int16_t rating);
+// The cells these read, as the table prints them (0 where it lists none
+// and for a size or rating outside it).
+TableDecimal ResistanceCell(ConductorSize size, Metal metal);
+TableDecimal AreaCell(ConductorSize size, AreaGroup group);
+TableDecimal AmpacityCell(ConductorSize size, Metal metal, int16_t rating);
 
 // ---------------------------------------------------------------- wire types
 
@@ -112,6 +117,9 @@ extern const AmbientCorrectionRow AmbientCorrection[AmbientRangeCount + 1];
 // Factor for the wire type's rating at the ambient range; 0 when either
 // index is outside its table.
 Number AmbientCorrectionFactor(WireType type, AmbientRange range);
+// The factor of a range for a rating column (60, 75, 90); 0 where the wire
+// may not be used, outside the table and for another rating.
+TableDecimal AmbientFactorCell(AmbientRange range, int16_t rating);
 
 // ---------------------------------------------------------------- raceways
 

@@ -164,7 +164,8 @@ public:
 
 // The line a screen prints under a result to name where it comes from:
 // "NEC 2023: 310.16, 310.15(B)(1)(1), 240.4(D)" (topics the edition has
-// no section for are left out).
+// no section for are left out, a section several topics share is named
+// once).
 std::string EditionLine(const CodeTables& tables, std::initializer_list<Topic> topics);
 
 // The tables of an edition, and those of the edition this run uses.

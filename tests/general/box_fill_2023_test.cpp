@@ -192,3 +192,40 @@ TEST(BoxFill2023, BoxKindLetters) {
         EXPECT_EQ(kind, c.Kind) << c.Letter;
     }
 }
+
+// The same count on each edition's tables: the built-in set gives all the
+// grounding conductors one allowance, the 2023 Code a quarter more for each
+// beyond four; the conductors, yokes and fittings count alike.
+TEST(BoxFill2023, OnBothEditions) {
+    struct Case {
+        const char* Name;
+        BoxFill2023Inputs In;
+        Edition Which;
+        const char* Grounds;
+        const char* Total;
+        const char* Box;
+    };
+    BoxFill2023Inputs fiveGrounds = Conductors({{"12", 4}});
+    fiveGrounds.GroundCount = 5;
+    fiveGrounds.GroundSize = "12";
+    BoxFill2023Inputs worked = Conductors({{"14", 4}, {"12", 2}});
+    worked.YokeSizes = {"12"};
+    worked.CableClamps = true;
+    worked.GroundCount = 1;
+    worked.GroundSize = "14";
+    worked.Kind = BoxKind::Square;
+    const Case cases[] = {
+        {"five #12 grounds", fiveGrounds, Edition::Builtin, "2.25", "11.25", "4 x 1 1/4 Round or Oct."},
+        {"five #12 grounds", fiveGrounds, Edition::Nec2023, "2.8125", "11.8125", "4 x 1 1/4 Round or Oct."},
+        {"worked box, square", worked, Edition::Builtin, "2", "21.25", "4 11/16 x 1 1/4 Square"},
+        {"worked box, square", worked, Edition::Nec2023, "2", "21.25", "4 11/16 x 1 1/4 Square"},
+    };
+    for (const Case& c : cases) {
+        const BoxFill2023Result r = ComputeBoxFill2023(codes::TablesFor(c.Which), c.In);
+        const std::string name = std::string(c.Name) + (c.Which == Edition::Builtin ? ", built-in" : ", 2023");
+        EXPECT_EQ(r.GroundVolume, Cubic(c.Grounds)) << name;
+        EXPECT_EQ(r.TotalVolume, Cubic(c.Total)) << name;
+        ASSERT_TRUE(r.HasBox) << name;
+        EXPECT_EQ(BoxName(r.Box), c.Box) << name;
+    }
+}
