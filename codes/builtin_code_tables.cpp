@@ -183,14 +183,16 @@ public:
     std::vector<std::string> MotorHorsepowers(int phases, int16_t volts) const override {
         std::vector<std::string> hps;
         if (MotorGroup(phases, volts) == 0) return hps;
-        for (int16_t h = 1; h <= builtin::HorsepowerCount; ++h) hps.emplace_back(builtin::MotorCurrentTable[h].Horsepower);
+        for (int16_t h = 1; h <= builtin::HorsepowerCount; ++h)
+            hps.emplace_back(builtin::MotorCurrentTable[h].Horsepower);
         return hps;
     }
     Decimal MotorFullLoadCurrent(int phases, int16_t volts, const std::string& hp) const override {
         const int16_t group = MotorGroup(phases, volts);
         if (group == 0) return Decimal::None();
         for (int16_t h = 1; h <= builtin::HorsepowerCount; ++h)
-            if (hp == builtin::MotorCurrentTable[h].Horsepower) return Listed(builtin::MotorCurrentTable[h].Current[group]);
+            if (hp == builtin::MotorCurrentTable[h].Horsepower)
+                return Listed(builtin::MotorCurrentTable[h].Current[group]);
         return Decimal::None();
     }
     // The built-in motor protection goes by code letter, not by motor type.

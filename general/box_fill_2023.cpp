@@ -37,8 +37,8 @@ bool ParseBoxKind(const std::string& letter, BoxKind& kind) {
     const struct {
         const char* Letter;
         BoxKind Kind;
-    } kinds[] = {{"", BoxKind::Any},      {"R", BoxKind::RoundOctagonal}, {"S", BoxKind::Square},
-                 {"D", BoxKind::Device},  {"M", BoxKind::Masonry},        {"F", BoxKind::FsFd}};
+    } kinds[] = {{"", BoxKind::Any},     {"R", BoxKind::RoundOctagonal}, {"S", BoxKind::Square},
+                 {"D", BoxKind::Device}, {"M", BoxKind::Masonry},        {"F", BoxKind::FsFd}};
     const std::string up = UpperCase(letter);
     for (const auto& k : kinds)
         if (up == k.Letter) {

@@ -27,18 +27,18 @@ struct BoxFill2023Inputs {
     bool Hickeys = false;
     bool CableClamps = false;
     bool FixtureStuds = false;
-    int GroundCount = 0;                    // equipment grounding conductors
-    std::string GroundSize;                 // the largest of them, "" unanswered
+    int GroundCount = 0;     // equipment grounding conductors
+    std::string GroundSize;  // the largest of them, "" unanswered
     BoxKind Kind = BoxKind::Any;
 };
 
 struct BoxFill2023Result {
     Exact ConductorVolume;
     Exact YokeVolume;
-    Exact FittingVolume;   // clamps and support fittings
+    Exact FittingVolume;  // clamps and support fittings
     Exact GroundVolume;
     Exact TotalVolume;
-    Exact GroundAllowances;  // allowances the grounding conductors count for
+    Exact GroundAllowances;                     // allowances the grounding conductors count for
     Decimal GroundAllowance = Decimal::None();  // one allowance of their size
     // The smallest box of the kind whose volume is at least the total;
     // false when the table has none, and when nothing is counted.

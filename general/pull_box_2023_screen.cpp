@@ -5,6 +5,4 @@ void RunStraightPull2023() {
     RunStraightPullScreen(codes::EditionLine(codes::CurrentTables(), {codes::Topic::StraightPull}));
 }
 
-void RunAnglePull2023() {
-    RunAnglePullScreen(codes::EditionLine(codes::CurrentTables(), {codes::Topic::AnglePull}));
-}
+void RunAnglePull2023() { RunAnglePullScreen(codes::EditionLine(codes::CurrentTables(), {codes::Topic::AnglePull})); }

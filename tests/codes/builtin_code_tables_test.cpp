@@ -141,8 +141,8 @@ TEST(BuiltinCodeTables, BoxesAreTheBoxCapacityScreens) {
 
 TEST(BuiltinCodeTables, SectionsAsTheBuiltInScreensNameThem) {
     using codes::Topic;
-    EXPECT_EQ(codes::EditionLine(Builtin(), {Topic::Ampacity, Topic::AmbientCorrection, Topic::Adjustment,
-                                             Topic::DcResistance}),
+    EXPECT_EQ(codes::EditionLine(Builtin(),
+                                 {Topic::Ampacity, Topic::AmbientCorrection, Topic::Adjustment, Topic::DcResistance}),
               "built-in tables: Table 310-16, Chapter 9 Table 8");
     EXPECT_EQ(codes::EditionLine(Builtin(), {Topic::BoxVolumes, Topic::BoxFill}),
               "built-in tables: Table 370-16(a), Section 370-16(b)");

@@ -72,8 +72,7 @@ TEST_F(BoxFill2023Screen, FiveGroundsCountOneAndAQuarterAllowances) {
     Headless h;
     TypeFiveGrounds(h);
     EXPECT_FALSE(h.Run(RunBoxFill));
-    EXPECT_NE(h.Row(15).find("5 Grounding Conductors Count 1.25 Allowances of 2.25 Cu. In. (# 12)"),
-              std::string::npos)
+    EXPECT_NE(h.Row(15).find("5 Grounding Conductors Count 1.25 Allowances of 2.25 Cu. In. (# 12)"), std::string::npos)
         << h.Dump();
     EXPECT_EQ(h.Text(16, 69, 6), "  9.00");
     EXPECT_EQ(h.Text(19, 69, 6), "  2.81");  // 2.8125

@@ -76,7 +76,10 @@ TEST(BoxFill2023, CountsEachPartByItsRule) {
               }),
          "9", "0", "0", "2.8125", "11.8125"},
         {"each yoke two allowances of its own largest conductor",
-         with(Conductors({{"14", 2}, {"12", 2}}), [](BoxFill2023Inputs& in) { in.YokeSizes = {"12", "14"}; }),
+         with(Conductors({{"14", 2}, {"12", 2}}),
+              [](BoxFill2023Inputs& in) {
+                  in.YokeSizes = {"12", "14"};
+              }),
          "8.5", "8.5", "0", "0", "17"},
         {"clamps, hickey and stud: one allowance each of the largest, #10",
          with(Conductors({{"14", 2}, {"10", 1}}),
@@ -102,8 +105,11 @@ TEST(BoxFill2023, CountsEachPartByItsRule) {
         {"grounds counted but their size cancelled",
          with(Conductors({{"14", 1}}), [](BoxFill2023Inputs& in) { in.GroundCount = 3; }), "2", "0", "0", "0", "2"},
         {"unanswered yokes count nothing",
-         with(Conductors({{"14", 1}}), [](BoxFill2023Inputs& in) { in.YokeSizes = {"", ""}; }), "2", "0", "0", "0",
-         "2"},
+         with(Conductors({{"14", 1}}),
+              [](BoxFill2023Inputs& in) {
+                  in.YokeSizes = {"", ""};
+              }),
+         "2", "0", "0", "0", "2"},
     };
     for (const Case& c : cases) {
         const BoxFill2023Result r = ComputeBoxFill2023(Nec2023(), c.In);
@@ -138,19 +144,19 @@ TEST(BoxFill2023, NamesTheSmallestBoxThatHoldsTheCount) {
         BoxKind Kind;
         const char* Box;  // "" for none
     } cases[] = {
-        {9, BoxKind::Any, "4 x 1 1/4 Square"},             // 18: the first of four 18 cu. in. boxes
+        {9, BoxKind::Any, "4 x 1 1/4 Square"},  // 18: the first of four 18 cu. in. boxes
         {9, BoxKind::Square, "4 x 1 1/4 Square"},
         {9, BoxKind::Device, "3 x 2 x 3 1/2 Device"},
         {9, BoxKind::FsFd, "FD 2 3/8 single cover/gang"},  // exactly 18
         {10, BoxKind::FsFd, "FD 2 3/8 multi cover/gang"},
         {10, BoxKind::RoundOctagonal, "4 x 2 1/8 Round or Oct."},
         {10, BoxKind::Masonry, "3 3/4 x 2 x 3 1/2 Masonry"},
-        {10, BoxKind::Device, ""},                          // 20: no device box is that large
-        {15, BoxKind::Square, "4 x 2 1/8 Square"},         // 30 in 30.3
-        {16, BoxKind::Square, "4 11/16 x 2 1/8 Square"},   // 32 > 30.3: the next larger one, 42
+        {10, BoxKind::Device, ""},                        // 20: no device box is that large
+        {15, BoxKind::Square, "4 x 2 1/8 Square"},        // 30 in 30.3
+        {16, BoxKind::Square, "4 11/16 x 2 1/8 Square"},  // 32 > 30.3: the next larger one, 42
         {3, BoxKind::Any, "3 x 2 x 1 1/2 Device"},
-        {22, BoxKind::Any, ""},                             // 44 > 42, the largest box
-        {0, BoxKind::Any, ""},                              // nothing counted, no box named
+        {22, BoxKind::Any, ""},  // 44 > 42, the largest box
+        {0, BoxKind::Any, ""},   // nothing counted, no box named
     };
     for (const auto& c : cases) {
         BoxFill2023Inputs in = Conductors({{"14", c.Number14}});
@@ -162,8 +168,7 @@ TEST(BoxFill2023, NamesTheSmallestBoxThatHoldsTheCount) {
 }
 
 TEST(BoxFill2023, ABoxHoldsExactlyItsVolumeAndNotAMillionthMore) {
-    const std::vector<codes::BoxSize> boxes = {{"square", "small", "-", "6.000001"},
-                                               {"square", "large", "-", "9"}};
+    const std::vector<codes::BoxSize> boxes = {{"square", "small", "-", "6.000001"}, {"square", "large", "-", "9"}};
     const struct {
         const char* Volume14;
         const char* Box;
@@ -182,8 +187,8 @@ TEST(BoxFill2023, BoxKindLetters) {
         bool Known;
         BoxKind Kind;
     } cases[] = {
-        {"", true, BoxKind::Any},      {"r", true, BoxKind::RoundOctagonal}, {"S", true, BoxKind::Square},
-        {"d", true, BoxKind::Device},  {"M", true, BoxKind::Masonry},        {"f", true, BoxKind::FsFd},
+        {"", true, BoxKind::Any},       {"r", true, BoxKind::RoundOctagonal}, {"S", true, BoxKind::Square},
+        {"d", true, BoxKind::Device},   {"M", true, BoxKind::Masonry},        {"f", true, BoxKind::FsFd},
         {"x", false, BoxKind::Masonry}, {"SQ", false, BoxKind::Masonry},
     };
     for (const auto& c : cases) {

@@ -50,7 +50,7 @@ TEST_F(PullBox2023Screen, EachScreenNamesItsSectionIn2023Mode) {
         Edition Which;
         void (*Screen)();
         void (*Keys)(Headless&);
-        const char* Line;       // row 4
+        const char* Line;  // row 4
         int ResultRow;
         const char* Result;
     };
