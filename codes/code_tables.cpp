@@ -1,5 +1,8 @@
 #include "codes/code_tables.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace codes {
 
 const CodeTables& BuiltinCodeTables();
@@ -12,9 +15,13 @@ const CodeTables& TablesFor(Edition edition) {
 std::string EditionLine(const CodeTables& tables, std::initializer_list<Topic> topics) {
     std::string line = std::string(tables.Title()) + ":";
     const char* separator = " ";
+    std::vector<std::string> named;
     for (Topic topic : topics) {
-        const char* section = tables.Section(topic);
-        if (!*section) continue;
+        const std::string section = tables.Section(topic);
+        // One table can hold several topics (ampacities and their ambient
+        // corrections): it is named once.
+        if (section.empty() || std::find(named.begin(), named.end(), section) != named.end()) continue;
+        named.push_back(section);
         line += separator;
         line += section;
         separator = ", ";

@@ -68,6 +68,8 @@ enum class Topic {
     BoxVolumes,             // metal box capacities
     BoxFill,                // box fill counting
     PullBoxes,              // pull and junction boxes
+    StraightPull,           // pull boxes: straight pulls
+    AnglePull,              // pull boxes: angle or U pulls and splices
     MotorCurrentSingle,     // single-phase motor full-load currents
     MotorCurrentThree,      // three-phase motor full-load currents
     MotorConductors,        // motor branch-circuit conductors
@@ -162,7 +164,8 @@ public:
 
 // The line a screen prints under a result to name where it comes from:
 // "NEC 2023: 310.16, 310.15(B)(1)(1), 240.4(D)" (topics the edition has
-// no section for are left out).
+// no section for are left out, a section several topics share is named
+// once).
 std::string EditionLine(const CodeTables& tables, std::initializer_list<Topic> topics);
 
 // The tables of an edition, and those of the edition this run uses.

@@ -1,6 +1,5 @@
 #include "codes/nec2023.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace nec2023 {
@@ -41,8 +40,9 @@ const Row* FindByItem(const TableView<Row>& table, const std::string& item) {
     return FindRow(table, [&](const Row& row) { return item == row.Item; });
 }
 
-// A table bound at or above a computed quantity, by the decimal rule.
-bool BoundHolds(Decimal bound, Single value) { return DecimalAtMost(value, bound.Value()); }
+// A table bound at or above a quantity, on the exact values; never for an
+// invalid quantity.
+bool BoundHolds(Decimal bound, const Exact& value) { return value <= bound.ExactValue(); }
 
 }  // namespace
 
@@ -81,17 +81,19 @@ Decimal Ampacity(const std::string& size, Metal metal, int16_t column) {
     return row ? Ampacity(*row, metal, column) : Decimal::None();
 }
 
-const Table310_15B1_1Row* AmbientRow(Single celsius) {
-    // The whole degree a temperature counts in: 30 and 30.000002 are 30,
-    // 30.4 is 31.
-    const double whole = std::ceil(celsius);
-    const double degree = SameDecimal(celsius, whole - 1) ? whole - 1 : whole;
-    return FindRow(Table310_15B1_1, [&](const Table310_15B1_1Row& row) {
-        return (row.LoC.IsNone() || degree >= row.LoC.Value()) && (row.HiC.IsNone() || degree <= row.HiC.Value());
-    });
+const Table310_15B1_1Row* AmbientRow(const Exact& celsius) {
+    if (!celsius.Valid()) return nullptr;
+    // The ranges are whole degrees, ascending: the first whose top is not
+    // below the temperature holds it (30.4 C reads 31-35).
+    return FindRow(Table310_15B1_1,
+                   [&](const Table310_15B1_1Row& row) { return row.HiC.IsNone() || celsius <= row.HiC.ExactValue(); });
 }
 
-Decimal AmbientFactor(Single celsius, int16_t column) {
+const Table310_15B1_1Row* AmbientRow(Single celsius) { return AmbientRow(Exact::OfSingle(celsius)); }
+
+Decimal AmbientFactor(Single celsius, int16_t column) { return AmbientFactor(Exact::OfSingle(celsius), column); }
+
+Decimal AmbientFactor(const Exact& celsius, int16_t column) {
     const Table310_15B1_1Row* row = AmbientRow(celsius);
     if (!row) return Decimal::None();
     switch (column) {
@@ -130,9 +132,13 @@ bool IsStandardRating(int32_t amps, DeviceKind kind) {
     return row && Allowed(*row, kind);
 }
 
-const Table240_6ARow* NextStandardRating(Single amps, DeviceKind kind) {
+const Table240_6ARow* NextStandardRating(const Exact& amps, DeviceKind kind) {
     return FindRow(Table240_6A,
                    [&](const Table240_6ARow& row) { return Allowed(row, kind) && BoundHolds(row.Rating, amps); });
+}
+
+const Table240_6ARow* NextStandardRating(Single amps, DeviceKind kind) {
+    return NextStandardRating(Exact::OfSingle(amps), kind);
 }
 
 const Table240_6ARow* NextStandardRatingExact(int64_t units, int places, DeviceKind kind) {
@@ -149,14 +155,22 @@ const Rule240_4DRow* SmallConductorLimit(const std::string& size, Metal metal) {
 
 // ---------------------------------------------------------------- 250.122, 250.66
 
-const Table250_122Row* EquipmentGroundingRow(Single deviceAmps) {
+const Table250_122Row* EquipmentGroundingRow(const Exact& deviceAmps) {
     return FindRow(Table250_122, [&](const Table250_122Row& row) { return BoundHolds(row.DeviceMax, deviceAmps); });
 }
 
-const char* EquipmentGroundingSize(Single deviceAmps, Metal metal) {
+const Table250_122Row* EquipmentGroundingRow(Single deviceAmps) {
+    return EquipmentGroundingRow(Exact::OfSingle(deviceAmps));
+}
+
+const char* EquipmentGroundingSize(const Exact& deviceAmps, Metal metal) {
     const Table250_122Row* row = EquipmentGroundingRow(deviceAmps);
     if (!row) return nullptr;
     return metal == Metal::Copper ? row->CuSize : row->AlSize;
+}
+
+const char* EquipmentGroundingSize(Single deviceAmps, Metal metal) {
+    return EquipmentGroundingSize(Exact::OfSingle(deviceAmps), metal);
 }
 
 const Table250_66Row* GroundingElectrodeRow(const std::string& largestConductor, Metal metal) {
@@ -213,10 +227,14 @@ const Rule110_14CRow* FindTerminationRule(const std::string& paragraph) {
     return FindRow(Rule110_14C, [&](const Rule110_14CRow& row) { return paragraph == row.Paragraph; });
 }
 
-int16_t TerminationColumn(Single circuitAmps, bool equipmentRated75) {
+int16_t TerminationColumn(const Exact& circuitAmps, bool equipmentRated75) {
     const Rule110_14CRow* small = FindTerminationRule("110.14(C)(1)(a)");
     const bool smallCircuit = small && BoundHolds(small->MaxCircuit, circuitAmps);
     return smallCircuit && !equipmentRated75 ? int16_t{60} : int16_t{75};
+}
+
+int16_t TerminationColumn(Single circuitAmps, bool equipmentRated75) {
+    return TerminationColumn(Exact::OfSingle(circuitAmps), equipmentRated75);
 }
 
 // ---------------------------------------------------------------- rules

@@ -3,10 +3,12 @@
 //
 // Sizes are the labels the tables print: "18" ... "1", "1/0" ... "4/0",
 // "250" ... "2000" (kcmil). A lookup that finds nothing gives nullptr or
-// Decimal::None(). Values come back as Decimal: Value() to print, Text() or
-// Scaled() for an exact decision. Lookups that take a computed quantity
-// (a Single) compare it with the table by SameDecimal (shell/numbers.h), so
-// 14 x 2.5 computed as 35.000004 reads the 35 A row.
+// Decimal::None(). Values come back as Decimal: Value() to print, Text(),
+// Scaled() or ExactValue() for an exact decision. Lookups that take a
+// quantity decide on its exact value (`Exact`, shell/exact.h); their Single
+// forms read the decimal the single stands for (`Exact::OfSingle`: its 7
+// significant digits), so 14 x 2.5 computed as 35.000002 reads the 35 A row
+// while a typed 35.00001 reads the next one.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -14,6 +16,8 @@
 
 #include "codes/nec2023_tables.h"
 #include "codes/vocabulary.h"
+#include "shell/exact.h"
+#include "shell/exact.h"
 
 namespace nec2023 {
 
@@ -38,10 +42,13 @@ Decimal Ampacity(const Table310_16Row& row, Metal metal, int16_t column);
 
 // The ambient row holding a temperature in degrees C. The ranges are whole
 // degrees: a fraction above a range's top reads the next range (30.4 C
-// reads 31-35). At or below 10 C the first row; nullptr above 85 C.
+// reads 31-35). At or below 10 C the first row; nullptr above 85 C and
+// for an invalid value.
+const Table310_15B1_1Row* AmbientRow(const Exact& celsius);
 const Table310_15B1_1Row* AmbientRow(Single celsius);
 // Its factor for a rating column (60, 75, 90); none where the insulation
 // may not be used at that ambient, above 85 C, or for another rating.
+Decimal AmbientFactor(const Exact& celsius, int16_t column);
 Decimal AmbientFactor(Single celsius, int16_t column);
 
 // The Table 310.15(C)(1) row for a count of current-carrying conductors;
@@ -59,7 +66,9 @@ using codes::DeviceKind;
 // The row of a rating (exact amperes); nullptr when it is no standard rating.
 const Table240_6ARow* FindStandardRating(int32_t amps);
 bool IsStandardRating(int32_t amps, DeviceKind kind);
-// The smallest standard rating at or above a current; nullptr above 6000 A.
+// The smallest standard rating at or above a current; nullptr above 6000 A
+// and for an invalid value.
+const Table240_6ARow* NextStandardRating(const Exact& amps, DeviceKind kind);
 const Table240_6ARow* NextStandardRating(Single amps, DeviceKind kind);
 // The same for an exact current, `units` / 10^`places` amperes (4375 and 2
 // for 43.75 A).
@@ -72,9 +81,12 @@ const Rule240_4DRow* SmallConductorLimit(const std::string& size, Metal metal);
 // ---------------------------------------------------------------- 250.122, 250.66
 
 // The Table 250.122 row for a device rating: the first whose "not
-// exceeding" rating is at or above it; nullptr above 6000 A.
+// exceeding" rating is at or above it; nullptr above 6000 A and for an
+// invalid value.
+const Table250_122Row* EquipmentGroundingRow(const Exact& deviceAmps);
 const Table250_122Row* EquipmentGroundingRow(Single deviceAmps);
-// Its conductor size for a metal; nullptr above 6000 A.
+// Its conductor size for a metal; nullptr where there is no row.
+const char* EquipmentGroundingSize(const Exact& deviceAmps, Metal metal);
 const char* EquipmentGroundingSize(Single deviceAmps, Metal metal);
 
 // The Table 250.66 row for the largest ungrounded conductor (or the
@@ -122,6 +134,7 @@ const Rule110_14CRow* FindTerminationRule(const std::string& paragraph);
 // circuit of at most 100 A (the (a) row's limit) uses 60 C unless the
 // equipment is listed and identified for 75 C (or is a Design B, C or D
 // motor, (a)(4)); a larger circuit uses 75 C.
+int16_t TerminationColumn(const Exact& circuitAmps, bool equipmentRated75);
 int16_t TerminationColumn(Single circuitAmps, bool equipmentRated75);
 
 // ---------------------------------------------------------------- rules

@@ -32,6 +32,8 @@ public:
         case Topic::BoxVolumes: return "314.16(A)";
         case Topic::BoxFill: return "314.16(B)";
         case Topic::PullBoxes: return "314.28";
+        case Topic::StraightPull: return "314.28(A)(1)";
+        case Topic::AnglePull: return "314.28(A)(2)";
         case Topic::MotorCurrentSingle: return "430.248";
         case Topic::MotorCurrentThree: return "430.250";
         case Topic::MotorConductors: return "430.22";
@@ -53,19 +55,7 @@ public:
     }
 
     Decimal AmbientFactor(const Exact& celsius, int16_t column) const override {
-        if (!celsius.Valid()) return Decimal::None();
-        // The ranges are whole degrees, ascending: the first whose top is
-        // not below the temperature holds it (30.4 C reads 31-35).
-        for (const auto& row : nec2023::Table310_15B1_1) {
-            if (!row.HiC.IsNone() && celsius > row.HiC.ExactValue()) continue;
-            switch (column) {
-            case 60: return row.Factor60;
-            case 75: return row.Factor75;
-            case 90: return row.Factor90;
-            default: return Decimal::None();
-            }
-        }
-        return Decimal::None();
+        return nec2023::AmbientFactor(celsius, column);
     }
 
     int16_t AdjustmentPercent(int conductors) const override { return nec2023::AdjustmentPercent(conductors); }
@@ -83,10 +73,8 @@ public:
     }
 
     std::string EquipmentGroundingSize(const Exact& deviceAmps, Metal metal) const override {
-        if (!deviceAmps.Valid()) return "";
-        for (const auto& row : nec2023::Table250_122)
-            if (deviceAmps <= row.DeviceMax.ExactValue()) return metal == Metal::Copper ? row.CuSize : row.AlSize;
-        return "";
+        const char* size = nec2023::EquipmentGroundingSize(deviceAmps, metal);
+        return size ? size : "";
     }
 
     std::vector<std::string> RacewayTypes() const override {

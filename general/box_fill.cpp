@@ -3,12 +3,10 @@
 #include "shell/numbers.h"
 #include "shell/text.h"
 
-const char* const BoxFillSizes[BoxFillSizeCount] = {"18", "16", "14", "12", "10", "8", "6"};
-
 namespace {
 
 // Cubic inches per conductor, in the order of BoxFillSizes.
-constexpr Single Allowances[BoxFillSizeCount] = {1.50f, 1.75f, 2.00f, 2.25f, 2.50f, 3.00f, 5.00f};
+const TableDecimal* const Allowances = builtin::BoxFillAllowances;
 
 }  // namespace
 

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "codes/builtin_tables.h"
 #include "shell/numbers.h"
 
-// The conductor sizes of the quantity fields, smallest first.
-constexpr int BoxFillSizeCount = 7;
-extern const char* const BoxFillSizes[BoxFillSizeCount];  // "18" ... "6"
+// The conductor sizes of the quantity fields, smallest first: "18" ... "6".
+using builtin::BoxFillSizeCount;
+using builtin::BoxFillSizes;
 
 // Cubic inches one conductor of the size counts for; 0 for any other text.
 Single ConductorAllowance(const std::string& size);

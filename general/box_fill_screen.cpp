@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "codes/edition.h"
 #include "general/box_fill.h"
+#include "general/box_fill_2023.h"
+#include "general/box_fill_questions.h"
 #include "general/general.h"
 #include "shell/calculator_form.h"
 #include "shell/numbers.h"
@@ -15,8 +18,6 @@
 #include "tui/window.h"
 
 namespace {
-
-constexpr int16_t PopUpHandle = 2;
 
 std::vector<FormField> BoxFillFields() {
     const char* const left[] = {"Quantity of # 18:", "Quantity of # 16:", "Quantity of # 14:", "Quantity of # 12:",
@@ -42,61 +43,10 @@ void PrintLabels() {
     tui::PrintAt(21, 6, "Minimum Cubic Inch Capacity of Box To Be Used ............. :");
 }
 
-// Opens (or reopens) the pop-up over the result area with its question.
-void OpenSizeQuestion(const std::string& title, const std::string& question) {
-    if (tui::WindowIsOpen(PopUpHandle)) tui::CloseWindow(PopUpHandle);
-    tui::WindowLayout layout;
-    layout.Top = 16;
-    layout.Left = 10;
-    layout.Bottom = 18;
-    layout.Right = 68;
-    layout.Border = 1;
-    layout.Title = title;
-    tui::OpenWindow(PopUpHandle, layout);
-    tui::WindowLocate(PopUpHandle, 2, 2);
-    tui::WindowPrint(PopUpHandle, question);
-}
-
-// Reads one size into `size`; false when the question was cancelled. A size
-// outside the seven beeps; nonsense is asked again.
-bool ReadSizeAnswer(std::string& size) {
-    for (;;) {
-        const std::string answer = EnterText(17, 62, 7, 0, "", 2);
-        const SizeAnswerKind kind = ClassifySizeAnswer(answer);
-        if (kind != SizeAnswerKind::Taken) tui::Beep();
-        if (kind == SizeAnswerKind::Taken) {
-            size = answer;
-            return true;
-        }
-        if (kind == SizeAnswerKind::Cancel) return false;
-    }
-}
-
-// A new answer per strap; one cancel forgets them all.
-void AskDeviceSizes(int count, std::vector<std::string>& sizes) {
-    sizes.assign(count, "");
-    for (int i = 1; i <= count; ++i) {
-        OpenSizeQuestion("[ DEVICE #" + NumberText(i), "Size Of Largest Conductor Connected To This Device:");
-        if (!ReadSizeAnswer(sizes[i - 1])) {
-            sizes.assign(count, "");
-            break;
-        }
-    }
-    tui::CloseWindow(PopUpHandle);
-}
-
-std::string AskGroundSize(const std::string& title, const std::string& question) {
-    OpenSizeQuestion(title, question);
-    std::string size;
-    if (!ReadSizeAnswer(size)) size.clear();
-    tui::CloseWindow(PopUpHandle);
-    return size;
-}
-
 void UpdateGround(const CalculatorForm& form, int field, std::string& size, const std::string& title,
                   const std::string& question) {
     switch (GroundFieldChange(form.Result().ChangedField, field, form.Text(field))) {
-    case GroundChange::Ask: size = AskGroundSize(title, question); break;
+    case GroundChange::Ask: size = AskConductorSize(title, question); break;
     case GroundChange::Clear: size.clear(); break;
     case GroundChange::None: break;
     }
@@ -115,6 +65,7 @@ void PrintTotals(const BoxFillTotals& t) {
 }  // namespace
 
 void RunBoxFill(ScreenFunction boxCapacities) {
+    if (CurrentEdition() == Edition::Nec2023) return RunBoxFill2023(boxCapacities);
     DrawTitle("BOX FILL & SIZING");
     PrintLabels();
     CentreLine(24, "ESC = Quit       F2 = View Box Table");

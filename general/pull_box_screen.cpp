@@ -5,8 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "codes/edition.h"
 #include "general/general.h"
 #include "general/pull_box.h"
+#include "general/pull_box_2023.h"
 #include "shell/calculator_form.h"
 #include "shell/dialogs.h"
 #include "shell/numbers.h"
@@ -32,10 +34,16 @@ bool AnotherStraightPull(ScreenFunction pullBoxSizes) {
 }  // namespace
 
 void RunStraightPull(ScreenFunction pullBoxSizes) {
+    if (CurrentEdition() == Edition::Nec2023) return RunStraightPull2023(pullBoxSizes);
+    RunStraightPullScreen("", pullBoxSizes);
+}
+
+void RunStraightPullScreen(const std::string& editionLine, ScreenFunction pullBoxSizes) {
     std::vector<std::string> items;
     for (const TradeSize& t : TradeSizeTable) items.push_back(t.Text);
     for (;;) {
         DrawTitle("JUNCTION, PULL BOX CALCULATION - STRAIGHT PULL");
+        if (!editionLine.empty()) CentreLine(4, editionLine);
         CentreLine(20, "Select Largest Conduit in one end of the box.");
         CentreLine(24, "Press ARROW keys To Move Selection Bar     ENTER To Select     ESC To Quit");
         const int16_t listHandle = tui::FirstFreeWindow();
@@ -59,7 +67,13 @@ void RunStraightPull(ScreenFunction pullBoxSizes) {
 }
 
 void RunAnglePull(ScreenFunction pullBoxSizes) {
+    if (CurrentEdition() == Edition::Nec2023) return RunAnglePull2023(pullBoxSizes);
+    RunAnglePullScreen("", pullBoxSizes);
+}
+
+void RunAnglePullScreen(const std::string& editionLine, ScreenFunction pullBoxSizes) {
     DrawTitle("JUNCTION, PULL BOX CALCULATION - ANGLE OR U PULL");
+    if (!editionLine.empty()) CentreLine(4, editionLine);
     tui::PrintAt(20, 22, "Minimum Box Size In Inches :");
     CentreLine(22, "Enter The Quantity Of Each Size Conduit On One Side Of Box.");
     CentreLine(24, "ESC = Quit     F2 = View Standard Pull & Junction Boxes");

@@ -19,9 +19,8 @@ double RoundHalfEvenWide(double v);
 // Decisions (a table row, a limit, one value against another) are not
 // taken on these singles but on exact decimals: see shell/exact.h.
 
-// The tolerance rule the calculators no longer use; the code-table lookups
-// of codes/ still compare computed singles with it, until they take exact
-// values too.
+// The tolerance rule decisions were once taken by; no calculation and no
+// code-table lookup uses it any more.
 // Comparing computed quantities with a table step, a limit or each other.
 // The values are worked out in single precision, so a quantity that is a
 // round decimal (a cavity ratio of 2, 50 A x .94 = 47 A, 1 % of 244 V =

@@ -84,7 +84,8 @@ TEST(Nec2023, StandardRatingsOf240_6A) {
     const struct { Single Amps; DeviceKind Kind; const char* Rating; } next[] = {
         {49.0f, DeviceKind::CircuitBreaker, "50"},   // 28 A x 175 %
         {14.0f * 2.5f, DeviceKind::CircuitBreaker, "35"},
-        {35.00001f, DeviceKind::CircuitBreaker, "35"},  // the same quantity as 35
+        {35.000002f, DeviceKind::CircuitBreaker, "35"},  // a computed 35: its 7 digits read 35
+        {35.00001f, DeviceKind::CircuitBreaker, "40"},   // a hundred-thousandth above 35 is above it
         {44.0f, DeviceKind::CircuitBreaker, "45"},
         {2.0f, DeviceKind::Fuse, "3"},
         {2.0f, DeviceKind::CircuitBreaker, "10"},
@@ -101,6 +102,34 @@ TEST(Nec2023, StandardRatingsOf240_6A) {
     ASSERT_NE(NextStandardRatingExact(4375, 2, DeviceKind::CircuitBreaker), nullptr);  // 43.75 A
     EXPECT_STREQ(NextStandardRatingExact(4375, 2, DeviceKind::CircuitBreaker)->Rating.Text(), "45");
     EXPECT_STREQ(NextStandardRatingExact(45, 0, DeviceKind::CircuitBreaker)->Rating.Text(), "45");
+}
+
+// The exact forms decide on the value itself: a millionth beside a table
+// bound falls on its side of it, and an invalid quantity finds no row.
+TEST(Nec2023, ExactQuantitiesDecideOnTheirValue) {
+    const struct { const char* Amps; const char* Rating; const char* EgcCu; int16_t Termination; } cases[] = {
+        {"35",         "35",  "10", 60},
+        {"35.000001",  "40",  "10", 60},
+        {"60",         "60",  "10", 60},
+        {"60.000001",  "70",  "8",  60},
+        {"100",        "100", "8",  60},
+        {"100.000001", "110", "6",  75},
+    };
+    for (const auto& c : cases) {
+        const Exact amps = Exact::Parse(c.Amps);
+        const Table240_6ARow* rating = NextStandardRating(amps, DeviceKind::CircuitBreaker);
+        ASSERT_NE(rating, nullptr) << c.Amps;
+        EXPECT_STREQ(rating->Rating.Text(), c.Rating) << c.Amps;
+        EXPECT_STREQ(EquipmentGroundingSize(amps, Metal::Copper), c.EgcCu) << c.Amps;
+        EXPECT_EQ(TerminationColumn(amps, false), c.Termination) << c.Amps;
+    }
+    EXPECT_STREQ(AmbientFactor(Exact::Parse("30.000001"), 90).Text(), "0.96");
+    EXPECT_STREQ(AmbientFactor(Exact::Parse("-40"), 90).Text(), "1.15");
+
+    const Exact invalid = Exact::Parse("abc");
+    EXPECT_EQ(NextStandardRating(invalid, DeviceKind::Fuse), nullptr);
+    EXPECT_EQ(EquipmentGroundingRow(invalid), nullptr);
+    EXPECT_EQ(AmbientRow(invalid), nullptr);
 }
 
 TEST(Nec2023, GroundingConductorsBy250_122And250_66) {

@@ -122,10 +122,17 @@ TEST(AcVoltageDrop, RefusesWhatItCannotWorkOn) {
         {"power factor not a number", in(1, "12", "8.5.1"), nec, AcDropStatus::BadPowerFactor},
         {"no such size", in(1, "5", "85"), nec, AcDropStatus::NoSize},
         {"negative current", in(1, "12", "85", "-1"), nec, AcDropStatus::BadInput},
-        {"the built-in set has no impedance table", in(1, "12", "85"), &codes::TablesFor(Edition::Builtin),
+        {"no such size in the built-in set", in(1, "5", "85"), &codes::TablesFor(Edition::Builtin),
          AcDropStatus::NoSize},
     };
     for (const Case& c : cases) EXPECT_EQ(CalculateAcVoltageDrop(*c.Tables, c.In).Status, c.Status) << c.What;
+
+    // The built-in set has no impedance table: its DC resistance, 1.93 for
+    // 12 AWG copper, at unity power factor (2 x 10 x 1.93 x 100 / 1000).
+    const AcVoltageDrop builtin = CalculateAcVoltageDrop(codes::TablesFor(Edition::Builtin), in(1, "12", "85"));
+    ASSERT_TRUE(builtin.Ok());
+    EXPECT_EQ(builtin.Basis, DropBasis::DcResistance);
+    EXPECT_EQ(builtin.VoltsDropped.RationalValue(), Exact::Parse("3.86"));
 
     // No source voltage: no percent, and the text says so.
     const AcVoltageDrop d = CalculateAcVoltageDrop(

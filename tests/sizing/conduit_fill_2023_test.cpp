@@ -39,8 +39,12 @@ TEST(ConduitFill2023, EachCellReadsItsInsulationsArea) {
         EXPECT_STREQ(Grid2023Area(Nec2023(), f).Text(), c.Area) << f;
         EXPECT_EQ(Grid2023Locked(Nec2023(), f), std::string(c.Area) == "-") << f;
     }
-    // The built-in set has no area table: every cell is locked.
-    EXPECT_TRUE(Grid2023Locked(codes::TablesFor(Edition::Builtin), FieldAt(2, 4)));
+    // On the built-in set a cell reads the built-in area table, and one of
+    // an insulation that table does not list is locked.
+    const codes::CodeTables& builtin = codes::TablesFor(Edition::Builtin);
+    EXPECT_STREQ(Grid2023Area(builtin, FieldAt(2, 4)).Text(), "0.0117");  // THHN 12
+    EXPECT_FALSE(Grid2023Locked(builtin, FieldAt(2, 4)));
+    EXPECT_TRUE(Grid2023Locked(builtin, FieldAt(3, 3)));  // RHH* 14
 }
 
 TEST(ConduitFill2023, CountsEveryConductorOfTheGridAndSummarises) {

@@ -1,0 +1,10 @@
+#include "codes/code_tables.h"
+#include "general/pull_box_2023.h"
+
+void RunStraightPull2023(ScreenFunction pullBoxSizes) {
+    RunStraightPullScreen(codes::EditionLine(codes::CurrentTables(), {codes::Topic::StraightPull}), pullBoxSizes);
+}
+
+void RunAnglePull2023(ScreenFunction pullBoxSizes) {
+    RunAnglePullScreen(codes::EditionLine(codes::CurrentTables(), {codes::Topic::AnglePull}), pullBoxSizes);
+}
