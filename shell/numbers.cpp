@@ -21,17 +21,6 @@ Count RoundHalfEven(double v) {
     return static_cast<Count>(r);
 }
 
-bool SameDecimal(double a, double b) {
-    if (a == b) return true;
-    if (!std::isfinite(a) || !std::isfinite(b)) return false;
-    return std::fabs(a - b) <= DecimalTolerance * std::max(std::fabs(a), std::fabs(b));
-}
-
-bool DecimalAbove(double a, double b) { return a > b && !SameDecimal(a, b); }
-bool DecimalBelow(double a, double b) { return a < b && !SameDecimal(a, b); }
-bool DecimalAtMost(double a, double b) { return a <= b || SameDecimal(a, b); }
-bool DecimalAtLeast(double a, double b) { return a >= b || SameDecimal(a, b); }
-
 namespace {
 
 // One numeric field of a picture.

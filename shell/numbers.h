@@ -19,28 +19,6 @@ double RoundHalfEvenWide(double v);
 // Decisions (a table row, a limit, one value against another) are not
 // taken on these singles but on exact decimals: see shell/exact.h.
 
-// The tolerance rule decisions were once taken by; no calculation and no
-// code-table lookup uses it any more.
-// Comparing computed quantities with a table step, a limit or each other.
-// The values are worked out in single precision, so a quantity that is a
-// round decimal (a cavity ratio of 2, 50 A x .94 = 47 A, 1 % of 244 V =
-// 2.44 V) comes out a few binary units beside it. Two values count as the
-// same quantity when they differ by at most DecimalTolerance of the larger
-// one. The tolerance is five parts in a million: wide enough for the
-// binary residue of the calculations, including a cavity a tenth of a foot
-// deep under a ten-foot ceiling (10.1 - 10 carries 4 parts in a million of
-// error), and narrow enough that values that really differ stay apart (the
-// finest step the inputs and tables give is about 9 parts in a million:
-// a conduit fill of 11.5601 against 11.56 sq. in.).
-constexpr double DecimalTolerance = 5e-6;
-bool SameDecimal(double a, double b);
-// a > b, a < b, a <= b and a >= b with that rule; false when either is
-// not a number.
-bool DecimalAbove(double a, double b);
-bool DecimalBelow(double a, double b);
-bool DecimalAtMost(double a, double b);
-bool DecimalAtLeast(double a, double b);
-
 // A value through a numeric picture: each "#" a digit position, "." the
 // decimal point, a leading "$$" a floating dollar sign, "\  \" a text slot,
 // anything else printed as it stands. Too wide: the number in full with "%"

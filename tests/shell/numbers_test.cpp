@@ -78,34 +78,6 @@ TEST(Numbers, PictureHalvesAreDecidedOnTheDecimalValue) {
     for (const auto& c : cases) EXPECT_EQ(Picture(c.Picture, c.Value), c.Expected) << c.Picture << " " << c.Value;
 }
 
-TEST(Numbers, SameDecimalTakesTheBinaryResidueButNotARealStep) {
-    // Cavity ratios as single precision works them out, against the step.
-    const float ceiling = 10.1f, fixture = 10, side = 5;
-    const float ratio = (ceiling - fixture) * (side + side) / (side * side) * 5;  // 0.2000008
-    EXPECT_NE(ratio, 0.2f);
-    EXPECT_TRUE(SameDecimal(ratio, 0.2f));
-    EXPECT_TRUE(DecimalAtMost(ratio, 0.2f));
-    EXPECT_FALSE(DecimalAbove(ratio, 0.2f));
-    EXPECT_TRUE(SameDecimal(2.0000002f, 2));
-    EXPECT_TRUE(DecimalAbove(2.19f, 2));
-    EXPECT_TRUE(DecimalAbove(0.61f, 0.6f));
-    EXPECT_TRUE(DecimalAbove(10.01f, 10));
-    EXPECT_TRUE(DecimalAbove(11.5601f, 11.56f));  // the finest real step: conduit areas
-    EXPECT_TRUE(DecimalBelow(11.5599f, 11.56f));
-    EXPECT_TRUE(DecimalAtLeast(1.9999998f, 2));
-    EXPECT_FALSE(DecimalBelow(1.9999998f, 2));
-    EXPECT_TRUE(DecimalBelow(1.99f, 2));
-    EXPECT_TRUE(SameDecimal(0, 0));
-    EXPECT_FALSE(SameDecimal(0, 1e-30));  // nothing is near nothing but itself
-    EXPECT_TRUE(SameDecimal(-3.0000001f, -3));
-    const double nan = std::nan("");
-    EXPECT_FALSE(SameDecimal(nan, nan));
-    EXPECT_FALSE(DecimalAtMost(nan, 1));
-    EXPECT_FALSE(DecimalAtLeast(nan, 1));
-    EXPECT_FALSE(DecimalAbove(nan, 1));
-    EXPECT_FALSE(DecimalBelow(nan, 1));
-}
-
 TEST(Numbers, PictureSlotsAndSeveralValues) {
     EXPECT_EQ(Picture("\\  \\ ##", {"THWN-2", 3}), "THWN  3");
     EXPECT_EQ(Picture("\\  \\", {"A"}), "A   ");
