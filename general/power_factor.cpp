@@ -38,8 +38,18 @@ const char* CorrectionCheckMessage(CorrectionCheck check) {
 }
 
 Single PhaseAngleSearch(const Number& powerFactor) {
-    for (Single t = FirstAngle; t >= LowestAngle; t = t + AngleStep)
-        if (Exact::OfBinary(CosDegrees(t)) >= powerFactor.Decimal) return t;
+    // The double nearest the exact power factor is a few units in its last
+    // place away from it at most, so a cosine a billionth or more away is on
+    // the same side of both and the doubles decide; a nearer one, exactly.
+    const double approximate = powerFactor.Decimal.ToDouble();
+    const double margin = 1e-9 * std::fabs(approximate);
+    for (Single t = FirstAngle; t >= LowestAngle; t = t + AngleStep) {
+        const double cosine = CosDegrees(t);
+        if (std::fabs(cosine - approximate) > margin) {
+            if (cosine > approximate) return t;
+        } else if (Exact::OfBinary(cosine) >= powerFactor.Decimal)
+            return t;
+    }
     return 0;
 }
 
