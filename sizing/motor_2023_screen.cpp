@@ -208,6 +208,10 @@ void ClearResults() {
     for (int row = 14; row <= 21; ++row) tui::PrintAt(row, 2, std::string(78, ' '));
 }
 
+// The result lines run from column 3 to the frame's inside edge.
+constexpr size_t ResultWidth = 77;
+const std::string GroundingLabel = "GROUNDING CONDUCTOR :";
+
 std::string Amps(const Exact& amps) { return Picture("####.##", amps.ToDouble()) + " A"; }
 std::string Plain(const Exact& value) { return NumberOnScreen(value.ToDouble()); }
 
@@ -222,10 +226,13 @@ void ShowResults(const motor2023::MotorInputs& in, const MotorResult& r) {
     device += r.ProtectionAmps == Exact(r.DeviceRating) ? " standard rating " : " next standard rating ";
     device += std::to_string(r.DeviceRating) + " A";
     // "250.122(D) at 35 A", or "250.122(D)(2): 25 A dual-element fuse" behind an instantaneous-trip breaker.
-    std::string ground = " " + SizeWithUnit(r.GroundingSize) + " " + MetalName(in.Metal) + " (" +
-                         Section(Topic::MotorGrounding);
-    ground += r.GroundingByFuse ? "(2): " + std::to_string(r.GroundingAmps) + " A dual-element fuse)"
-                                : " at " + std::to_string(r.GroundingAmps) + " A)";
+    const std::string basis = Section(Topic::MotorGrounding) +
+                              (r.GroundingByFuse ? "(2): " + std::to_string(r.GroundingAmps) + " A dual-element fuse)"
+                                                 : " at " + std::to_string(r.GroundingAmps) + " A)");
+    std::string ground = " " + SizeWithUnit(r.GroundingSize) + " " + MetalName(in.Metal) + " (" + basis;
+    // "3/0 AWG Aluminum" behind an 800 A fuse would run past the frame.
+    if (GroundingLabel.size() + ground.size() > ResultWidth)
+        ground = " " + SizeWithUnit(r.GroundingSize) + (in.Metal == Metal::Copper ? " Cu (" : " Al (") + basis;
     struct Line {
         int Row, Col;
         std::string Text;
@@ -233,7 +240,7 @@ void ShowResults(const motor2023::MotorInputs& in, const MotorResult& r) {
     const Line lines[] = {
         {14, 3,  Prompt("FULL-LOAD CURRENT (" + Section(current) + ")", 30) + Amps(r.TableAmps)},
         {14, 44, Prompt("x 125 % (" + Section(Topic::MotorConductors) + ")", 26) + Amps(r.RequiredAmpacity)},
-        {15, 3,  Prompt("CONDUCTOR SIZE", 30) + std::string(r.Size.size() < 4 ? 4 - r.Size.size() : 1, ' ') +
+        {15, 3,  Prompt("CONDUCTOR SIZE", 30) + std::string(r.Size.size() < 4 ? 4 - r.Size.size() : 0, ' ') +
                      SizeWithUnit(r.Size)},
         {15, 44, Prompt("Terminations (" + std::to_string(r.TerminationColumn) + " C)", 26) +
                      Amps(a.Termination.ExactValue())},
@@ -245,7 +252,7 @@ void ShowResults(const motor2023::MotorInputs& in, const MotorResult& r) {
         {18, 3,  "OVERLOAD PROTECTION :" + Plain(in.NameplateAmps) + "A x" + NumberOnScreen(r.OverloadPercent) + "% =" +
                      Amps(r.OverloadAmps)},
         {19, 3,  "SHORT-CIRCUIT DEVICE:" + device},
-        {20, 3,  "GROUNDING CONDUCTOR :" + ground},
+        {20, 3,  GroundingLabel + ground},
     };
     for (const Line& l : lines) tui::PrintAt(l.Row, l.Col, l.Text);
     CentreLine(21, codes::EditionLine(codes::CurrentTables(),

@@ -44,7 +44,10 @@ struct SizeCheck {
 SizeCheck CheckSize(const codes::CodeTables& tables, const PipeWire2023Inputs& in, int currentCarrying, int32_t device,
                     const std::string& size) {
     SizeCheck c;
-    c.TerminationColumn = TerminationColumnFor(tables, Exact(device), size, in.TerminationRating);
+    // A conductor is never worked above its own rating: a 60 C wire on
+    // 75 C terminations is still taken at 60 C.
+    c.TerminationColumn =
+        std::min(in.Wire.Column, TerminationColumnFor(tables, Exact(device), size, in.TerminationRating));
     ConductorCheckInput ci;
     ci.Size = size;
     ci.Metal = in.Wire.Metal;
@@ -81,6 +84,25 @@ bool DropWithin(const AcVoltageDrop& drop, const Exact& limitPercent) {
     return drop.Ok() && drop.HasPercent && drop.Percent.Compare(limitPercent) <= 0;
 }
 
+bool HasImpedance(const codes::CodeTables& tables, const PipeWire2023Inputs& in, const std::string& size) {
+    const codes::RacewayMaterial material = MaterialOfRaceway(in.RacewayType);
+    return !tables.AcResistance(size, in.Wire.Metal, material).IsNone() && !tables.Reactance(size, material).IsNone();
+}
+
+// Whether a size may be judged against a drop limit. The impedance table
+// skips some sizes inside its range (700, 800 and 900 kcmil); their DC
+// resistance leaves out the reactance and the AC resistance and reads
+// about half the drop a listed neighbour gives, so they are passed over
+// for a size the table lists. Only above the table's largest size is the
+// DC resistance the basis.
+bool DropJudgeable(const codes::CodeTables& tables, const PipeWire2023Inputs& in, const std::vector<std::string>& sizes,
+                   size_t index) {
+    if (HasImpedance(tables, in, sizes[index])) return true;
+    for (size_t i = index + 1; i < sizes.size(); ++i)
+        if (HasImpedance(tables, in, sizes[i])) return false;
+    return true;
+}
+
 // Rule 5 with the increase that goes with conductors made larger than
 // their ampacity needs: the table size, times the ratio of the circular
 // mils of the conductors used to those of the conductors the ampacity
@@ -111,8 +133,15 @@ std::string GroundingConductor(const codes::CodeTables& tables, const PipeWire20
 // Rule 6: the smallest trade size that holds `count` circuit conductors
 // and one grounding conductor.
 void ChooseRaceway(const codes::CodeTables& tables, const PipeWire2023Inputs& in, int count, PipeWire2023Result& r) {
-    std::vector<Exact> areas(static_cast<size_t>(count), tables.ConductorArea(in.Wire.Insulation, r.Size).ExactValue());
-    areas.push_back(tables.ConductorArea(in.Wire.Insulation, r.GroundingSize).ExactValue());
+    const Decimal conductor = tables.ConductorArea(in.Wire.Insulation, r.Size);
+    const Decimal grounding = tables.ConductorArea(in.Wire.Insulation, r.GroundingSize);
+    // The area table lists each insulation only in the sizes it is made in.
+    if (conductor.IsNone())
+        r.UnlistedAreaSize = r.Size;
+    else if (grounding.IsNone())
+        r.UnlistedAreaSize = r.GroundingSize;
+    std::vector<Exact> areas(static_cast<size_t>(count), conductor.ExactValue());
+    areas.push_back(grounding.ExactValue());
     r.WiresInRaceway = static_cast<int>(areas.size());
     const RacewayFill fill = SmallestRaceway(tables, in.RacewayType, areas, false);
     r.AllowedFill = tables.FillPercent(r.WiresInRaceway, false);
@@ -241,7 +270,9 @@ PipeWire2023Result CalculatePipeAndWire2023(const codes::CodeTables& tables, con
     size_t chosen = first;
     r.DropChecked = dropLimit;
     if (dropLimit) {
-        while (chosen < sizes.size() && !DropWithin(DropOf(tables, in, sizes[chosen]), in.DropLimitPercent)) ++chosen;
+        while (chosen < sizes.size() && !(DropJudgeable(tables, in, sizes, chosen) &&
+                                          DropWithin(DropOf(tables, in, sizes[chosen]), in.DropLimitPercent)))
+            ++chosen;
         if (chosen == sizes.size()) {
             r.Failure = PipeWireFailure::VoltageDrop;
             r.Drop = DropOf(tables, in, sizes.back());
@@ -306,6 +337,13 @@ std::string PipeWireFailureMessage(PipeWireFailure failure) {
                "conductor within the fill of Chapter 9 Table 1.";
     }
     return "";
+}
+
+std::string PipeWireFailureMessage(const PipeWire2023Result& r) {
+    if (r.Failure != PipeWireFailure::Raceway || r.UnlistedAreaSize.empty()) return PipeWireFailureMessage(r.Failure);
+    return "     Chapter 9 Table 5 gives no area for " + std::string(r.Wire.Insulation) + " in " +
+           SizeWithUnit(r.UnlistedAreaSize) +
+           ", so no raceway can be sized for these conductors. Select a wire type the table lists in this size.";
 }
 
 std::vector<std::string> PipeWireEditionLines(const codes::CodeTables& tables, const PipeWire2023Result& r,

@@ -87,6 +87,9 @@ struct PipeWire2023Result {
     std::string TradeSize;            // rule 6; "" when none holds them
     Exact FillPercent;                // of the trade size's whole area
     Decimal AllowedFill = Decimal::None();
+    // A raceway failure because the conductor area table does not list
+    // the insulation in this size (the circuit's or the grounding one).
+    std::string UnlistedAreaSize;
 
     bool Found() const { return Failure == PipeWireFailure::None || Failure == PipeWireFailure::Raceway; }
 };
@@ -95,6 +98,9 @@ PipeWire2023Result CalculatePipeAndWire2023(const codes::CodeTables& tables, con
 
 // What the screen says when a rule cannot be met; "" for none.
 std::string PipeWireFailureMessage(PipeWireFailure failure);
+// The same for a result, naming the size the area table lacks where that
+// is why no raceway could be sized.
+std::string PipeWireFailureMessage(const PipeWire2023Result& r);
 
 // "8 AWG", "250 kcmil"
 std::string SizeWithUnit(const std::string& size);

@@ -2,6 +2,7 @@
 // and two lists (the wire and the raceway type); every factor of the
 // result is shown with the tables it comes from, again after every return
 // of the form.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -106,10 +107,20 @@ void ShowSelections(const Selection& s) {
 void ClearResults() {
     for (int16_t i = 0; i < 8; ++i) {
         PrintInSlot(FirstResultRow + i, LeftValue, LeftWidth, "");
-        PrintInSlot(FirstResultRow + i, RightValue, RightWidth, "");
+        PrintInSlot(FirstResultRow + i, RightValue - 1, RightWidth + 1, "");
     }
     PrintInSlot(EditionRow, 4, 75, "");
     PrintInSlot(EditionRow + 1, 4, 75, "");
+}
+
+// A right-hand value ends inside the box: one a character wider than its
+// slot ("1250 kcmil", a load voltage of six figures) starts in the blank
+// after the colon instead of running over the frame.
+void PrintRightValue(int16_t row, const std::string& text) {
+    const int16_t width = static_cast<int16_t>(text.size());
+    const int16_t col = width > RightWidth ? static_cast<int16_t>(RightValue + RightWidth - width) : RightValue;
+    PrintInSlot(row, RightValue - 1, RightWidth + 1, "");
+    tui::PrintAt(row, col < RightValue - 1 ? static_cast<int16_t>(RightValue - 1) : col, text);
 }
 
 void ShowResults(const codes::CodeTables& tables, const PipeWire2023Result& r) {
@@ -121,7 +132,7 @@ void ShowResults(const codes::CodeTables& tables, const PipeWire2023Result& r) {
                                   &l.Impedance, &l.Dropped,   &l.AtLoad,    &l.Percent};
     for (int16_t i = 0; i < 8; ++i) {
         PrintInSlot(FirstResultRow + i, LeftValue, LeftWidth, *left[i]);
-        PrintInSlot(FirstResultRow + i, RightValue, RightWidth, *right[i]);
+        PrintRightValue(FirstResultRow + i, *right[i]);
     }
     const std::vector<std::string> edition = PipeWireEditionLines(tables, r, 75);
     for (size_t i = 0; i < edition.size() && i < 2; ++i)
@@ -150,8 +161,14 @@ void PickRaceway(const codes::CodeTables& tables, Selection& s) {
     for (size_t i = 0; i < types.size(); ++i)
         if (types[i] == s.Raceway) at = i;
     std::vector<std::string> lines;
-    for (const std::string& t : types) lines.push_back("  " + t + std::string(t.size() < 8 ? 8 - t.size() : 0, ' '));
-    s.Raceway = types[PickFrom(5, lines, "Select Raceway", at)];
+    const std::string title = "Select Raceway";
+    // The lines as wide as the title, which would be cut to the list's width.
+    for (const std::string& t : types) {
+        std::string line = "  " + t;
+        line.resize(std::max(line.size() + 2, title.size() + 2), ' ');
+        lines.push_back(line);
+    }
+    s.Raceway = types[PickFrom(5, lines, title, at)];
 }
 
 Exact Typed(const CalculatorForm& form, Field field) { return Exact::Parse(form.Text(field)); }
@@ -192,7 +209,7 @@ void RunPipeAndWire2023(ScreenFunction temperatureLimits) {
     DrawPipeWire2023Screen();
     CalculatorForm form({5, 3, 9, 78}, 3, PipeWire2023Fields());
     Selection sel;
-    PipeWireFailure failure = PipeWireFailure::None;
+    std::string failure;
     do {
         ShowSelections(sel);
         form.Run();
@@ -206,12 +223,12 @@ void RunPipeAndWire2023(ScreenFunction temperatureLimits) {
         ClearResults();
         if (!leaving && Complete(form)) {
             const PipeWire2023Result r = CalculatePipeAndWire2023(tables, InputsOf(form, sel));
-            failure = r.Failure;
+            failure = PipeWireFailureMessage(r);
             ShowResults(tables, r);
             ShowSelections(sel);
         } else {
-            failure = PipeWireFailure::None;
+            failure.clear();
         }
-        if (failure != PipeWireFailure::None && !leaving) ShowError(15, 10, 20, 69, PipeWireFailureMessage(failure));
+        if (!failure.empty() && !leaving) ShowError(15, 10, 20, 69, failure);
     } while (!form.Escaped());
 }

@@ -155,6 +155,36 @@ TEST_F(Motor2023Screen, InstantaneousTripOnDesignBAndItsGroundingConductor) {
     });
 }
 
+// The largest motors: the widest sizes and grounding lines stay inside the
+// frame and apart from the column beside them.
+TEST_F(Motor2023Screen, LargeMotorLinesStayInsideTheFrame) {
+    struct Case {
+        const char* What;
+        int Horsepower, Device, Wire;
+        std::pair<int, std::string> Size, Grounding;
+    };
+    const Case cases[] = {
+        // 460 V 350 HP, 414 A: 517.5 A needs 1500 kcmil aluminium; the
+        // instantaneous-trip breaker sends the grounding conductor to an 800 A fuse.
+        {"aluminium behind an instantaneous-trip breaker", 24, 3, 16,
+         {15, " CONDUCTOR SIZE ............. :1500 kcmil Terminations (75 C) .... : 520.00 A"},
+         {20, " GROUNDING CONDUCTOR : 3/0 AWG Al (250.122(D)(2): 800 A dual-element fuse)"}},
+        {"copper on an inverse-time breaker", 24, 4, 6,
+         {15, " CONDUCTOR SIZE ............. : 900 kcmil Terminations (75 C) .... : 520.00 A"},
+         {20, " GROUNDING CONDUCTOR : 3/0 AWG Copper (250.122(D) at 1200 A)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Headless h;
+        FillFields(h, {"3", "414", "1.15", "40"});
+        Picks(h, {{2, 5}, {5, c.Horsepower}, {3, 1}, {4, c.Device}, {6, c.Wire}});
+        EXPECT_FALSE(h.Run(MotorCircuitCalculator));
+        ExpectRows(h, {c.Size, c.Grounding});
+        for (int row = 14; row <= 21; ++row) EXPECT_EQ(h.At(row, 80).Ch, 0xBA) << "row " << row;
+        CloseWindowsAndForm();
+    }
+}
+
 TEST_F(Motor2023Screen, ListsFollowThePhasesAndTheVoltage) {
     struct Case {
         const char* What;

@@ -147,3 +147,56 @@ TEST_F(PipeWire2023Screen, SaysWhichRuleFailed) {
         CloseWindowsAndForm();
     }
 }
+
+TEST_F(PipeWire2023Screen, RacewayListShowsItsWholeTitle) {
+    Headless h;
+    Example(h);
+    h.Key(key::F(5));
+    EXPECT_FALSE(h.Run(PipeAndWireCalculator));
+    EXPECT_NE(FlatText(h, 5, 5, 1, 80).find("Select Raceway"), std::string::npos) << h.Dump();
+    CloseWindowsAndForm();
+}
+
+// A right-hand value a character wider than its slot ends inside the box,
+// and a shorter one replacing it leaves nothing behind.
+TEST_F(PipeWire2023Screen, WideValuesStayInsideTheBox) {
+    struct Case {
+        const char* What;
+        std::initializer_list<const char*> Fields;
+        int Row;
+        const char* Wide;
+        int Back;           // fields back up to the one retyped
+        const char* Short;  // what it is retyped to
+    };
+    const Case cases[] = {
+        // 10 A over 5000 ft at 1 %: 1250 kcmil, its grounding conductor
+        // raised with it; 10 ft takes 14 AWG again.
+        {"grounding conductor", {"1", "10", "120", "5000"}, 14, "1250 kcmil", 1, "10"},
+        {"volts at load", {"", "10", "999999", "10"}, 19, "%999998.47", 2, "120"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        for (bool retyped : {false, true}) {
+            Headless h;
+            Fill(h, c.Fields);
+            // THHN has no area in 1250 kcmil: a key for that message, each
+            // time the form comes back.
+            const bool message = c.Row == 14;
+            if (message) h.Key(key::Enter);
+            if (retyped) {
+                for (int i = 0; i < c.Back; ++i) {
+                    h.Key(key::Up);
+                    if (message) h.Key(key::Enter);
+                }
+                Replace(h, c.Short);
+            }
+            EXPECT_FALSE(h.Run(PipeAndWireCalculator));
+            EXPECT_EQ(h.At(c.Row, 79).Ch, 0xBA) << h.Dump();
+            if (retyped)
+                EXPECT_EQ(h.Text(c.Row, 69, 1), " ") << h.Dump();
+            else
+                EXPECT_EQ(h.Text(c.Row, 69, 10), c.Wide) << h.Dump();
+            CloseWindowsAndForm();
+        }
+    }
+}

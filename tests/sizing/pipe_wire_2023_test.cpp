@@ -192,3 +192,82 @@ TEST(PipeWire2023, EditionLinesFitTheScreen) {
               "NEC 2023: 210.19(A)(1), 240.6(A), 110.14(C), 310.16, 310.15(B)(1)(1), 310.15(C)(1), 240.4(B), "
               "240.4(D), 250.122, Ch. 9 T1/T4/T5/T9");
 }
+
+// A conductor is taken at no more than its own rating: TW (60 C) on 75 C
+// terminations reads the 60 C column, so 80 A continuous (100 A) is not
+// met by 2 AWG TW at 95 A (115 A in the 75 C column, and 100 A is the next
+// standard rating above 95 A).
+TEST(PipeWire2023, TerminationColumnNeverAboveTheInsulation) {
+    struct Case {
+        const char* What;
+        InsulatedWire Wire;
+        int16_t Terminations;
+        const char* Size;
+        int16_t Column;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"TW on 75 C terminations",   TwCu, 75, "1", 60},
+        {"THHN on 75 C terminations", Thhn, 75, "3", 75},
+        {"THHN on 60 C terminations", Thhn, 60, "1", 60},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        PipeWire2023Inputs in = Load("80", true);
+        in.Phases = 3;
+        in.Wire = c.Wire;
+        in.TerminationRating = c.Terminations;
+        const PipeWire2023Result r = CalculatePipeAndWire2023(Nec2023(), in);
+        ASSERT_EQ(r.Failure, PipeWireFailure::None);
+        EXPECT_EQ(r.DeviceAmps, 100);
+        EXPECT_EQ(r.Size, c.Size);
+        EXPECT_EQ(r.TerminationColumn, c.Column);
+        EXPECT_GE(r.Ampacity.Termination.ExactValue(), X("100"));
+    }
+}
+
+// The impedance table has no 700, 800 or 900 kcmil; their DC resistance
+// reads about half the drop, so they never pass a drop limit that the
+// listed size below them fails. 100 A, one phase, 240 V, 400 ft in EMT:
+// 600 kcmil drops 1.55 %, 750 kcmil 1.44 %, 700 kcmil "0.61 %" on DC.
+TEST(PipeWire2023, DropLimitPassesOverSizesTheImpedanceTableLacks) {
+    PipeWire2023Inputs in = Load("100");
+    in.LengthFeet = X("400");
+    in.DropLimitPercent = X("1.5");
+    const PipeWire2023Result r = CalculatePipeAndWire2023(Nec2023(), in);
+    ASSERT_EQ(r.Failure, PipeWireFailure::None);
+    EXPECT_EQ(r.Size, "750");
+    EXPECT_EQ(r.Drop.Basis, DropBasis::AcImpedance);
+    EXPECT_EQ(PipeWire2023Text(r).Percent, "   1.44");
+
+    // Above the table's largest size the DC resistance is the basis: 10 A
+    // over 3000 ft at 1 % is past 1000 kcmil (1.98 %), and 1250 kcmil is
+    // taken on its DC resistance, not 700 kcmil.
+    PipeWire2023Inputs far = Load("10");
+    far.SourceVolts = X("120");
+    far.LengthFeet = X("3000");
+    far.DropLimitPercent = X("1");
+    const PipeWire2023Result f = CalculatePipeAndWire2023(Nec2023(), far);
+    EXPECT_EQ(f.Size, "1250");
+    EXPECT_EQ(f.Drop.Basis, DropBasis::DcResistance);
+}
+
+// No raceway can be sized when the area table lacks the insulation in the
+// size chosen; the message says so instead of blaming the fill.
+TEST(PipeWire2023, RacewayMessageNamesTheSizeWithoutAnArea) {
+    const PipeWire2023Result r = CalculatePipeAndWire2023(Nec2023(), Load("600"));
+    ASSERT_EQ(r.Failure, PipeWireFailure::Raceway);
+    EXPECT_EQ(r.UnlistedAreaSize, "1500");
+    const std::string message = PipeWireFailureMessage(r);
+    EXPECT_NE(message.find("no area for THHN in 1500 kcmil"), std::string::npos) << message;
+    EXPECT_EQ(message.find("fill of Chapter 9 Table 1"), std::string::npos);
+
+    // A raceway that is truly too small keeps the fill message: 99
+    // conductors of 3 AWG (40.25 A at 35 %) need 9.6 sq. in., more than
+    // 4 in. EMT allows.
+    const PipeWire2023Result x = CalculatePipeAndWire2023(Nec2023(), With(Load("40"), 99));
+    ASSERT_EQ(x.Failure, PipeWireFailure::Raceway);
+    EXPECT_TRUE(x.UnlistedAreaSize.empty());
+    EXPECT_EQ(PipeWireFailureMessage(x), PipeWireFailureMessage(PipeWireFailure::Raceway));
+}
