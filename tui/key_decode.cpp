@@ -78,7 +78,6 @@ int EscWaitMs(const char* escdelay) {
 }
 
 void KeyDecoder::Feed(const uint8_t* data, size_t size, std::vector<int>& keys) {
-    escapeInThisRead_ = false;
     for (size_t i = 0; i < size; ++i) Byte(data[i], keys);
 }
 
@@ -99,7 +98,6 @@ void KeyDecoder::Ground(uint8_t b, std::vector<int>& keys) {
     Reset();
     if (b == EscByte) {
         state_ = State::Escape;
-        escapeInThisRead_ = true;
     } else if (b == 0x7F || b == 0x08) {
         keys.push_back(key::Backspace);
     } else if (b == '\r' || b == '\n') {
@@ -129,11 +127,14 @@ void KeyDecoder::Byte(uint8_t b, std::vector<int>& keys) {
             state_ = State::Ss3;
         } else if (b == ']' || b == 'P' || b == '_' || b == '^' || b == 'X') {
             state_ = State::String;  // OSC, DCS, APC, PM, SOS: a reply, never a key
-        } else if (escapeInThisRead_ && b >= 0x20 && b <= 0x7F) {
-            keys.push_back(key::Alt);  // sent together: Alt and the key
+        } else if (b >= 0x20 && b <= 0x7F) {
+            // Within the wait: Alt and the key, sent together, however the
+            // link cut them into reads. After the wait the Esc was already
+            // given on its own (Timeout) and this byte is read afresh.
+            keys.push_back(key::Alt);
             Reset();
         } else {
-            // Esc, then a key typed after it
+            // Esc, then a control key or a character beyond ASCII: two keys
             keys.push_back(key::Esc);
             Ground(b, keys);
         }
@@ -144,7 +145,6 @@ void KeyDecoder::Byte(uint8_t b, std::vector<int>& keys) {
             Reset();  // BEL ends it; CAN and SUB cancel it
         } else if (b == EscByte) {
             state_ = State::StringEscape;
-            escapeInThisRead_ = true;
         }
         return;
 

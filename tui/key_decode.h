@@ -6,7 +6,9 @@
 // A lone Esc and the start of a sequence begin with the same byte: the
 // caller feeds what it reads, one Feed per read, and, when no byte has come
 // for EscWaitMs with a sequence still open, calls Timeout(). Esc and a
-// printable key in the same read are Alt with that key (key::Alt).
+// printable key before that wait runs out are Alt with that key (key::Alt).
+// Only the bytes and the timeouts decide the keys, never where one read
+// ended and the next began: a link may split a key's bytes anywhere.
 //
 // Terminal strings (OSC, DCS, APC, PM, SOS: up to BEL or ESC \) and X10
 // mouse reports (CSI M and three bytes) are swallowed whole as well.
@@ -50,8 +52,7 @@ private:
     std::string params_;    // parameter and intermediate bytes of a sequence
     bool private_ = false;  // sequence has a private marker (? > < =): a reply, not a key
     char32_t utf8_ = 0;
-    int bytesLeft_ = 0;              // UTF-8 continuation bytes, or mouse report bytes, still to come
-    bool escapeInThisRead_ = false;  // the Esc being held came in the current Feed
+    int bytesLeft_ = 0;  // UTF-8 continuation bytes, or mouse report bytes, still to come
 };
 
 }  // namespace tui

@@ -41,13 +41,12 @@ TEST(KeyDecoderFuzz, AnyBytesGiveOnlyValidKeysWhateverTheReadSizes) {
         whole.Feed(bytes, once);
         whole.Timeout(once);
 
-        // The same bytes in random chunks, 1 to 40 bytes each, never cut
-        // just after an Esc (Esc and a key in one read are Alt and that key).
+        // The same bytes in random chunks, 1 to 40 bytes each, cut anywhere
+        // (just after an Esc too: the next chunk comes within the wait).
         tui::KeyDecoder pieces;
         std::vector<int> chunked;
         for (size_t at = 0; at < bytes.size();) {
             size_t len = 1 + rng() % 40;
-            while (at + len < bytes.size() && bytes[at + len - 1] == '\x1b') ++len;
             pieces.Feed(bytes.substr(at, len), chunked);
             at += len;
         }

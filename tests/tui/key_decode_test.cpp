@@ -122,19 +122,60 @@ TEST(KeyDecoder, EscapeAloneAndBeforeOtherKeys) {
     for (const Case& c : cases) EXPECT_EQ(Decode(c.Bytes), c.Keys) << c.What;
 }
 
-TEST(KeyDecoder, EscAndALetterInSeparateReadsAreTwoKeys) {
-    // The user pressed Esc, then typed a letter within the wait.
+// Feeds each read in turn; an empty one stands for the Esc wait running
+// out there (a real read is never empty: that is the terminal gone).
+const std::string Wait;
+
+std::vector<int> DecodeReads(const std::vector<std::string>& reads) {
     tui::KeyDecoder d;
     std::vector<int> keys;
-    d.Feed("\x1b", keys);
-    d.Feed("q", keys);
-    EXPECT_EQ(keys, (std::vector<int>{key::Esc, 'q'}));
-    // An Alt+letter whose Esc ends the previous read is still two keys;
-    // nothing waits for the next read to tell.
-    keys.clear();
-    d.Feed("a\x1b", keys);
-    d.Feed("G", keys);
-    EXPECT_EQ(keys, (std::vector<int>{'a', key::Esc, 'G'}));
+    for (const std::string& r : reads) {
+        if (r.empty())
+            d.Timeout(keys);
+        else
+            d.Feed(r, keys);
+    }
+    d.Timeout(keys);
+    return keys;
+}
+
+// The same bytes with the reads between two waits joined into one.
+std::vector<std::string> JoinedBetweenWaits(const std::vector<std::string>& reads) {
+    std::vector<std::string> joined(1);
+    for (const std::string& r : reads) {
+        if (r.empty()) {
+            joined.push_back(Wait);
+            joined.emplace_back();
+        } else {
+            joined.back() += r;
+        }
+    }
+    return joined;
+}
+
+TEST(KeyDecoder, EscAndAKeyAreAltUntilTheWaitRunsOutWhereverTheReadsEnd) {
+    const struct {
+        const char* What;
+        std::vector<std::string> Reads;
+        std::vector<int> Keys;
+    } cases[] = {
+        // clang-format off
+        {"the user pressed Esc, then typed a letter after the wait", {"\x1b", Wait, "q"}, {key::Esc, 'q'}},
+        {"Alt+letter whose Esc ends a read", {"a\x1b", "G"}, {'a', key::Alt}},
+        {"Alt+Backspace split", {"\x1b", "\x7f"}, {key::Alt}},
+        {"a string's closing Esc, then a letter", {"\x1b]2;title\x1b", "q"}, {key::Alt}},
+        {"Esc, then an arrow key split", {"\x1b", "\x1b", "[A"}, {key::Esc, key::Up}},
+        {"Esc, then Enter split", {"\x1b", "\r"}, {key::Esc, key::Enter}},
+        {"a sequence cut off by the wait", {"\x1b[", Wait, "A"}, {'A'}},
+        // Found by the fuzzer: the split after the first Esc gave Esc and x
+        // there, and Alt where the same bytes came in one read.
+        {"two Alt+x among other keys", {"\x05\nx8\x1b", "x\x88\x1bx\x88"}, {5, key::Enter, 'x', '8', key::Alt, key::Alt}},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DecodeReads(c.Reads), c.Keys) << c.What;
+        EXPECT_EQ(DecodeReads(JoinedBetweenWaits(c.Reads)), c.Keys) << c.What << ", the reads joined";
+    }
 }
 
 TEST(KeyDecoder, StringsAndMouseReportsSplitAcrossReads) {

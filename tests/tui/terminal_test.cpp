@@ -411,13 +411,17 @@ TEST(TerminalPty, KeysFromThePty) {
 TEST(TerminalPty, ASequenceSplitByASlowLinkIsStillOneKey) {
     const struct {
         const char* Escdelay;  // nullptr: unset
-        int GapMs;             // between the Esc and the rest of the arrow key
+        int GapMs;             // between the Esc and the rest of the key
+        std::string Rest;
         std::string Keys;
     } cases[] = {
-        {nullptr, 40, std::to_string(key::Up) + ","},
-        {"", 40, std::to_string(key::Up) + ","},
-        {"300", 200, std::to_string(key::Up) + ","},
-        {"10", 80, "27,91,65,"},  // a short wait asked for: Esc, [ and A
+        {nullptr, 40, "[A\r", std::to_string(key::Up) + ","},
+        {"", 40, "[A\r", std::to_string(key::Up) + ","},
+        {"300", 200, "[A\r", std::to_string(key::Up) + ","},
+        {"10", 80, "[A\r", "27,91,65,"},  // a short wait asked for: Esc, [ and A
+        // Alt+q split: one key, which no screen acts on, not Esc and q.
+        {nullptr, 40, "q\r", std::to_string(key::Alt) + ","},
+        {nullptr, 250, "q\r", "27,113,"},  // q typed after the wait
     };
     for (const auto& c : cases) {
         PtyRun r = InPty(
@@ -432,7 +436,7 @@ TEST(TerminalPty, ASequenceSplitByASlowLinkIsStillOneKey) {
             [&](pid_t, int master) {
                 ssize_t w = write(master, "\x1b", 1);
                 usleep(static_cast<useconds_t>(c.GapMs) * 1000);
-                w = write(master, "[A\r", 3);
+                w = write(master, c.Rest.data(), c.Rest.size());
                 (void)w;
             });
         EXPECT_EQ(KeysOf(r), c.Keys) << (c.Escdelay ? c.Escdelay : "(unset)") << " gap " << c.GapMs;
