@@ -8,6 +8,10 @@
 #include "codes/code_tables.h"
 
 namespace codes {
+
+using shell::Exact;
+using shell::TableDecimal;
+
 namespace {
 
 using builtin::ConductorSize;

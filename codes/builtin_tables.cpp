@@ -4,6 +4,11 @@
 
 namespace builtin {
 
+using shell::Number;
+using shell::operator""_d;
+using shell::TableDecimal;
+using shell::TrimmedLeft;
+
 // The tables and case lists below are laid out by hand.
 // clang-format off
 

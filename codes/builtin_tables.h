@@ -42,14 +42,14 @@ enum class AreaGroup : int16_t { TwThw, ThhnThwn, Xhhw };
 // Every value is kept as the decimal the table prints; the calculations
 // take their single and their exact decimal from it.
 struct ConductorRow {
-    const char* Label;        // 4 characters, right-aligned: "  12", " 1/0", "1250"
-    TableDecimal CopperOhms;  // ohms per 1000 feet
-    TableDecimal AluminumOhms;
-    TableDecimal AreaTwThw;  // square inches; 0 = not made in that insulation
-    TableDecimal AreaThhnThwn;
-    TableDecimal AreaXhhw;
-    TableDecimal Cu60, Cu75, Cu90;  // amperes; 0 = none listed
-    TableDecimal Al60, Al75, Al90;
+    const char* Label;               // 4 characters, right-aligned: "  12", " 1/0", "1250"
+    shell::TableDecimal CopperOhms;  // ohms per 1000 feet
+    shell::TableDecimal AluminumOhms;
+    shell::TableDecimal AreaTwThw;  // square inches; 0 = not made in that insulation
+    shell::TableDecimal AreaThhnThwn;
+    shell::TableDecimal AreaXhhw;
+    shell::TableDecimal Cu60, Cu75, Cu90;  // amperes; 0 = none listed
+    shell::TableDecimal Al60, Al75, Al90;
 };
 
 // ConductorTable[1..30]; row 0 is blank.
@@ -60,16 +60,16 @@ std::string TrimmedLabel(ConductorSize size);
 // The size whose trimmed label equals the text exactly; 0 when none does.
 ConductorSize FindConductorSize(const std::string& text);
 
-Number Resistance(ConductorSize size, Metal metal);
-Number ConductorArea(ConductorSize size, AreaGroup group);
+shell::Number Resistance(ConductorSize size, Metal metal);
+shell::Number ConductorArea(ConductorSize size, AreaGroup group);
 // Ampacity column by metal and temperature rating (60, 75 or 90); 0 for
 // any other rating.
-Number Ampacity(ConductorSize size, Metal metal, int16_t rating);
+shell::Number Ampacity(ConductorSize size, Metal metal, int16_t rating);
 // The cells these read, as the table prints them (0 where it lists none
 // and for a size or rating outside it).
-TableDecimal ResistanceCell(ConductorSize size, Metal metal);
-TableDecimal AreaCell(ConductorSize size, AreaGroup group);
-TableDecimal AmpacityCell(ConductorSize size, Metal metal, int16_t rating);
+shell::TableDecimal ResistanceCell(ConductorSize size, Metal metal);
+shell::TableDecimal AreaCell(ConductorSize size, AreaGroup group);
+shell::TableDecimal AmpacityCell(ConductorSize size, Metal metal, int16_t rating);
 
 // ---------------------------------------------------------------- wire types
 
@@ -89,11 +89,11 @@ struct WireTypeRow {
 extern const WireTypeRow WireTypeTable[WireTypeCount + 1];
 
 // Listed ampacity of a size in the wire type's metal and rating column.
-Number WireAmpacity(WireType type, ConductorSize size);
+shell::Number WireAmpacity(WireType type, ConductorSize size);
 // Area of one conductor of the size in the wire type's insulation group.
-Number WireArea(WireType type, ConductorSize size);
+shell::Number WireArea(WireType type, ConductorSize size);
 // Resistance per 1000 feet in the wire type's metal.
-Number WireResistance(WireType type, ConductorSize size);
+shell::Number WireResistance(WireType type, ConductorSize size);
 
 // ------------------------------------------------------- ambient temperature
 
@@ -104,11 +104,11 @@ using AmbientCode = int16_t;
 constexpr AmbientRange AmbientRangeCount = 10;
 
 struct AmbientCorrectionRow {
-    int16_t Low;            // lower end of the range, degrees C
-    AmbientCode Code;       // upper end
-    TableDecimal Factor60;  // multiplier of the listed ampacity per wire rating;
-    TableDecimal Factor75;  // 0 = the wire may not be used at that ambient
-    TableDecimal Factor90;
+    int16_t Low;                   // lower end of the range, degrees C
+    AmbientCode Code;              // upper end
+    shell::TableDecimal Factor60;  // multiplier of the listed ampacity per wire rating;
+    shell::TableDecimal Factor75;  // 0 = the wire may not be used at that ambient
+    shell::TableDecimal Factor90;
 };
 
 // AmbientCorrection[1..10]; row 0 is blank.
@@ -116,26 +116,26 @@ extern const AmbientCorrectionRow AmbientCorrection[AmbientRangeCount + 1];
 
 // Factor for the wire type's rating at the ambient range; 0 when either
 // index is outside its table.
-Number AmbientCorrectionFactor(WireType type, AmbientRange range);
+shell::Number AmbientCorrectionFactor(WireType type, AmbientRange range);
 // The factor of a range for a rating column (60, 75, 90); 0 where the wire
 // may not be used, outside the table and for another rating.
-TableDecimal AmbientFactorCell(AmbientRange range, int16_t rating);
+shell::TableDecimal AmbientFactorCell(AmbientRange range, int16_t rating);
 
 // ---------------------------------------------------------------- raceways
 
 constexpr int16_t ConduitSizeCount = 12;
 
 struct ConduitRow {
-    const char* Label;  // printed followed by " Inch"
-    TableDecimal Area;  // total inside area, square inches
+    const char* Label;         // printed followed by " Inch"
+    shell::TableDecimal Area;  // total inside area, square inches
 };
 
 // ConduitTable[1..12], smallest first; row 0 is blank.
 extern const ConduitRow ConduitTable[ConduitSizeCount + 1];
 
 struct FillRuleRow {
-    TableDecimal Fraction;      // share of the conduit area conductors may fill
-    TableDecimal LargestTotal;  // largest total conductor area one conduit takes
+    shell::TableDecimal Fraction;      // share of the conduit area conductors may fill
+    shell::TableDecimal LargestTotal;  // largest total conductor area one conduit takes
 };
 
 // FillRule[1] one conductor, [2] two, [3] three or more; row 0 is blank.
@@ -151,8 +151,8 @@ constexpr int16_t HorsepowerCount = 12;
 constexpr int16_t Group115V = 1, Group208V = 2, Group230V = 3;
 
 struct MotorCurrentRow {
-    const char* Horsepower;   // "1/6" .. "10"
-    TableDecimal Current[4];  // full-load amperes by group 1..3; [0] unused
+    const char* Horsepower;          // "1/6" .. "10"
+    shell::TableDecimal Current[4];  // full-load amperes by group 1..3; [0] unused
 };
 
 // MotorCurrentTable[1..12] by horsepower index; row 0 is blank.
@@ -170,7 +170,7 @@ extern const int16_t StandardRatings[StandardRatingCount + 1];
 // cubic inches one conductor of each counts for.
 constexpr int BoxFillSizeCount = 7;
 extern const char* const BoxFillSizes[BoxFillSizeCount];  // "18" ... "6"
-extern const TableDecimal BoxFillAllowances[BoxFillSizeCount];
+extern const shell::TableDecimal BoxFillAllowances[BoxFillSizeCount];
 
 // A metal box of the capacity table as its screen lists it.
 struct BoxCapacityRow {

@@ -97,7 +97,7 @@ public:
     virtual Decimal Ampacity(const std::string& size, Metal metal, int16_t column) const = 0;
     // Ambient correction factor for a rating column at an ambient in
     // degrees C; none where the insulation may not be used there.
-    virtual Decimal AmbientFactor(const Exact& celsius, int16_t column) const = 0;
+    virtual Decimal AmbientFactor(const shell::Exact& celsius, int16_t column) const = 0;
     // Adjustment percent for a count of current-carrying conductors
     // (100 for three or fewer).
     virtual int16_t AdjustmentPercent(int conductors) const = 0;
@@ -111,7 +111,7 @@ public:
     virtual std::vector<StandardRating> StandardRatings() const = 0;
     // The equipment grounding conductor size for a device rating; "" above
     // the table.
-    virtual std::string EquipmentGroundingSize(const Exact& deviceAmps, Metal metal) const = 0;
+    virtual std::string EquipmentGroundingSize(const shell::Exact& deviceAmps, Metal metal) const = 0;
 
     // ----------------------------------------------------------- raceways
 
@@ -159,7 +159,7 @@ public:
     virtual Decimal ConductorVolume(const std::string& size) const = 0;
     // Allowances the equipment grounding conductors of a box take,
     // counted by the edition's rule (in allowances of the largest).
-    virtual Exact EquipmentGroundAllowances(int count) const = 0;
+    virtual shell::Exact EquipmentGroundAllowances(int count) const = 0;
 };
 
 // The line a screen prints under a result to name where it comes from:

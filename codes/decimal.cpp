@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+using shell::Single;
+
 bool Decimal::IsNone() const { return std::strcmp(text_, "-") == 0; }
 
 Single Decimal::Value() const {

@@ -22,7 +22,7 @@ public:
     // Exactly as the table prints it ("2.0" stays "2.0"); "-" for none.
     const char* Text() const { return text_; }
     // The nearest single-precision value; 0 for none.
-    Single Value() const;
+    shell::Single Value() const;
     // The value as a whole number of its smallest printed unit: "2.0"
     // gives 20 with 1 place, "0.0097" gives 97 with 4. None gives 0 and 0.
     int64_t Units() const;
@@ -32,7 +32,7 @@ public:
     // is 25, of "1" is 100.
     int64_t Scaled(int places) const;
     // The exact value a decision is taken on; invalid for none.
-    Exact ExactValue() const { return Exact::Parse(text_); }
+    shell::Exact ExactValue() const { return shell::Exact::Parse(text_); }
 
 private:
     const char* text_;

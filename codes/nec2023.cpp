@@ -4,6 +4,9 @@
 
 namespace nec2023 {
 
+using shell::Exact;
+using shell::Single;
+
 namespace {
 
 // clang-format off

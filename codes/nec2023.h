@@ -44,12 +44,12 @@ Decimal Ampacity(const Table310_16Row& row, Metal metal, int16_t column);
 // degrees: a fraction above a range's top reads the next range (30.4 C
 // reads 31-35). At or below 10 C the first row; nullptr above 85 C and
 // for an invalid value.
-const Table310_15B1_1Row* AmbientRow(const Exact& celsius);
-const Table310_15B1_1Row* AmbientRow(Single celsius);
+const Table310_15B1_1Row* AmbientRow(const shell::Exact& celsius);
+const Table310_15B1_1Row* AmbientRow(shell::Single celsius);
 // Its factor for a rating column (60, 75, 90); none where the insulation
 // may not be used at that ambient, above 85 C, or for another rating.
-Decimal AmbientFactor(const Exact& celsius, int16_t column);
-Decimal AmbientFactor(Single celsius, int16_t column);
+Decimal AmbientFactor(const shell::Exact& celsius, int16_t column);
+Decimal AmbientFactor(shell::Single celsius, int16_t column);
 
 // The Table 310.15(C)(1) row for a count of current-carrying conductors;
 // nullptr for 3 or fewer, which the table leaves out (no adjustment).
@@ -68,8 +68,8 @@ const Table240_6ARow* FindStandardRating(int32_t amps);
 bool IsStandardRating(int32_t amps, DeviceKind kind);
 // The smallest standard rating at or above a current; nullptr above 6000 A
 // and for an invalid value.
-const Table240_6ARow* NextStandardRating(const Exact& amps, DeviceKind kind);
-const Table240_6ARow* NextStandardRating(Single amps, DeviceKind kind);
+const Table240_6ARow* NextStandardRating(const shell::Exact& amps, DeviceKind kind);
+const Table240_6ARow* NextStandardRating(shell::Single amps, DeviceKind kind);
 // The same for an exact current, `units` / 10^`places` amperes (4375 and 2
 // for 43.75 A).
 const Table240_6ARow* NextStandardRatingExact(int64_t units, int places, DeviceKind kind);
@@ -83,11 +83,11 @@ const Rule240_4DRow* SmallConductorLimit(const std::string& size, Metal metal);
 // The Table 250.122 row for a device rating: the first whose "not
 // exceeding" rating is at or above it; nullptr above 6000 A and for an
 // invalid value.
-const Table250_122Row* EquipmentGroundingRow(const Exact& deviceAmps);
-const Table250_122Row* EquipmentGroundingRow(Single deviceAmps);
+const Table250_122Row* EquipmentGroundingRow(const shell::Exact& deviceAmps);
+const Table250_122Row* EquipmentGroundingRow(shell::Single deviceAmps);
 // Its conductor size for a metal; nullptr where there is no row.
-const char* EquipmentGroundingSize(const Exact& deviceAmps, Metal metal);
-const char* EquipmentGroundingSize(Single deviceAmps, Metal metal);
+const char* EquipmentGroundingSize(const shell::Exact& deviceAmps, Metal metal);
+const char* EquipmentGroundingSize(shell::Single deviceAmps, Metal metal);
 
 // The Table 250.66 row for the largest ungrounded conductor (or the
 // equivalent size of parallel sets) of a metal; nullptr for no size.
@@ -134,8 +134,8 @@ const Rule110_14CRow* FindTerminationRule(const std::string& paragraph);
 // circuit of at most 100 A (the (a) row's limit) uses 60 C unless the
 // equipment is listed and identified for 75 C (or is a Design B, C or D
 // motor, (a)(4)); a larger circuit uses 75 C.
-int16_t TerminationColumn(const Exact& circuitAmps, bool equipmentRated75);
-int16_t TerminationColumn(Single circuitAmps, bool equipmentRated75);
+int16_t TerminationColumn(const shell::Exact& circuitAmps, bool equipmentRated75);
+int16_t TerminationColumn(shell::Single circuitAmps, bool equipmentRated75);
 
 // ---------------------------------------------------------------- rules
 

@@ -5,6 +5,9 @@
 #include "codes/nec2023.h"
 
 namespace codes {
+
+using shell::Exact;
+
 namespace {
 
 class Nec2023Tables final : public CodeTables {

@@ -3,6 +3,11 @@
 #include "shell/numbers.h"
 #include "shell/text.h"
 
+using shell::RoundHalfEven;
+using shell::Single;
+using shell::TableDecimal;
+using shell::UpperCase;
+
 namespace {
 
 // Cubic inches per conductor, in the order of BoxFillSizes.

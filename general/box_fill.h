@@ -13,16 +13,16 @@ using builtin::BoxFillSizeCount;
 using builtin::BoxFillSizes;
 
 // Cubic inches one conductor of the size counts for; 0 for any other text.
-Single ConductorAllowance(const std::string& size);
+shell::Single ConductorAllowance(const std::string& size);
 
 // Allowance of the largest size with a quantity above 0; 0 when none.
 // quantities[0] is #18, quantities[6] is #6.
-Single LargestAllowance(const Single quantities[BoxFillSizeCount]);
+shell::Single LargestAllowance(const shell::Single quantities[BoxFillSizeCount]);
 
 struct BoxFillInputs {
-    Single Quantities[BoxFillSizeCount] = {};  // #18 .. #6
-    Single StrapCount = 0;                     // device straps, 0 to 9
-    std::vector<std::string> DeviceSizes;      // largest conductor per strap, "" unanswered
+    shell::Single Quantities[BoxFillSizeCount] = {};  // #18 .. #6
+    shell::Single StrapCount = 0;                     // device straps, 0 to 9
+    std::vector<std::string> DeviceSizes;             // largest conductor per strap, "" unanswered
     bool Hickeys = false;
     bool CableClamps = false;
     bool FixtureStuds = false;
@@ -31,11 +31,11 @@ struct BoxFillInputs {
 };
 
 struct BoxFillTotals {
-    Single ConductorVolume = 0;
-    Single StrapVolume = 0;
-    Single FittingVolume = 0;
-    Single GroundVolume = 0;
-    Single TotalVolume = 0;
+    shell::Single ConductorVolume = 0;
+    shell::Single StrapVolume = 0;
+    shell::Single FittingVolume = 0;
+    shell::Single GroundVolume = 0;
+    shell::Single TotalVolume = 0;
 };
 
 BoxFillTotals ComputeBoxFill(const BoxFillInputs& in);
@@ -53,7 +53,7 @@ constexpr int IsolatedGroundField = 13;
 
 // Whether leaving the strap count field with this result asks the device
 // sizes: its text changed to a count above 0.
-bool AsksDeviceSizes(int changedField, Single strapCount);
+bool AsksDeviceSizes(int changedField, shell::Single strapCount);
 
 // What a change of a grounding field's text does to its stored size.
 enum class GroundChange { None, Ask, Clear };

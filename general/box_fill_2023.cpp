@@ -2,6 +2,9 @@
 
 #include "shell/text.h"
 
+using shell::Exact;
+using shell::UpperCase;
+
 namespace {
 
 // Index of a size in BoxFillSizes (larger sizes higher); -1 for none.

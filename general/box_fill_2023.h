@@ -34,12 +34,12 @@ struct BoxFill2023Inputs {
 };
 
 struct BoxFill2023Result {
-    Exact ConductorVolume;
-    Exact YokeVolume;
-    Exact FittingVolume;  // clamps and support fittings
-    Exact GroundVolume;
-    Exact TotalVolume;
-    Exact GroundAllowances;                     // allowances the grounding conductors count for
+    shell::Exact ConductorVolume;
+    shell::Exact YokeVolume;
+    shell::Exact FittingVolume;  // clamps and support fittings
+    shell::Exact GroundVolume;
+    shell::Exact TotalVolume;
+    shell::Exact GroundAllowances;              // allowances the grounding conductors count for
     Decimal GroundAllowance = Decimal::None();  // one allowance of their size
     // The smallest box of the kind whose volume is at least the total;
     // false when the table has none, and when nothing is counted.
@@ -54,4 +54,4 @@ BoxFill2023Result ComputeBoxFill2023(const codes::CodeTables& tables, const BoxF
 std::string BoxName(const codes::BoxSize& box);
 
 // The box fill screen of the 2023 edition (on the current tables).
-void RunBoxFill2023(ScreenFunction boxCapacities);
+void RunBoxFill2023(shell::ScreenFunction boxCapacities);

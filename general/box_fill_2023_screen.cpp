@@ -16,6 +16,18 @@
 #include "tui/keys.h"
 #include "tui/screen.h"
 
+using shell::CalculatorForm;
+using shell::CentreLine;
+using shell::ClearBlock;
+using shell::DrawTitle;
+using shell::Exact;
+using shell::FormField;
+using shell::FormResult;
+using shell::NumberText;
+using shell::Picture;
+using shell::ScreenFunction;
+using shell::ShowReferenceOver;
+
 namespace {
 
 enum class Field {

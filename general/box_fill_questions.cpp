@@ -6,6 +6,9 @@
 #include "tui/backend.h"
 #include "tui/window.h"
 
+using shell::EnterText;
+using shell::NumberText;
+
 namespace {
 
 constexpr int16_t PopUpHandle = 2;

@@ -17,6 +17,18 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using shell::CalculatorForm;
+using shell::CentreLine;
+using shell::ClearBlock;
+using shell::DrawTitle;
+using shell::FormField;
+using shell::FormResult;
+using shell::Picture;
+using shell::RoundHalfEven;
+using shell::ScreenFunction;
+using shell::ShowReferenceOver;
+using shell::Single;
+
 namespace {
 
 std::vector<FormField> BoxFillFields() {

@@ -1,5 +1,7 @@
 #include "general/conversions.h"
 
+using shell::Single;
+
 namespace {
 
 bool ThreePhase(Single phase) { return phase == 3; }

@@ -7,11 +7,15 @@
 // The standard voltages a load or motor voltage field accepts.
 constexpr const char* StandardVoltageList = "110\\115\\120\\208\\230\\240\\277\\440\\460\\480\\";
 
-constexpr Single ThreePhaseFactor = 1.73f;
-constexpr Single WattsPerHorsepower = 746;
+constexpr shell::Single ThreePhaseFactor = 1.73f;
+constexpr shell::Single WattsPerHorsepower = 746;
 
 // phase is 1 or 3 (anything but 3 counts as single phase).
-Single LoadAmperes(Single phase, Single volts, Single voltAmperes, Single percentPowerFactor);
-Single LoadVoltAmperes(Single phase, Single volts, Single amperes, Single percentPowerFactor);
-Single MotorAmperes(Single phase, Single volts, Single horsepower, Single percentPowerFactor, Single percentEfficiency);
-Single MotorHorsepower(Single phase, Single volts, Single amperes, Single percentPowerFactor, Single percentEfficiency);
+shell::Single LoadAmperes(shell::Single phase, shell::Single volts, shell::Single voltAmperes,
+                          shell::Single percentPowerFactor);
+shell::Single LoadVoltAmperes(shell::Single phase, shell::Single volts, shell::Single amperes,
+                              shell::Single percentPowerFactor);
+shell::Single MotorAmperes(shell::Single phase, shell::Single volts, shell::Single horsepower,
+                           shell::Single percentPowerFactor, shell::Single percentEfficiency);
+shell::Single MotorHorsepower(shell::Single phase, shell::Single volts, shell::Single amperes,
+                              shell::Single percentPowerFactor, shell::Single percentEfficiency);

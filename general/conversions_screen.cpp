@@ -9,6 +9,17 @@
 #include "shell/routines.h"
 #include "tui/screen.h"
 
+using shell::CalculatorForm;
+using shell::CentreLine;
+using shell::ClearBlock;
+using shell::DrawTitle;
+using shell::FormField;
+using shell::FormWindow;
+using shell::MenuCode;
+using shell::MenuCodeOf;
+using shell::Picture;
+using shell::Single;
+
 namespace {
 
 // The load form's four fields, and the motor form's, which adds the

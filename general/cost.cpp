@@ -1,5 +1,7 @@
 #include "general/cost.h"
 
+using shell::Single;
+
 OperatingCost CostToOperate(Single watts, Single hoursPerDay, Single days, Single pricePerKwh) {
     OperatingCost r;
     // Multiplied in this order and stored in single precision at each step,

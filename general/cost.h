@@ -4,9 +4,10 @@
 #include "shell/numbers.h"
 
 struct OperatingCost {
-    Single KiloWattHours = 0;
-    Single Cost = 0;  // dollars
+    shell::Single KiloWattHours = 0;
+    shell::Single Cost = 0;  // dollars
 };
 
 // Watts x daily hours x days / 1000, then x price. Empty inputs count 0.
-OperatingCost CostToOperate(Single watts, Single hoursPerDay, Single days, Single pricePerKwh);
+OperatingCost CostToOperate(shell::Single watts, shell::Single hoursPerDay, shell::Single days,
+                            shell::Single pricePerKwh);

@@ -7,6 +7,15 @@
 #include "shell/routines.h"
 #include "tui/screen.h"
 
+using shell::CalculatorForm;
+using shell::CentreLine;
+using shell::ClearBlock;
+using shell::Colours;
+using shell::DrawFrame;
+using shell::DrawTitle;
+using shell::Picture;
+using shell::Single;
+
 namespace {
 
 enum class Field { Watts = 1, DailyHours, Days, Price };

@@ -2,6 +2,10 @@
 
 #include "shell/menu_table.h"
 
+using shell::DrawCalculatorFrame;
+using shell::MenuCode;
+using shell::MenuCodeOf;
+
 // The General menu's calculators by menu code. The separator positions (34,
 // 36, 39) own no calculator: the frame alone is drawn.
 void RunGeneralCalculator(std::string& choice, const GeneralReferenceScreens& screens) {

@@ -7,8 +7,8 @@
 
 // The reference screens the General calculators show over themselves on F2.
 struct GeneralReferenceScreens {
-    ScreenFunction BoxCapacities;  // box fill
-    ScreenFunction PullBoxSizes;   // the two pull boxes
+    shell::ScreenFunction BoxCapacities;  // box fill
+    shell::ScreenFunction PullBoxSizes;   // the two pull boxes
 };
 
 // Runs the calculator that owns the menu code text; sets it to "" afterwards.
@@ -16,9 +16,9 @@ void RunGeneralCalculator(std::string& choice, const GeneralReferenceScreens& sc
 void RunPowerFactorCorrection();
 
 // The calculators behind RunGeneralCalculator.
-void RunBoxFill(ScreenFunction boxCapacities);
-void RunStraightPull(ScreenFunction pullBoxSizes);
-void RunAnglePull(ScreenFunction pullBoxSizes);
+void RunBoxFill(shell::ScreenFunction boxCapacities);
+void RunStraightPull(shell::ScreenFunction pullBoxSizes);
+void RunAnglePull(shell::ScreenFunction pullBoxSizes);
 void RunCostToOperate();
 void RunLoadConversion(std::string& choice);   // "37" or "38"
 void RunMotorConversion(std::string& choice);  // "310" or "311"

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+using shell::Exact;
+using shell::Number;
+using shell::Single;
+
 namespace {
 
 constexpr Single DegreesToRadians = 0.01745329f;

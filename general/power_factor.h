@@ -8,10 +8,10 @@
 #include "shell/numbers.h"
 
 struct CorrectionInputs {
-    Number Volts = 0;
-    Number Amperes = 0;
-    Number Kilowatts = 0;
-    Number DesiredPercent = 0;  // desired power factor in percent
+    shell::Number Volts = 0;
+    shell::Number Amperes = 0;
+    shell::Number Kilowatts = 0;
+    shell::Number DesiredPercent = 0;  // desired power factor in percent
 };
 
 // What the check of the inputs found.
@@ -23,21 +23,21 @@ enum class CorrectionCheck : int16_t {
 };
 
 struct CorrectionResult {
-    Single ExistingPowerFactor = 0;
-    Single ExistingAngle = 0;  // degrees
-    Single ExistingKVA = 0;
-    Single LineCurrent = 0;
-    Single ExistingKVAR = 0;
-    Single DesiredPowerFactor = 0;
-    Single ProposedAngle = 0;  // degrees
-    Single ProposedKVA = 0;
-    Single ProposedCurrent = 0;
-    Single ProposedKVAR = 0;
+    shell::Single ExistingPowerFactor = 0;
+    shell::Single ExistingAngle = 0;  // degrees
+    shell::Single ExistingKVA = 0;
+    shell::Single LineCurrent = 0;
+    shell::Single ExistingKVAR = 0;
+    shell::Single DesiredPowerFactor = 0;
+    shell::Single ProposedAngle = 0;  // degrees
+    shell::Single ProposedKVA = 0;
+    shell::Single ProposedCurrent = 0;
+    shell::Single ProposedKVAR = 0;
     int16_t Completed = 0;             // 1 when the proposed values were worked out
     int16_t DesiredBelowExisting = 0;  // 1 when the calculation stopped for that
     // The two power factors exactly (kilowatts x 1000 over volts x amperes,
     // the desired percent over 100): the searches and checks decide on these.
-    Exact ExactExistingPowerFactor, ExactDesiredPowerFactor;
+    shell::Exact ExactExistingPowerFactor, ExactDesiredPowerFactor;
 };
 
 constexpr const char* PowerFactorAboveHundredMessage = "     You have specified a Power Factor greater than 100%.";
@@ -56,7 +56,7 @@ const char* CorrectionCheckMessage(CorrectionCheck check);
 // reaches the power factor; 0 when none of at least 1 degree does. Each
 // cosine is compared at its full double precision with the exact power
 // factor.
-Single PhaseAngleSearch(const Number& powerFactor);
+shell::Single PhaseAngleSearch(const shell::Number& powerFactor);
 
 // Works out the existing values, then the proposed ones. Stops early, with
 // Completed 0, when the existing power factor is too close to 1 for the
@@ -65,4 +65,4 @@ CorrectionResult CalculateCorrection(const CorrectionInputs& in);
 
 // Existing kvar less proposed kvar; 0 when the desired power factor is
 // exactly the existing one.
-Single CapacitiveKvarRequired(const CorrectionResult& r);
+shell::Single CapacitiveKvarRequired(const CorrectionResult& r);

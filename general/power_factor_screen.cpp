@@ -11,6 +11,18 @@
 #include "tui/backend.h"
 #include "tui/screen.h"
 
+using shell::CalculatorForm;
+using shell::ClearBlock;
+using shell::FormResult;
+using shell::Number;
+using shell::NumberOnScreen;
+using shell::NumberText;
+using shell::OpenCalculatorScreen;
+using shell::Picture;
+using shell::RoundHalfEvenWide;
+using shell::ShowError;
+using shell::Single;
+
 namespace {
 
 enum class Field { LineVolts = 1, LineAmperes, TruePowerKw, DesiredPercent };

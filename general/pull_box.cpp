@@ -1,5 +1,8 @@
 #include "general/pull_box.h"
 
+using shell::NumberOnScreen;
+using shell::Single;
+
 const TradeSize TradeSizeTable[PullBoxSizeCount] = {
     {"1/2", 0.5f, "4", 3.0f},     {"3/4", 0.75f, "6", 4.5f}, {"1", 1.0f, "8", 6.0f},       {"1 1/4", 1.25f, "10", 7.5f},
     {"1 1/2", 1.5f, "12", 9.0f},  {"2", 2.0f, "16", 12.0f},  {"2 1/2", 2.5f, "20", 15.0f}, {"3", 3.0f, "24", 18.0f},

@@ -8,9 +8,9 @@
 
 struct TradeSize {
     const char* Text;            // "1 1/4"
-    Single Inches;               // 1.25
+    shell::Single Inches;        // 1.25
     const char* StraightLength;  // 8 times the trade size, inches, as text
-    Single SixTimes;             // 6 times the trade size
+    shell::Single SixTimes;      // 6 times the trade size
 };
 
 constexpr int PullBoxSizeCount = 10;
@@ -22,7 +22,7 @@ const TradeSize& TradeSizeItem(int item);
 // Minimum box size L (the box is L by L) for an angle or U pull with
 // counts[k] conduits of item k + 1 on one side. False, L untouched, when
 // no conduit is entered.
-bool AnglePullSize(const Single counts[PullBoxSizeCount], Single& size);
+bool AnglePullSize(const shell::Single counts[PullBoxSizeCount], shell::Single& size);
 
 // The result row of the angle pull: " 15.5 x 15.5 ".
-std::string AnglePullText(Single size);
+std::string AnglePullText(shell::Single size);

@@ -7,10 +7,10 @@
 
 #include "shell/calculator_screen.h"
 
-void RunStraightPull2023(ScreenFunction pullBoxSizes);
-void RunAnglePull2023(ScreenFunction pullBoxSizes);
+void RunStraightPull2023(shell::ScreenFunction pullBoxSizes);
+void RunAnglePull2023(shell::ScreenFunction pullBoxSizes);
 
 // The screens both editions share; an edition line that is not empty
 // stands centred on row 4.
-void RunStraightPullScreen(const std::string& editionLine, ScreenFunction pullBoxSizes);
-void RunAnglePullScreen(const std::string& editionLine, ScreenFunction pullBoxSizes);
+void RunStraightPullScreen(const std::string& editionLine, shell::ScreenFunction pullBoxSizes);
+void RunAnglePullScreen(const std::string& editionLine, shell::ScreenFunction pullBoxSizes);

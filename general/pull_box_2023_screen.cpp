@@ -1,6 +1,8 @@
 #include "codes/code_tables.h"
 #include "general/pull_box_2023.h"
 
+using shell::ScreenFunction;
+
 void RunStraightPull2023(ScreenFunction pullBoxSizes) {
     RunStraightPullScreen(codes::EditionLine(codes::CurrentTables(), {codes::Topic::StraightPull}), pullBoxSizes);
 }

@@ -18,6 +18,17 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using shell::CalculatorForm;
+using shell::CentreLine;
+using shell::ClearBlock;
+using shell::ClearLines;
+using shell::DrawTitle;
+using shell::FormField;
+using shell::ListDialog;
+using shell::ScreenFunction;
+using shell::ShowReferenceOver;
+using shell::Single;
+
 namespace {
 
 // Waits on the straight-pull result: true for another calculation, false

@@ -7,6 +7,11 @@
 #include "shell/routines.h"
 #include "tui/window.h"
 
+using shell::EnterNumber;
+using shell::PickFromList;
+using shell::RoundHalfEven;
+using shell::Single;
+
 namespace {
 
 constexpr Single Cancelled = -99;

@@ -2,6 +2,9 @@
 
 #include "shell/text.h"
 
+using shell::Count;
+using shell::TrimmedLeft;
+
 const CatalogueFixture FixtureCatalogue[CatalogueSize] = {
     {"Open Unit", "", 1, 0, 1, 1},
     {"PS-25 Fresnelens", "150 Watt A21", 1, 2850, 2, 1},

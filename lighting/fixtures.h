@@ -11,19 +11,19 @@
 struct LightingFixture {
     std::string FixtureName;  // "" = no fixture chosen
     std::string LampType;
-    Count LampsPerFixture = 0;
-    Single LumensPerLamp = 0;
-    Count FixtureNumber = 0;  // 1-13 built in, SpecifiedFixtureNumber typed in
-    Single CU = 0;            // a fraction, 0.53
+    shell::Count LampsPerFixture = 0;
+    shell::Single LumensPerLamp = 0;
+    shell::Count FixtureNumber = 0;  // 1-13 built in, SpecifiedFixtureNumber typed in
+    shell::Single CU = 0;            // a fraction, 0.53
 };
 
-constexpr Count SpecifiedFixtureNumber = -99;
+constexpr shell::Count SpecifiedFixtureNumber = -99;
 
 struct CatalogueFixture {
     const char* Name;      // as the list shows it
     const char* LampType;  // "" when the lamp is chosen from the lamp list
-    Count Lamps;
-    Single LumensPerLamp;  // 0 when the lamp is chosen from the lamp list
+    shell::Count Lamps;
+    shell::Single LumensPerLamp;  // 0 when the lamp is chosen from the lamp list
     int16_t CUTable;
     int16_t Group;  // 1-3, see FixtureGroups
 };
@@ -39,7 +39,7 @@ extern const char* const FixtureGroups[FixtureGroupCount];
 
 struct LampChoice {
     const char* Item;  // as the list shows it (" 75 Watt R30")
-    Single Lumens;
+    shell::Single Lumens;
 };
 extern const LampChoice LampChoices[LampChoiceCount];
 

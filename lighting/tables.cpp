@@ -1,5 +1,11 @@
 #include "lighting/tables.h"
 
+using shell::Exact;
+using shell::Number;
+using shell::operator""_d;
+using shell::Single;
+using shell::TableDecimal;
+
 // clang-format off
 const TableDecimal CavityRatioSteps[CavityRatioStepCount] = {
     0.2_d, 0.4_d, 0.6_d, 0.8_d, 1.0_d, 1.2_d, 1.4_d, 1.6_d, 1.8_d, 2.0_d,

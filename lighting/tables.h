@@ -12,7 +12,7 @@ constexpr int CavityRatioStepCount = 30;
 constexpr int ReflectanceClassCount = 9;  // 10, 20, ... 90 percent
 
 // 0.2 to 5 in steps of 0.2, then 6 to 10 in steps of 1.
-extern const TableDecimal CavityRatioSteps[CavityRatioStepCount];
+extern const shell::TableDecimal CavityRatioSteps[CavityRatioStepCount];
 
 // Row k-1 belongs to step k. Entry 9 * (base class - 1) + (wall class - 1)
 // of a row is the effective reflectance in whole percent.
@@ -33,7 +33,7 @@ extern const CURow CUTables[CUTableCount][CURowCount];
 // Step number 1-30: the first step not below the ratio, compared on the
 // exact decimals (a ratio of exactly 0.6 is on step 0.6, 0.6000001 goes
 // to 0.8). 0 when the ratio is beyond 10 (or not a number).
-int16_t CavityRatioStep(const Number& ratio);
+int16_t CavityRatioStep(const shell::Number& ratio);
 
 // Class 1-9 of a reflectance: 1-15 is class 1, 16-25 class 2, ... 86-95
 // class 9; a value halfway between two classes goes down. 0 = no class
@@ -48,11 +48,11 @@ enum class ReflectanceLookup {
 
 // Effective reflectance of a ceiling or floor cavity (base = the ceiling or
 // floor reflectance). `percent` is 0 unless Found.
-ReflectanceLookup EffectiveReflectance(const Number& cavityRatio, int16_t baseReflectance, int16_t wallReflectance,
-                                       int16_t& percent);
+ReflectanceLookup EffectiveReflectance(const shell::Number& cavityRatio, int16_t baseReflectance,
+                                       int16_t wallReflectance, int16_t& percent);
 
 // CU of table 1-10 for a room cavity ratio, the effective ceiling reflectance
 // and the wall reflectance as typed. False (cu 0) when the ratio lies beyond
 // the table or an argument is outside it.
-bool FixtureCU(int16_t table, const Number& roomCavityRatio, int16_t effectiveCeilingReflectance,
-               const Number& wallReflectance, Single& cu);
+bool FixtureCU(int16_t table, const shell::Number& roomCavityRatio, int16_t effectiveCeilingReflectance,
+               const shell::Number& wallReflectance, shell::Single& cu);

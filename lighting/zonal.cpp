@@ -2,6 +2,13 @@
 
 #include "lighting/tables.h"
 
+using shell::Count;
+using shell::Exact;
+using shell::Number;
+using shell::RoundHalfEven;
+using shell::RoundHalfEvenExact;
+using shell::Single;
+
 namespace {
 
 // Ratio of a cavity of the given depth: 5 x depth x perimeter / 2 / area,

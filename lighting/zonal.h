@@ -7,16 +7,16 @@
 #include "shell/numbers.h"
 
 struct ZonalInputs {
-    Number Length = 0;
-    Number Width = 0;
-    Number CeilingHeight = 0;
-    Number FixtureHeight = 0;
-    Number WorkHeight = 0;
-    Number Footcandles = 0;
-    Number CeilingReflectance = 0;
-    Number WallReflectance = 0;
-    Number FloorReflectance = 0;
-    Number MaintenanceFactor = 0;
+    shell::Number Length = 0;
+    shell::Number Width = 0;
+    shell::Number CeilingHeight = 0;
+    shell::Number FixtureHeight = 0;
+    shell::Number WorkHeight = 0;
+    shell::Number Footcandles = 0;
+    shell::Number CeilingReflectance = 0;
+    shell::Number WallReflectance = 0;
+    shell::Number FloorReflectance = 0;
+    shell::Number MaintenanceFactor = 0;
 };
 
 // The two height checks, on the heights as typed; either one holds the
@@ -39,15 +39,15 @@ constexpr int MaxCavityRatio = 10;
 
 struct CavityResults {
     CavityStop Stop = CavityStop::None;
-    Single RoomArea = 0;
-    Single CeilingCavityRatio = 0;
-    Count EffectiveCeilingReflectance = 0;
-    Single RoomCavityRatio = 0;
-    Single FloorCavityRatio = 0;
+    shell::Single RoomArea = 0;
+    shell::Single CeilingCavityRatio = 0;
+    shell::Count EffectiveCeilingReflectance = 0;
+    shell::Single RoomCavityRatio = 0;
+    shell::Single FloorCavityRatio = 0;
     // The exact ratios beside the printed ones: the table rows and the
     // limit of 10 are decided on these.
-    Exact ExactCeilingRatio, ExactRoomRatio, ExactFloorRatio;
-    Count EffectiveFloorReflectance = 0;
+    shell::Exact ExactCeilingRatio, ExactRoomRatio, ExactFloorRatio;
+    shell::Count EffectiveFloorReflectance = 0;
     bool ReflectanceWarning = false;  // a reflectance had no class in the table
 };
 
@@ -61,7 +61,7 @@ CavityResults CavityCalculation(const ZonalInputs& in);
 
 // CU of a built-in fixture from its CU table; 0 when the room cavity ratio
 // is unknown or beyond the table.
-Single CatalogueFixtureCU(const LightingFixture& fixture, const CavityResults& cavities, const ZonalInputs& in);
+shell::Single CatalogueFixtureCU(const LightingFixture& fixture, const CavityResults& cavities, const ZonalInputs& in);
 
 enum class CountVerdict {
     NotReady,  // no fixture chosen, or a cavity ratio stopped the calculation
@@ -73,7 +73,7 @@ enum class CountVerdict {
 
 struct FixtureCountResult {
     CountVerdict Verdict = CountVerdict::NotReady;
-    Count FixtureCount = 0;
+    shell::Count FixtureCount = 0;
 };
 
 // Fixtures = area x footcandles / (lamps x maintenance factor x CU x lumens

@@ -16,6 +16,19 @@
 #include "tui/keys.h"
 #include "tui/screen.h"
 
+using shell::CalculatorForm;
+using shell::CentreLine;
+using shell::ClearBlock;
+using shell::Count;
+using shell::DrawTitledFrame;
+using shell::FormField;
+using shell::FormResult;
+using shell::Number;
+using shell::NumberOnScreen;
+using shell::NumberText;
+using shell::Picture;
+using shell::PrintInSlot;
+
 namespace {
 
 constexpr int16_t MessageRow = 21;

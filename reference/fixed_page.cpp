@@ -6,6 +6,10 @@
 #include "tui/keys.h"
 #include "tui/screen.h"
 
+using shell::CentreLine;
+using shell::ClearScreen;
+using shell::DrawTitledFrame;
+
 void ShowFixedReference(const std::string& title, int16_t firstRow, int16_t col,
                         const std::vector<std::string>& lines) {
     ClearScreen();

@@ -7,6 +7,8 @@
 #include "reference/tables_text.h"
 #include "shell/numbers.h"
 
+using shell::RoundHalfEven;
+
 namespace {
 
 // A service-entrance range takes one or two lines; the second continues the

@@ -7,6 +7,9 @@
 #include "tui/keys.h"
 #include "tui/screen.h"
 
+using shell::Count;
+using shell::WaitKey;
+
 namespace {
 
 struct View {

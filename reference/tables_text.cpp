@@ -5,6 +5,11 @@
 #include "shell/routines.h"
 #include "tui/screen.h"
 
+using shell::CentreLine;
+using shell::ClearScreen;
+using shell::DrawTitledFrame;
+using shell::RoundHalfEven;
+
 void PutText(std::string& line, int col, const std::string& text) {
     const size_t at = static_cast<size_t>(col > 1 ? col - 1 : 0);
     if (line.size() < at + text.size()) line.resize(at + text.size(), ' ');

@@ -18,6 +18,8 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+namespace shell {
+
 namespace {
 
 struct Dispatch {
@@ -125,3 +127,5 @@ void RunKorvane() {
         }
     }
 }
+
+}  // namespace shell

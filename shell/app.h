@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+namespace shell {
+
 void RunKorvane();
 // The desktop under the menu bar: frame, divider, version line.
 void DrawDesktop();
@@ -15,3 +17,5 @@ void SetDesktopObserver(void (*observer)());
 // be read or saved), shown in a message box over the desktop the next time
 // it is drawn, until a key is pressed.
 void ReportOnDesktop(const std::string& message);
+
+}  // namespace shell

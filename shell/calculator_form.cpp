@@ -4,6 +4,8 @@
 
 #include "tui/window.h"
 
+namespace shell {
+
 CalculatorForm::CalculatorForm(const FormWindow& window, int16_t borderStyle, std::vector<FormField> fields)
     : window_(window), fields_(std::move(fields)) {
     options_.BorderStyle = borderStyle;
@@ -28,3 +30,5 @@ int CalculatorForm::FilledCount() const {
         if (!f.Text.empty()) ++filled;
     return filled;
 }
+
+}  // namespace shell

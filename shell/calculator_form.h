@@ -9,6 +9,8 @@
 
 #include "shell/form.h"
 
+namespace shell {
+
 class CalculatorForm {
 public:
     // The window and fields as RunForm takes them; window handle 1, kept
@@ -77,3 +79,5 @@ private:
     int16_t closeOnExit_ = 0;
     int unwinding_ = std::uncaught_exceptions();
 };
+
+}  // namespace shell

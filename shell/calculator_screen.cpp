@@ -4,6 +4,8 @@
 #include "shell/routines.h"
 #include "tui/screen.h"
 
+namespace shell {
+
 void DrawCalculatorFrame() { DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 1); }
 
 void OpenCalculatorScreen(const std::string& title, const std::string& help) {
@@ -25,3 +27,5 @@ void ShowReferenceOver(const std::function<void()>& screen) {
     tui::Scr().SetCursorShape(shape);
     tui::Scr().SetAttr(attr);
 }
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace shell {
+
 // A screen run with no arguments: how a calculator is handed the reference
 // screens it shows on a function key. They live in reference/, beside the
 // calculators' folders, so the program passes them in.
@@ -24,3 +26,5 @@ void DrawCalculatorFrame();
 // Saves the whole screen, the cursor and the text colours, runs the screen,
 // and puts them all back.
 void ShowReferenceOver(const std::function<void()>& screen);
+
+}  // namespace shell

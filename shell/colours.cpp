@@ -13,6 +13,8 @@
 
 #include "tui/screen.h"
 
+namespace shell {
+
 ColourScheme Colours = ColourSchemeMono;
 
 std::string SettingsLine(const ColourScheme& s) {
@@ -327,3 +329,5 @@ bool SaveSettings(const ColourScheme& scheme, const std::string& path, std::stri
 }
 
 void UseScreenColours() { tui::Colour(Colours.ScreenFore, Colours.ScreenBack); }
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace shell {
+
 struct ColourScheme {
     int16_t ScreenFore;
     int16_t ScreenBack;
@@ -52,3 +54,5 @@ bool SaveSettings(const ColourScheme& scheme, const std::string& path, std::stri
 
 // Sets the text colour to ScreenFore on ScreenBack.
 void UseScreenColours();
+
+}  // namespace shell

@@ -10,6 +10,8 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+namespace shell {
+
 namespace {
 
 struct ListState {
@@ -195,3 +197,5 @@ int16_t PickFromList(int16_t top, int16_t left, int16_t borderStyle, const std::
     const int chosen = cancelled == -1 ? 0 : std::atoi(result.c_str());
     return chosen >= 1 && chosen <= count ? static_cast<int16_t>(chosen) : int16_t{0};
 }
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace shell {
+
 // top/left 0 = centred. result = chosen item number as text, "" on Esc;
 // cancelled = -1 on Esc, else 0. items[i - 1] is item i.
 void ListDialog(int16_t top, int16_t left, int16_t closeAtEnd, int16_t borderStyle,
@@ -22,3 +24,5 @@ void MessageBox(int16_t top, int16_t left, int16_t bottom, int16_t right, const 
 // An input the calculation cannot take: a beep, then the message in a box
 // titled "ERROR" until a key is pressed.
 void ShowError(int16_t top, int16_t left, int16_t bottom, int16_t right, const std::string& message);
+
+}  // namespace shell

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+namespace shell {
+
 namespace {
 
 __extension__ typedef unsigned __int128 ExactUInt;
@@ -286,3 +288,5 @@ Exact RoundHalfEvenExact(const Exact& v) {
     // Exactly a half: to the even neighbour.
     return (whole.Numerator() % 2 == 0) ? whole : whole + Exact(1);
 }
+
+}  // namespace shell

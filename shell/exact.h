@@ -14,6 +14,8 @@
 
 #include "shell/numbers.h"
 
+namespace shell {
+
 __extension__ typedef __int128 ExactInt;
 
 class Exact {
@@ -193,3 +195,5 @@ Exact LeadingDecimal(const std::string& text);
 // The nearest whole number to an exact value, a half going to the even one;
 // invalid stays invalid.
 Exact RoundHalfEvenExact(const Exact& v);
+
+}  // namespace shell

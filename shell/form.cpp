@@ -10,6 +10,8 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+namespace shell {
+
 namespace {
 
 // The one form the driver keeps between calls.
@@ -171,3 +173,5 @@ void RunForm(FormWindow& window, const FormOptions& options, std::vector<FormFie
     }
     UseScreenColours();
 }
+
+}  // namespace shell

@@ -8,6 +8,8 @@
 
 #include "shell/numbers.h"
 
+namespace shell {
+
 struct FormField {
     int16_t PromptRow = 1;     // window row of the prompt and the box
     int16_t PromptColumn = 1;  // window column where the prompt starts
@@ -53,3 +55,5 @@ void RunForm(FormWindow& window, const FormOptions& options, std::vector<FormFie
 bool FormIsBuilt();
 // Forgets the built form (the window is the caller's to close).
 void ResetForm();
+
+}  // namespace shell

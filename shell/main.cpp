@@ -11,6 +11,13 @@
 #include "shell/version.h"
 #include "tui/terminal.h"
 
+using shell::Colours;
+using shell::ColourSchemeMono;
+using shell::LoadSettings;
+using shell::ReportOnDesktop;
+using shell::RunKorvane;
+using shell::SettingsFileName;
+
 static const char* const Usage =
     "Usage: korvane [--edition NAME] [--help | --version]\n"
     "KORVANE, an electrician's calculator for the terminal (80 x 25 or larger).\n"

@@ -8,6 +8,8 @@
 #include "tui/menu_bar.h"
 #include "tui/screen.h"
 
+namespace shell {
+
 void RunMenu(std::vector<std::string>& titles, int16_t titleCount, std::vector<std::string>& items, int16_t itemCount,
              int16_t state, std::string& result, const std::string& statusText) {
     tui::ClearMenus();
@@ -56,3 +58,5 @@ void RunMenu(std::vector<std::string>& titles, int16_t titleCount, std::vector<s
     tui::PrintAt(1, 1, std::string(80, ' '));
     tui::PrintAt(25, 1, std::string(80, ' '));
 }
+
+}  // namespace shell

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+namespace shell {
+
 namespace {
 
 constexpr bool SameText(const char* a, const char* b) {
@@ -45,3 +47,5 @@ MenuCode MenuCodeOf(const std::string& choice) {
         if (m.Code != MenuCode::None && choice == MenuCodeText(m.Code)) return m.Code;
     return MenuCode::None;
 }
+
+}  // namespace shell

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace shell {
+
 enum class MenuCode : int16_t {
     None = 0,  // a separator or the start of the next menu
     LightingCalcs = 11,
@@ -104,3 +106,5 @@ std::vector<std::string> MenuItemTexts();
 std::string MenuCodeText(MenuCode code);
 // The item a choice text names; None for a text no item gives ("", "031").
 MenuCode MenuCodeOf(const std::string& choice);
+
+}  // namespace shell

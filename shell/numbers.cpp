@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+namespace shell {
+
 double RoundHalfEvenWide(double v) {
     if (!std::isfinite(v)) return 0;
     double r = std::nearbyint(v);  // default rounding mode: halves to even
@@ -240,3 +242,5 @@ Single LeadingValue(const std::string& text) {
     if (s.empty()) return 0;
     return std::strtof(s.c_str(), nullptr);
 }
+
+}  // namespace shell

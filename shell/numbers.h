@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <string>
 
+namespace shell {
+
 using Single = float;
 using Count = int16_t;
 
@@ -53,3 +55,5 @@ Single LeadingValue(const std::string& text);
 // The text of that leading number ("1.2" of "1.2.3", "-4" of "-4 ft"); ""
 // when there is none.
 std::string LeadingNumberText(const std::string& text);
+
+}  // namespace shell

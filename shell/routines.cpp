@@ -6,6 +6,8 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+namespace shell {
+
 using tui::Scr;
 
 void CentreText(int16_t row, int16_t left, int16_t right, int16_t fore, int16_t back, const std::string& text) {
@@ -185,3 +187,5 @@ std::string EnterText(int16_t row, int16_t col, int16_t fore, int16_t back, cons
     Scr().SetAttr(pen);
     return text;
 }
+
+}  // namespace shell

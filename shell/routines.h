@@ -15,6 +15,8 @@
 
 #include "shell/numbers.h"
 
+namespace shell {
+
 // Prints the text centred between the columns, cursor hidden.
 void CentreText(int16_t row, int16_t left, int16_t right, int16_t fore, int16_t back, const std::string& text);
 // Centred between columns 2 and 79 in ScreenFore on ScreenBack: a help
@@ -57,3 +59,5 @@ void DrawFrame(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t
 // A double-line divider across a double-line frame from column left to
 // column right, joined to the frame's sides, in the text colours in force.
 void DrawDivider(int16_t row, int16_t left = 1, int16_t right = 80);
+
+}  // namespace shell

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+namespace shell {
+
 std::string UpperCase(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
@@ -17,3 +19,5 @@ std::string Trimmed(const std::string& text) {
     if (first == std::string::npos) return std::string();
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
+
+}  // namespace shell

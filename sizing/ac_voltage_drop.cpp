@@ -5,6 +5,10 @@
 
 #include "shell/numbers.h"
 
+using shell::Exact;
+using shell::ExactInt;
+using shell::Picture;
+
 namespace {
 
 long double Approx(const Exact& x) {

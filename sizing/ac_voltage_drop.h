@@ -26,44 +26,44 @@
 class RootSum {
 public:
     RootSum() = default;  // 0
-    explicit RootSum(const Exact& rational);
+    explicit RootSum(const shell::Exact& rational);
     // Invalid when a part is invalid or negative.
-    static RootSum Of(const Exact& a, const Exact& u, const Exact& b, const Exact& v);
+    static RootSum Of(const shell::Exact& a, const shell::Exact& u, const shell::Exact& b, const shell::Exact& v);
 
     bool Valid() const { return valid_; }
     // Whether the value is a rational number, and that number (invalid when
     // it is not rational).
     bool IsRational() const;
-    Exact RationalValue() const;
+    shell::Exact RationalValue() const;
     // For printing; NaN when invalid.
     double Value() const;
 
     // The value times an exact factor (not negative), and times sqrt(k).
-    RootSum Times(const Exact& factor) const;
-    RootSum TimesRootOf(const Exact& k) const;
+    RootSum Times(const shell::Exact& factor) const;
+    RootSum TimesRootOf(const shell::Exact& k) const;
 
     // -1, 0 or 1 as the value is below, equal to or above x; 0 when either
     // is invalid.
-    int Compare(const Exact& x) const;
+    int Compare(const shell::Exact& x) const;
 
 private:
     long double Approximate() const;
 
-    Exact a_, u_ = Exact(1), b_, v_;
+    shell::Exact a_, u_ = shell::Exact(1), b_, v_;
     bool valid_ = true;
 };
 
 // The whole square root of an exact value when it has one.
-bool ExactSquareRoot(const Exact& x, Exact& root);
+bool ExactSquareRoot(const shell::Exact& x, shell::Exact& root);
 
 struct AcVoltageDropInputs {
-    Exact LengthFeet;
-    Exact SourceVolts;
-    Exact Amperes;
+    shell::Exact LengthFeet;
+    shell::Exact SourceVolts;
+    shell::Exact Amperes;
     std::string Size;  // "14" ... "4/0", "250" ... "2000"
     codes::Metal Metal = codes::Metal::Copper;
     codes::RacewayMaterial Raceway = codes::RacewayMaterial::Steel;
-    Exact PowerFactorPercent = Exact(85);
+    shell::Exact PowerFactorPercent = shell::Exact(85);
     int Phases = 1;  // 1 or 3
 };
 

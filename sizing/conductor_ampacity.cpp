@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+using shell::Exact;
+using shell::Single;
+
 namespace {
 
 // The circuit rating up to which terminations may be rated 60 C, and the

@@ -27,7 +27,7 @@ struct ConductorCheckInput {
     codes::Metal Metal = codes::Metal::Copper;
     int16_t InsulationColumn = 90;    // 60, 75 or 90: the insulation's rating
     int16_t TerminationColumn = 75;   // 60 or 75: the column the terminations allow
-    Exact AmbientCelsius = Exact(30);
+    shell::Exact AmbientCelsius = shell::Exact(30);
     int CurrentCarrying = 3;          // current-carrying conductors in the raceway
 };
 
@@ -45,8 +45,8 @@ struct ConductorAmpacity {
     Decimal Termination = Decimal::None();  // termination column
     Decimal AmbientFactor = Decimal::None();
     int16_t AdjustmentPercent = 100;
-    Exact Adjusted;                          // listed x factor x percent / 100
-    Single AdjustedSingle = 0;
+    shell::Exact Adjusted;                          // listed x factor x percent / 100
+    shell::Single AdjustedSingle = 0;
 
     bool Valid() const { return Problem == AmpacityProblem::None; }
 };
@@ -57,19 +57,19 @@ ConductorAmpacity ConductorAmpacityFor(const codes::CodeTables& tables, const Co
 // conductors of `size`: circuits of 100 A or less with 14 to 1 AWG
 // conductors take the equipment's rating (60, or 75 where it is listed for
 // it); larger circuits and conductors take the 75 C column.
-int16_t TerminationColumnFor(const codes::CodeTables& tables, const Exact& circuitAmps, const std::string& size,
+int16_t TerminationColumnFor(const codes::CodeTables& tables, const shell::Exact& circuitAmps, const std::string& size,
                              int16_t equipmentRating);
 
 // The standard ratings a device kind may have, smallest first.
 std::vector<int32_t> StandardRatingsFor(const codes::CodeTables& tables, codes::DeviceKind kind);
 // The smallest standard rating at or above a current; 0 above the table.
-int32_t NextStandardRatingAtLeast(const codes::CodeTables& tables, const Exact& amps, codes::DeviceKind kind);
+int32_t NextStandardRatingAtLeast(const codes::CodeTables& tables, const shell::Exact& amps, codes::DeviceKind kind);
 
 struct ProtectionInput {
     std::string Size;
     codes::Metal Metal = codes::Metal::Copper;
-    Exact AdjustedAmpacity;
-    Exact DeviceAmps;
+    shell::Exact AdjustedAmpacity;
+    shell::Exact DeviceAmps;
     codes::DeviceKind Kind = codes::DeviceKind::CircuitBreaker;
     bool SmallConductorLimit = true;  // false for motor branch circuits
 };

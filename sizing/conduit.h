@@ -5,7 +5,7 @@
 
 void RunVoltageDrop();
 // F1 shows the temperature limits screen given over the calculator.
-void RunPipeAndWire(ScreenFunction temperatureLimits);
-void RunMotorCircuit(ScreenFunction temperatureLimits);
+void RunPipeAndWire(shell::ScreenFunction temperatureLimits);
+void RunMotorCircuit(shell::ScreenFunction temperatureLimits);
 // A listing of more lines than the results screen holds goes to the viewer.
-void RunConduitFill(ListingViewer viewer);
+void RunConduitFill(shell::ListingViewer viewer);

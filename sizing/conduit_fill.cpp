@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+using shell::Exact;
+using shell::Number;
+using shell::NumberText;
+using shell::Picture;
+using shell::RoundHalfEvenWide;
+using shell::Single;
+
 namespace {
 
 bool ValidField(int field) { return field >= 1 && field <= GridFields; }

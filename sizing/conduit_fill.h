@@ -28,23 +28,23 @@ struct ConduitEntry {
     int Quantity;
     std::string SizeLabel;     // 4 characters, as in the conductor table
     std::string TypeText;      // 13 characters
-    Single Area;               // one conductor, square inches
+    shell::Single Area;        // one conductor, square inches
     double TotalArea() const;  // quantity x area, worked in double
 };
 
 struct ConduitFill {
     std::vector<ConduitEntry> Entries;  // in field order
     int Conductors = 0;                 // up to 120 boxes of 999: more than 16 bits hold
-    Number TotalArea = 0;               // with its exact decimal, which sizes the conduit
+    shell::Number TotalArea = 0;        // with its exact decimal, which sizes the conduit
     bool TooLarge = false;
     std::string TradeSize;  // label of the trade size when not too large
-    Single ConduitArea = 0;
+    shell::Single ConduitArea = 0;
     double PercentFill() const;  // total area / conduit area x 100, in double
 };
 
 // quantities[i - 1] is the value of field i; a value above 0 is an entry
 // (rounded to a whole number). Locked fields never count.
-ConduitFill CalculateConduitFill(const std::vector<Single>& quantities);
+ConduitFill CalculateConduitFill(const std::vector<shell::Single>& quantities);
 
 // The listing lines: the short form for up to 8 entries (printed from
 // column 2), the 69-character form for the scrolling listing of 9 or more.

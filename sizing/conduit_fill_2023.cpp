@@ -6,6 +6,9 @@
 #include "shell/text.h"
 #include "sizing/tables.h"
 
+using shell::Exact;
+using shell::Picture;
+
 namespace {
 
 bool ValidField(int field) { return field >= 1 && field <= GridFields; }

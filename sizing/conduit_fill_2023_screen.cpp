@@ -19,6 +19,21 @@
 #include "tui/keys.h"
 #include "tui/screen.h"
 
+using shell::CalculatorForm;
+using shell::CentreLine;
+using shell::ClearScreen;
+using shell::Colours;
+using shell::DrawDivider;
+using shell::DrawFrame;
+using shell::DrawTitle;
+using shell::DrawTitledFrame;
+using shell::Exact;
+using shell::FormField;
+using shell::FormResult;
+using shell::ListingViewer;
+using shell::ShowReferenceOver;
+using shell::WaitKey;
+
 namespace {
 
 // What the grid is sized for.

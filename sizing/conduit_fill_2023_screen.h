@@ -4,4 +4,4 @@
 #include "shell/calculator_screen.h"
 
 // A listing of more lines than the results screen holds goes to the viewer.
-void RunConduitFill2023(ListingViewer viewer);
+void RunConduitFill2023(shell::ListingViewer viewer);

@@ -13,6 +13,21 @@
 #include "tui/keys.h"
 #include "tui/screen.h"
 
+using shell::CalculatorForm;
+using shell::CentreLine;
+using shell::ClearScreen;
+using shell::Colours;
+using shell::DrawDivider;
+using shell::DrawFrame;
+using shell::DrawTitle;
+using shell::DrawTitledFrame;
+using shell::FormField;
+using shell::FormResult;
+using shell::ListingViewer;
+using shell::ShowReferenceOver;
+using shell::Single;
+using shell::WaitKey;
+
 namespace {
 
 std::vector<FormField> GridFormFields() {

@@ -1,5 +1,13 @@
 #include "sizing/motor.h"
 
+using shell::Exact;
+using shell::Number;
+using shell::NumberOnScreen;
+using shell::operator""_d;
+using shell::Picture;
+using shell::Single;
+using shell::TableDecimal;
+
 Number PowerFactorMultiplier(const Number& percent) {
     struct Step {
         int Percent;

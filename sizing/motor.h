@@ -14,21 +14,21 @@ constexpr int16_t NoCodeLetter = 1, CodeFToV = 2, CodeBToE = 3, CodeA = 4;
 
 // By the percent power factor: 70 gives 1.43 ... 95 gives 1.05, anything
 // else 1.
-Number PowerFactorMultiplier(const Number& percent);
+shell::Number PowerFactorMultiplier(const shell::Number& percent);
 // Share of the table current the overcurrent device is sized for; the
 // table current decides between the two autotransformer rows with no code
 // letter (30 A or less, or more).
-Number OvercurrentMultiplier(int16_t motorType, int16_t startMethod, int16_t codeLetter, OvercurrentDevice device,
-                             const Number& tableCurrent);
+shell::Number OvercurrentMultiplier(int16_t motorType, int16_t startMethod, int16_t codeLetter,
+                                    OvercurrentDevice device, const shell::Number& tableCurrent);
 // 1.25 for a service factor of 1.15 or more or a temperature rise above 0
 // up to 40 C; else 1.15.
-Number OverloadMultiplier(const Number& serviceFactor, const Number& temperatureRise);
+shell::Number OverloadMultiplier(const shell::Number& serviceFactor, const shell::Number& temperatureRise);
 
 struct MotorInputs {
-    Number NameplateAmps;
-    Number ServiceFactor;
-    Number TemperatureRise;
-    Number PowerFactorPercent;
+    shell::Number NameplateAmps;
+    shell::Number ServiceFactor;
+    shell::Number TemperatureRise;
+    shell::Number PowerFactorPercent;
     int16_t MotorType;    // SquirrelCage, WoundRotor
     int16_t StartMethod;  // 1..4
     int16_t Volts;        // 110 .. 240
@@ -40,20 +40,20 @@ struct MotorInputs {
 };
 
 struct MotorResult {
-    bool Found = false;       // false: no conductor up to 2000 kcmil
-    Single TableCurrent = 0;  // full-load current from the motor table
-    Single PowerFactor = 0;   // power factor multiplier
-    Single AmbientFactor = 0;
-    Single RequiredAmpacity = 0;  // FLC x pf multiplier / ambient factor x 1.25
+    bool Found = false;              // false: no conductor up to 2000 kcmil
+    shell::Single TableCurrent = 0;  // full-load current from the motor table
+    shell::Single PowerFactor = 0;   // power factor multiplier
+    shell::Single AmbientFactor = 0;
+    shell::Single RequiredAmpacity = 0;  // FLC x pf multiplier / ambient factor x 1.25
     ConductorSize Size = 0;
-    Single ListedAmpacity = 0;
-    std::string SizeLabel;       // ConductorTable label with its leading blanks
-    std::string UnitText;        // "  Awg." or " Kcmil"
-    Single Overcurrent = 0;      // multiplier
-    Number OvercurrentAmps = 0;  // with its exact decimal: the next size is shown only above it
+    shell::Single ListedAmpacity = 0;
+    std::string SizeLabel;              // ConductorTable label with its leading blanks
+    std::string UnitText;               // "  Awg." or " Kcmil"
+    shell::Single Overcurrent = 0;      // multiplier
+    shell::Number OvercurrentAmps = 0;  // with its exact decimal: the next size is shown only above it
     int16_t NextRating = 0;
-    Single Overload = 0;  // multiplier
-    Single NameplateAmps = 0;
+    shell::Single Overload = 0;  // multiplier
+    shell::Single NameplateAmps = 0;
 };
 
 // `rating` carries the next standard rating from one calculation to the

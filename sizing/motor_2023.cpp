@@ -6,6 +6,7 @@ namespace motor2023 {
 
 using codes::MotorDevice;
 using codes::MotorType;
+using shell::Exact;
 
 std::vector<MotorTypeChoice> MotorTypesFor(int phases) {
     if (phases == 1) return {{MotorType::SinglePhase, "  Single-phase  ", "Single-phase"}};

@@ -40,7 +40,7 @@ bool IsFuse(codes::MotorDevice device);
 
 // 125 for a service factor of 1.15 or more or a marked temperature rise of
 // 40 C or less (a rise of 0 is no marking), else 115.
-int OverloadPercent(const Exact& serviceFactor, const Exact& temperatureRise);
+int OverloadPercent(const shell::Exact& serviceFactor, const shell::Exact& temperatureRise);
 
 struct MotorInputs {
     int Phases = 0;
@@ -48,12 +48,12 @@ struct MotorInputs {
     std::string Horsepower;  // as the table prints it: "1/2", "7-1/2", "10"
     codes::MotorType Type = codes::MotorType::SinglePhase;
     codes::MotorDevice Device = codes::MotorDevice::InverseTimeBreaker;
-    Exact NameplateAmps, ServiceFactor, TemperatureRise;
+    shell::Exact NameplateAmps, ServiceFactor, TemperatureRise;
     // The conductors: metal, insulation column, ambient, current-carrying
     // conductors in the raceway and the terminations' rating (60 or 75).
     codes::Metal Metal = codes::Metal::Copper;
     int16_t InsulationColumn = 90;
-    Exact AmbientCelsius = Exact(30);
+    shell::Exact AmbientCelsius = shell::Exact(30);
     int CurrentCarrying = 3;
     int16_t TerminationRating = 75;
 };
@@ -72,16 +72,16 @@ enum class MotorFault {
 struct MotorResult {
     MotorFault Fault = MotorFault::None;
     Decimal TableCurrent = Decimal::None();  // 430.248 or 430.250
-    Exact TableAmps;
-    Exact RequiredAmpacity;  // 125 % of the table current
-    std::string Size;        // the smallest conductor that carries it
+    shell::Exact TableAmps;
+    shell::Exact RequiredAmpacity;  // 125 % of the table current
+    std::string Size;               // the smallest conductor that carries it
     int16_t TerminationColumn = 0;
     ConductorAmpacity Ampacity;  // of that size
     int OverloadPercent = 0;
-    Exact OverloadAmps;  // of the nameplate current
+    shell::Exact OverloadAmps;  // of the nameplate current
     Decimal ProtectionPercent = Decimal::None();
-    Exact ProtectionAmps;      // table current x percent
-    int32_t DeviceRating = 0;  // the next standard rating at or above it
+    shell::Exact ProtectionAmps;  // table current x percent
+    int32_t DeviceRating = 0;     // the next standard rating at or above it
     // The rating the grounding conductor is read at: the device's, or with
     // an instantaneous-trip breaker the largest dual-element fuse the table
     // allows the motor (250.122(D)(2)).

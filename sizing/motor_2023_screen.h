@@ -3,4 +3,4 @@
 #include "shell/calculator_screen.h"
 
 // F1 shows the temperature limits screen given over the calculator.
-void RunMotorCircuit2023(ScreenFunction temperatureLimits);
+void RunMotorCircuit2023(shell::ScreenFunction temperatureLimits);

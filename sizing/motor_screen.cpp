@@ -20,6 +20,21 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using shell::CalculatorForm;
+using shell::CentreLine;
+using shell::Colours;
+using shell::DrawDivider;
+using shell::DrawTitledFrame;
+using shell::FormField;
+using shell::LeadingValue;
+using shell::Number;
+using shell::PickFromList;
+using shell::PrintInSlot;
+using shell::ScreenFunction;
+using shell::ShowError;
+using shell::ShowReferenceOver;
+using shell::Trimmed;
+
 // The tables and case lists below are laid out by hand.
 // clang-format off
 

@@ -3,6 +3,13 @@
 #include "shell/text.h"
 #include "sizing/voltage_drop.h"
 
+using shell::Exact;
+using shell::Number;
+using shell::NumberOnScreen;
+using shell::Picture;
+using shell::Single;
+using shell::TrimmedLeft;
+
 namespace {
 
 constexpr ConductorSize Awg14 = 3, Awg12 = 4, Awg10 = 5, Awg8 = 6;

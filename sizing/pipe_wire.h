@@ -12,33 +12,33 @@
 constexpr int PipeWireMaxAmperes = 750;
 
 struct PipeWireInputs {
-    Number DropLimitPercent;  // 0 = no voltage drop check
-    Number Amperes;
-    Number SourceVolts;
-    Number LengthFeet;
-    WireType Wire;         // 1..21
-    AmbientRange Ambient;  // 1..10
-    Number Multiplier;     // current-carrying conductor derating (1 or .8)
-    int16_t Conductors;    // 2 or 3
+    shell::Number DropLimitPercent;  // 0 = no voltage drop check
+    shell::Number Amperes;
+    shell::Number SourceVolts;
+    shell::Number LengthFeet;
+    WireType Wire;             // 1..21
+    AmbientRange Ambient;      // 1..10
+    shell::Number Multiplier;  // current-carrying conductor derating (1 or .8)
+    int16_t Conductors;        // 2 or 3
 };
 
 // Whether a typed load current is above what the selector takes (750 A
 // itself is taken).
-bool AboveMaxAmperes(const Number& amperes);
+bool AboveMaxAmperes(const shell::Number& amperes);
 
 struct PipeWireResult {
     bool Found = false;  // false: nothing up to 2000 kcmil will do
     ConductorSize Size = 0;
-    Single AmpacityShown = 0;  // listed ampacity of the size
-    Single AmbientFactor = 0;
-    Single Multiplier = 0;
-    Single AdjustedAmpacity = 0;  // listed x ambient factor x multiplier
+    shell::Single AmpacityShown = 0;  // listed ampacity of the size
+    shell::Single AmbientFactor = 0;
+    shell::Single Multiplier = 0;
+    shell::Single AdjustedAmpacity = 0;  // listed x ambient factor x multiplier
     int16_t Conductors = 0;
     bool DropCheck = false;
-    Single SourceVolts = 0;
-    Single VoltsDropped = 0;  // for the final size, check on only
-    std::string SizeLabel;    // ConductorTable label, leading blanks kept
-    std::string TradeSize;    // ConduitTable label, "" when none fits
+    shell::Single SourceVolts = 0;
+    shell::Single VoltsDropped = 0;  // for the final size, check on only
+    std::string SizeLabel;           // ConductorTable label, leading blanks kept
+    std::string TradeSize;           // ConduitTable label, "" when none fits
 };
 
 PipeWireResult CalculatePipeAndWire(const PipeWireInputs& in);
@@ -54,7 +54,7 @@ constexpr const char* AmbientTooHotMessage =
 
 // The smallest size allowed for a small load (40 A or less) on the wire
 // type's metal; 0 when no minimum applies.
-ConductorSize SmallLoadMinimumSize(WireType wire, const Number& amperes);
+ConductorSize SmallLoadMinimumSize(WireType wire, const shell::Number& amperes);
 
 // Result texts as the screen prints them.
 struct PipeWireLines {

@@ -5,6 +5,9 @@
 
 #include "sizing/raceway_fill.h"
 
+using shell::Exact;
+using shell::Picture;
+
 namespace {
 
 using codes::Metal;

@@ -38,16 +38,16 @@ std::string SelectorWireShort(const InsulatedWire& wire);
 codes::RacewayMaterial MaterialOfRaceway(const std::string& racewayType);
 
 struct PipeWire2023Inputs {
-    Exact LoadAmps;
-    Exact SourceVolts;
-    Exact LengthFeet;
-    Exact DropLimitPercent;   // 0: no voltage-drop limit
-    int Phases = 1;           // 1 or 3
-    int CurrentCarrying = 0;  // in the raceway; 0: the circuit's own (2 single phase, 3 three phase)
+    shell::Exact LoadAmps;
+    shell::Exact SourceVolts;
+    shell::Exact LengthFeet;
+    shell::Exact DropLimitPercent;  // 0: no voltage-drop limit
+    int Phases = 1;                 // 1 or 3
+    int CurrentCarrying = 0;        // in the raceway; 0: the circuit's own (2 single phase, 3 three phase)
     bool Continuous = false;
     int16_t TerminationRating = 75;  // 60 or 75
-    Exact PowerFactorPercent = Exact(85);
-    Exact AmbientCelsius = Exact(30);
+    shell::Exact PowerFactorPercent = shell::Exact(85);
+    shell::Exact AmbientCelsius = shell::Exact(30);
     InsulatedWire Wire = {"THHN", codes::Metal::Copper, 90, "Dry"};
     std::string RacewayType = "EMT";
 };
@@ -71,11 +71,11 @@ enum class PipeWireFailure {
 struct PipeWire2023Result {
     PipeWireFailure Failure = PipeWireFailure::BadInput;
     InsulatedWire Wire = {"", codes::Metal::Copper, 0, ""};
-    Exact RequiredAmps;        // rule 1
-    int32_t DeviceAmps = 0;    // rule 2
-    int CurrentCarrying = 0;   // the count the adjustment used
-    std::string Size;          // the conductor chosen; "" when none
-    std::string AmpacitySize;  // the size rule 3 alone gives
+    shell::Exact RequiredAmps;  // rule 1
+    int32_t DeviceAmps = 0;     // rule 2
+    int CurrentCarrying = 0;    // the count the adjustment used
+    std::string Size;           // the conductor chosen; "" when none
+    std::string AmpacitySize;   // the size rule 3 alone gives
     int16_t TerminationColumn = 0;
     ConductorAmpacity Ampacity;  // of Size
     ProtectionCheck Protection;  // of Size
@@ -85,7 +85,7 @@ struct PipeWire2023Result {
     bool GroundingIncreased = false;  // raised with the conductors for the voltage drop
     int WiresInRaceway = 0;           // circuit conductors plus the grounding conductor
     std::string TradeSize;            // rule 6; "" when none holds them
-    Exact FillPercent;                // of the trade size's whole area
+    shell::Exact FillPercent;         // of the trade size's whole area
     Decimal AllowedFill = Decimal::None();
     // A raceway failure because the conductor area table does not list
     // the insulation in this size (the circuit's or the grounding one).

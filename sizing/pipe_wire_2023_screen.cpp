@@ -17,6 +17,19 @@
 #include "tui/keys.h"
 #include "tui/screen.h"
 
+using shell::CalculatorForm;
+using shell::CentreLine;
+using shell::Colours;
+using shell::DrawFrame;
+using shell::DrawTitledFrame;
+using shell::Exact;
+using shell::FormField;
+using shell::PickFromList;
+using shell::PrintInSlot;
+using shell::ScreenFunction;
+using shell::ShowError;
+using shell::ShowReferenceOver;
+
 namespace {
 
 enum class Field {

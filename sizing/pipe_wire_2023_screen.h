@@ -3,4 +3,4 @@
 #include "shell/calculator_screen.h"
 
 // F1 shows the temperature limits screen given over the calculator.
-void RunPipeAndWire2023(ScreenFunction temperatureLimits);
+void RunPipeAndWire2023(shell::ScreenFunction temperatureLimits);

@@ -17,6 +17,19 @@
 #include "tui/keys.h"
 #include "tui/screen.h"
 
+using shell::CalculatorForm;
+using shell::CentreLine;
+using shell::Colours;
+using shell::DrawFrame;
+using shell::DrawTitledFrame;
+using shell::FormField;
+using shell::Number;
+using shell::PrintInSlot;
+using shell::ScreenFunction;
+using shell::ShowError;
+using shell::ShowReferenceOver;
+using shell::Single;
+
 namespace {
 
 const char* const AmpsTooHighMessage =

@@ -5,6 +5,8 @@
 #include "shell/dialogs.h"
 #include "shell/numbers.h"
 
+using shell::PickFromList;
+
 namespace {
 
 struct RacewayName {

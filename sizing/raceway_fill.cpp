@@ -1,5 +1,7 @@
 #include "sizing/raceway_fill.h"
 
+using shell::Exact;
+
 Exact AllowedRacewayArea(const codes::RacewaySize& size, const Decimal& fillPercent) {
     const Exact percent = fillPercent.ExactValue();
     const struct {

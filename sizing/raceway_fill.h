@@ -13,7 +13,7 @@
 struct RacewayFill {
     bool Found = false;  // false: no trade size holds them, or nothing to hold
     int Conductors = 0;
-    Exact TotalArea;                        // sq. in.
+    shell::Exact TotalArea;                 // sq. in.
     Decimal FillPercent = Decimal::None();  // allowed for the count (or the nipple)
     // The chosen trade size, when found: its whole inside area, the area
     // conductors may fill (the table's column for the fill percent, or the
@@ -21,16 +21,16 @@ struct RacewayFill {
     // percent of the whole area the conductors take.
     std::string TradeSize;
     Decimal Area100 = Decimal::None();
-    Exact AllowedArea;
-    Exact PercentFill;
+    shell::Exact AllowedArea;
+    shell::Exact PercentFill;
 };
 
 // `areas` holds one entry per conductor (grounding conductors included);
 // an entry that is invalid or not above 0 finds nothing.
 RacewayFill SmallestRaceway(const codes::CodeTables& tables, const std::string& racewayType,
-                            const std::vector<Exact>& areas, bool nipple);
+                            const std::vector<shell::Exact>& areas, bool nipple);
 
 // The area a trade size allows at a fill percent of Table 1 (53, 31, 40,
 // 60): the printed column, or the whole area times the percent; invalid
 // where there is neither.
-Exact AllowedRacewayArea(const codes::RacewaySize& size, const Decimal& fillPercent);
+shell::Exact AllowedRacewayArea(const codes::RacewaySize& size, const Decimal& fillPercent);

@@ -3,6 +3,13 @@
 #include "shell/dialogs.h"
 #include "shell/text.h"
 
+using shell::Number;
+using shell::operator""_d;
+using shell::PickFromList;
+using shell::Single;
+using shell::TableDecimal;
+using shell::TrimmedLeft;
+
 namespace {
 
 struct CircuitRow {

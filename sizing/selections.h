@@ -14,9 +14,9 @@
 // On Esc the short text is "", the range 0, and the code keeps its value.
 void SelectAmbientTemperature(int16_t top, int16_t left, AmbientCode& code, std::string& text, AmbientRange& range);
 // The derating multiplier of a circuit type (1, 1 or .8); 0 for none.
-Number CircuitMultiplier(CircuitType type);
+shell::Number CircuitMultiplier(CircuitType type);
 // On Esc the text is "", the type 0, multiplier and conductors keep theirs.
-void SelectCircuitType(int16_t top, int16_t left, Single& multiplier, std::string& text, CircuitType& type,
+void SelectCircuitType(int16_t top, int16_t left, shell::Single& multiplier, std::string& text, CircuitType& type,
                        int16_t& conductors);
 // On Esc the type is 0, both texts "", and the rating keeps its value.
 void SelectWireType(int16_t top, int16_t left, int16_t& rating, WireType& type, std::string& text,

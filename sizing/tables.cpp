@@ -1,5 +1,9 @@
 #include "sizing/tables.h"
 
+using shell::Exact;
+using shell::Number;
+using shell::Single;
+
 // The case lists below are laid out by hand.
 // clang-format off
 

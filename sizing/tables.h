@@ -67,7 +67,7 @@ constexpr CircuitType CircuitTypeCount = 3;
 // Index of the smallest trade size that holds the total conductor area of
 // that many conductors at their fill fraction (an exact fit holds); 0 when
 // the total is above the rule's largest total or no trade size holds it.
-int16_t TradeSizeIndex(int conductors, const Number& totalArea);
+int16_t TradeSizeIndex(int conductors, const shell::Number& totalArea);
 
 // Trade-size label for a number of identical conductors of a size and wire
 // type; "" when none fits. A size not made in the wire type's insulation
@@ -78,7 +78,7 @@ std::string ChooseTradeSize(int16_t conductors, WireType type, ConductorSize siz
 
 // Voltage group of a motor voltage: 110-120 V the 115 V group, 208 V the
 // 208 V group, 220-240 V the 230 V group (bounds inclusive); 0 otherwise.
-int16_t MotorVoltageGroup(const Number& volts);
+int16_t MotorVoltageGroup(const shell::Number& volts);
 
 // ------------------------------------------------------ overcurrent devices
 
@@ -91,4 +91,4 @@ constexpr OvercurrentDevice InverseTimeBreaker = 4;
 // The standard rating for a device carrying the amperes: 10 for a fuse at
 // 10 A or less, else the first standard rating at or above the amperes.
 // Above 6000 A the rating is left as the caller set it.
-void NextStandardRating(OvercurrentDevice device, const Number& amperes, int16_t& rating);
+void NextStandardRating(OvercurrentDevice device, const shell::Number& amperes, int16_t& rating);

@@ -2,6 +2,12 @@
 
 #include "shell/text.h"
 
+using shell::Exact;
+using shell::Number;
+using shell::Picture;
+using shell::Single;
+using shell::UpperCase;
+
 Number VoltsDropped(const Number& ohmsPer1000, const Number& lengthFeet, const Number& amperes) {
     // Two conductors carry the current: out and back.
     const Single single = static_cast<Single>(static_cast<double>(lengthFeet.Value) * amperes.Value *

@@ -8,9 +8,9 @@
 #include "sizing/tables.h"
 
 struct VoltageDropInputs {
-    Number LengthFeet;
-    Number SourceVolts;
-    Number Amperes;
+    shell::Number LengthFeet;
+    shell::Number SourceVolts;
+    shell::Number Amperes;
     ConductorSize Size;  // 1..30
     Metal Conductor;
 };
@@ -18,7 +18,7 @@ struct VoltageDropInputs {
 // The volts dropped are kept as a single; the load voltage and the
 // percentage are worked from it in double and only printed.
 struct VoltageDrop {
-    Single VoltsDropped;
+    shell::Single VoltsDropped;
     double VoltsAtLoad;
     double Percent;   // of the source voltage; 0 when there is none
     bool HasPercent;  // false for a source voltage of 0
@@ -27,7 +27,8 @@ struct VoltageDrop {
 // Volts dropped in the outgoing and the return conductor of a run:
 // length x amperes x ohms per 1000 ft x 2 / 1000, worked in double from
 // the singles and kept as a single, beside its exact decimal.
-Number VoltsDropped(const Number& ohmsPer1000, const Number& lengthFeet, const Number& amperes);
+shell::Number VoltsDropped(const shell::Number& ohmsPer1000, const shell::Number& lengthFeet,
+                           const shell::Number& amperes);
 
 VoltageDrop CalculateVoltageDrop(const VoltageDropInputs& in);
 

@@ -16,6 +16,17 @@
 #include "tui/backend.h"
 #include "tui/screen.h"
 
+using shell::CalculatorForm;
+using shell::CentreLine;
+using shell::ClearBlock;
+using shell::Colours;
+using shell::DrawFrame;
+using shell::DrawTitledFrame;
+using shell::Exact;
+using shell::FormField;
+using shell::ShowError;
+using shell::UpperCase;
+
 namespace {
 
 const char* const SizeChoices =

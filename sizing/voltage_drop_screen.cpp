@@ -12,6 +12,15 @@
 #include "tui/backend.h"
 #include "tui/screen.h"
 
+using shell::CalculatorForm;
+using shell::CentreLine;
+using shell::ClearBlock;
+using shell::Colours;
+using shell::DrawFrame;
+using shell::DrawTitledFrame;
+using shell::FormField;
+using shell::Number;
+
 namespace {
 
 const char* const SizeChoices =

@@ -41,6 +41,8 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using namespace shell;
+
 namespace {
 
 double Seconds(clockid_t clock) {

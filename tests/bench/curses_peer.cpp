@@ -16,6 +16,8 @@
 #include "tui/keys.h"
 #include "tui/screen.h"
 
+using namespace shell;
+
 namespace {
 
 class CursesBackend : public tui::Backend {

@@ -8,6 +8,8 @@
 #include "general/box_fill_2023.h"
 #include "reference/fixed_text.h"
 
+using namespace shell;
+
 namespace {
 
 using codes::Metal;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using namespace shell;
+
 namespace {
 
 using codes::Metal;

@@ -6,6 +6,8 @@
 #include "codes/decimal.h"
 #include "codes/nec2023_tables.h"
 
+using namespace shell;
+
 TEST(Decimal, KeepsTheTextAndGivesExactUnits) {
     // clang-format off
     const struct { const char* Text; int64_t Units; int Places; int64_t Scaled3; Single Value; } cases[] = {

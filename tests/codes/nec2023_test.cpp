@@ -6,6 +6,7 @@
 #include "codes/nec2023.h"
 
 using namespace nec2023;
+using namespace shell;
 
 // clang-format off
 TEST(Nec2023, AmpacityBySizeMetalAndColumn) {

@@ -6,6 +6,8 @@
 
 #include "shell/colours.h"
 
+using namespace shell;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
     ColourScheme s = ColourSchemeMono;

@@ -2,6 +2,8 @@
 
 #include "general/box_fill.h"
 
+using namespace shell;
+
 namespace {
 
 // Quantities in the order #18, #16, #14, #12, #10, #8, #6.

@@ -10,6 +10,8 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using namespace shell;
+
 namespace {
 
 struct ConversionScreen : ScreenTest {

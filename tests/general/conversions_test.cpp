@@ -2,6 +2,8 @@
 
 #include "general/conversions.h"
 
+using namespace shell;
+
 TEST(Conversions, LoadAmperesAndVoltAmperes) {
     struct Case {
         Single Phase, Volts, X, Pf;

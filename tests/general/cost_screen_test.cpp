@@ -10,6 +10,8 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using namespace shell;
+
 // The cost screen, run as the General menu's entry runs it: on the
 // full-screen frame, with the keys scripted.
 namespace {

@@ -3,6 +3,8 @@
 #include "general/cost.h"
 #include "shell/numbers.h"
 
+using namespace shell;
+
 TEST(CostToOperate, Figures) {
     struct Case {
         Single Watts, Hours, Days, Price;

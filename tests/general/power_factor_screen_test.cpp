@@ -9,6 +9,8 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using namespace shell;
+
 namespace {
 
 struct PowerFactorScreen : ScreenTest {

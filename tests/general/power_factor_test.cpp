@@ -6,6 +6,8 @@
 #include "general/power_factor.h"
 #include "tests/support/field_limits.h"
 
+using namespace shell;
+
 TEST(PowerFactor, PhaseAngleSearchWalksTheGridDownFrom90) {
     struct Case {
         Single Pf;

@@ -2,6 +2,8 @@
 
 #include "general/pull_box.h"
 
+using namespace shell;
+
 TEST(PullBox, StraightLengthIsEightTimesTheTradeSize) {
     for (int item = 1; item <= PullBoxSizeCount; ++item) {
         const TradeSize& t = TradeSizeItem(item);

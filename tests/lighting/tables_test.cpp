@@ -8,6 +8,8 @@
 
 #include "lighting/tables.h"
 
+using namespace shell;
+
 namespace {
 
 std::vector<std::string> SplitCsv(const std::string& line) {

@@ -7,6 +7,8 @@
 #include "lighting/zonal.h"
 #include "tests/support/field_limits.h"
 
+using namespace shell;
+
 namespace {
 
 ZonalInputs Room(Single length, Single width, Single ceiling, Single fixture, Single work, Single fc, Single rc,

@@ -16,6 +16,8 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using namespace shell;
+
 namespace {
 
 struct FixedScreen {

@@ -17,6 +17,8 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using namespace shell;
+
 // The tables and case lists below are laid out by hand.
 // clang-format off
 

@@ -18,6 +18,8 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using namespace shell;
+
 namespace {
 
 struct ScreenDef {

@@ -17,6 +17,8 @@
 #include "shell/app.h"
 #include "tests/support/screen_fixture.h"
 
+using namespace shell;
+
 namespace {
 
 // clang-format off

@@ -9,6 +9,7 @@
 #include "tui/headless.h"
 #include "tui/screen.h"
 
+using namespace shell;
 using tui::Headless;
 
 namespace {

@@ -18,6 +18,8 @@
 
 #include "shell/colours.h"
 
+using namespace shell;
+
 namespace {
 
 std::string ReadFile(const std::string& path) {

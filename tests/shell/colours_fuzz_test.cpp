@@ -9,6 +9,8 @@
 #include "tui/ansi_output.h"
 #include "tui/screen.h"
 
+using namespace shell;
+
 namespace {
 
 std::string RandomSettingsText(std::mt19937& rng) {

@@ -15,6 +15,8 @@
 
 #include "shell/colours.h"
 
+using namespace shell;
+
 namespace {
 
 struct TempDir {

@@ -3,6 +3,7 @@
 #include "shell/dialogs.h"
 #include "tests/support/screen_fixture.h"
 
+using namespace shell;
 using tui::Headless;
 
 namespace {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace shell;
+
 namespace {
 
 // 2^126 and the largest kept magnitude, 2^127 - 1, as decimal text.

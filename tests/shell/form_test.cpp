@@ -2,6 +2,7 @@
 
 #include "tests/support/screen_fixture.h"
 
+using namespace shell;
 using tui::Headless;
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "shell/menu_table.h"
 
+using namespace shell;
+
 TEST(MenuTable, EveryItemsCodeReadsBackFromItsText) {
     for (const MenuItem& m : MenuItems)
         if (m.Code != MenuCode::None) EXPECT_EQ(MenuCodeOf(MenuCodeText(m.Code)), m.Code) << m.Text;

@@ -7,6 +7,7 @@
 #include "tests/support/menu_fixture.h"
 #include "tests/support/screen_fixture.h"
 
+using namespace shell;
 using tui::Headless;
 
 namespace {

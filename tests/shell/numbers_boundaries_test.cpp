@@ -14,6 +14,8 @@
 #include "sizing/motor.h"
 #include "sizing/pipe_wire.h"
 
+using namespace shell;
+
 namespace {
 
 // ------------------------------------------------------------- lighting

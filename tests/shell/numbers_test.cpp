@@ -4,6 +4,8 @@
 
 #include "shell/numbers.h"
 
+using namespace shell;
+
 TEST(Numbers, RoundHalfEven) {
     EXPECT_EQ(RoundHalfEven(2.5), 2);
     EXPECT_EQ(RoundHalfEven(3.5), 4);

@@ -5,6 +5,7 @@
 #include "tui/headless.h"
 #include "tui/keys.h"
 
+using namespace shell;
 using tui::Headless;
 
 TEST(Routines, CentreTextRoundsHalvesToEven) {

@@ -4,6 +4,8 @@
 
 #include "shell/numbers.h"
 
+using namespace shell;
+
 namespace {
 
 using codes::Metal;

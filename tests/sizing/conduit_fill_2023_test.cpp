@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace shell;
+
 namespace {
 
 const codes::CodeTables& Nec2023() { return codes::TablesFor(Edition::Nec2023); }

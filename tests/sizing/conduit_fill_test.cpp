@@ -6,6 +6,8 @@
 #include "sizing/conduit_fill.h"
 #include "tests/support/field_limits.h"
 
+using namespace shell;
+
 namespace {
 
 int Field(int column, int row) { return 15 * (column - 1) + row; }

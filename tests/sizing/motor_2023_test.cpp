@@ -6,6 +6,8 @@
 
 #include "tests/support/forwarding_code_tables.h"
 
+using namespace shell;
+
 namespace {
 
 using codes::Metal;

@@ -13,6 +13,7 @@
 #include "tui/keys.h"
 #include "tui/window.h"
 
+using namespace shell;
 using tui::Headless;
 
 namespace {

@@ -5,6 +5,8 @@
 #include "sizing/motor.h"
 #include "tests/support/field_limits.h"
 
+using namespace shell;
+
 namespace {
 
 constexpr WireType TwCu60 = 1, ThwnCu75 = 7;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace shell;
+
 namespace {
 
 using codes::Metal;

@@ -7,6 +7,8 @@
 #include "sizing/selections.h"
 #include "tests/support/field_limits.h"
 
+using namespace shell;
+
 namespace {
 
 // Wire types used below.

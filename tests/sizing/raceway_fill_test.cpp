@@ -4,6 +4,8 @@
 
 #include "tests/support/forwarding_code_tables.h"
 
+using namespace shell;
+
 namespace {
 
 const codes::CodeTables& Nec2023() { return codes::TablesFor(Edition::Nec2023); }

@@ -7,6 +7,8 @@
 
 #include "sizing/tables.h"
 
+using namespace shell;
+
 namespace {
 
 // A whole column of the conductor table, summed, catches a mistyped cell;

@@ -11,6 +11,7 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using namespace shell;
 using tui::Headless;
 
 namespace {

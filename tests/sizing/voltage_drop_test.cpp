@@ -3,6 +3,8 @@
 #include "sizing/voltage_drop.h"
 #include "tests/support/field_limits.h"
 
+using namespace shell;
+
 namespace {
 
 TEST(VoltageDrop, DropLoadVoltageAndPercent) {

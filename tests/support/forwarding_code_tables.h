@@ -18,7 +18,7 @@ public:
     Decimal Ampacity(const std::string& size, Metal metal, int16_t column) const override {
         return Base().Ampacity(size, metal, column);
     }
-    Decimal AmbientFactor(const Exact& celsius, int16_t column) const override {
+    Decimal AmbientFactor(const shell::Exact& celsius, int16_t column) const override {
         return Base().AmbientFactor(celsius, column);
     }
     int16_t AdjustmentPercent(int conductors) const override { return Base().AdjustmentPercent(conductors); }
@@ -26,7 +26,7 @@ public:
         return Base().SmallConductorLimit(size, metal);
     }
     std::vector<codes::StandardRating> StandardRatings() const override { return Base().StandardRatings(); }
-    std::string EquipmentGroundingSize(const Exact& deviceAmps, Metal metal) const override {
+    std::string EquipmentGroundingSize(const shell::Exact& deviceAmps, Metal metal) const override {
         return Base().EquipmentGroundingSize(deviceAmps, metal);
     }
     std::vector<std::string> RacewayTypes() const override { return Base().RacewayTypes(); }
@@ -60,7 +60,7 @@ public:
     }
     std::vector<codes::BoxSize> Boxes() const override { return Base().Boxes(); }
     Decimal ConductorVolume(const std::string& size) const override { return Base().ConductorVolume(size); }
-    Exact EquipmentGroundAllowances(int count) const override { return Base().EquipmentGroundAllowances(count); }
+    shell::Exact EquipmentGroundAllowances(int count) const override { return Base().EquipmentGroundAllowances(count); }
 
 private:
     static const codes::CodeTables& Base() { return codes::TablesFor(Edition::Nec2023); }

@@ -14,8 +14,8 @@
 struct MenuTest : ScreenTest {};
 
 // The program's own menu, from the table the program builds it from.
-inline std::vector<std::string> Titles() { return MenuTitleTexts(); }
-inline std::vector<std::string> Items() { return MenuItemTexts(); }
+inline std::vector<std::string> Titles() { return shell::MenuTitleTexts(); }
+inline std::vector<std::string> Items() { return shell::MenuItemTexts(); }
 
 // The length of a title or item list, as the menu takes it.
 inline int16_t LengthOf(const std::vector<std::string>& list) { return static_cast<int16_t>(list.size()); }
@@ -26,7 +26,7 @@ inline std::string Choose(tui::Headless& h) {
     auto titles = Titles();
     auto items = Items();
     std::string code;
-    h.Run([&] { RunMenu(titles, LengthOf(titles), items, LengthOf(items), 1, code, ""); });
+    h.Run([&] { shell::RunMenu(titles, LengthOf(titles), items, LengthOf(items), 1, code, ""); });
     return code;
 }
 
@@ -55,6 +55,6 @@ inline std::string ChooseFromLimits(tui::Headless& h) {
     auto titles = LimitTitles();
     auto items = LimitItems();
     std::string code;
-    h.Run([&] { RunMenu(titles, LengthOf(titles), items, LengthOf(items), 1, code, ""); });
+    h.Run([&] { shell::RunMenu(titles, LengthOf(titles), items, LengthOf(items), 1, code, ""); });
     return code;
 }

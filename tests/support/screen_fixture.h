@@ -30,14 +30,14 @@ inline std::string Pad(const std::string& s, size_t width = 78) {
 // colour scheme the test chose kept.
 inline void CloseWindowsAndForm() {
     tui::CloseWindow(0);
-    ResetForm();
+    shell::ResetForm();
 }
 
 // The state every screen test starts from and leaves behind: the monochrome
 // colour scheme, no window open and no form built. Screen state is global,
 // so a test that skips this sees what the test before it left.
-inline void ResetScreenState(const ColourScheme& scheme = ColourSchemeMono) {
-    Colours = scheme;
+inline void ResetScreenState(const shell::ColourScheme& scheme = shell::ColourSchemeMono) {
+    shell::Colours = scheme;
     CloseWindowsAndForm();
 }
 
@@ -140,7 +140,7 @@ inline void FillScreenWithLetters() {
 // The full-screen calculator frame, dividers on rows 3 and 23, in the screen
 // colours.
 inline void ExpectCalculatorFrame(const tui::Headless& h, const std::string& what) {
-    const uint8_t screen = tui::MakeAttr(Colours.ScreenFore, Colours.ScreenBack);
+    const uint8_t screen = tui::MakeAttr(shell::Colours.ScreenFore, shell::Colours.ScreenBack);
     EXPECT_EQ(h.At(1, 1).Ch, 0xC9) << what;
     EXPECT_EQ(h.At(1, 80).Ch, 0xBB) << what;
     EXPECT_EQ(h.At(3, 1).Ch, 0xCC) << what;

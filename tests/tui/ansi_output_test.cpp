@@ -16,6 +16,8 @@
 #include "tui/headless.h"
 #include "tui/screen.h"
 
+using namespace shell;
+
 // The tables and case lists below are laid out by hand.
 // clang-format off
 

@@ -13,6 +13,8 @@
 #include "tui/menu_bar.h"
 #include "tui/screen.h"
 
+using namespace shell;
+
 // The bar's own drawing: where titles and drop-downs go, what is cut to
 // fit, the colours of the highlight and the hot keys, and the screen put
 // back under a drop-down.
