@@ -2,7 +2,7 @@
 
 #include "shell/text.h"
 
-namespace builtin {
+namespace codes::builtin {
 
 using shell::Number;
 using shell::operator""_d;
@@ -263,4 +263,4 @@ const BoxCapacityRow BoxCapacities[BoxCapacityCount] = {
 };
 // clang-format on
 
-}  // namespace builtin
+}  // namespace codes::builtin

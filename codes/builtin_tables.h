@@ -20,7 +20,7 @@
 #include "shell/exact.h"
 #include "shell/numbers.h"
 
-namespace builtin {
+namespace codes::builtin {
 
 // ---------------------------------------------------------------- conductors
 
@@ -182,4 +182,4 @@ struct BoxCapacityRow {
 constexpr int BoxCapacityCount = 24;
 extern const BoxCapacityRow BoxCapacities[BoxCapacityCount];
 
-}  // namespace builtin
+}  // namespace codes::builtin

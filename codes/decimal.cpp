@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+namespace codes {
+
 using shell::Single;
 
 bool Decimal::IsNone() const { return std::strcmp(text_, "-") == 0; }
@@ -60,3 +62,5 @@ const char* YesNoName(YesNo value) {
     }
     return "";
 }
+
+}  // namespace codes

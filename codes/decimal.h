@@ -10,6 +10,8 @@
 #include "shell/exact.h"
 #include "shell/numbers.h"
 
+namespace codes {
+
 class Decimal {
 public:
     // `text` is a plain decimal ("12", "0.25", "2.0") or "-" for none;
@@ -62,3 +64,5 @@ struct TableView {
     std::size_t size() const { return Count; }
     const Row& operator[](std::size_t i) const { return Rows[i]; }
 };
+
+}  // namespace codes

@@ -1,5 +1,7 @@
 #include "codes/edition.h"
 
+namespace codes {
+
 const EditionInfo Editions[2] = {
     {Edition::Builtin, "builtin", "built-in tables"},
     {Edition::Nec2023, "2023", "NEC 2023"},
@@ -39,3 +41,5 @@ std::string EditionNames() {
 
 void SetEdition(Edition edition) { currentEdition = edition; }
 Edition CurrentEdition() { return currentEdition; }
+
+}  // namespace codes

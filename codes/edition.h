@@ -6,6 +6,8 @@
 #pragma once
 #include <string>
 
+namespace codes {
+
 enum class Edition { Builtin, Nec2023 };
 
 struct EditionInfo {
@@ -29,3 +31,5 @@ std::string EditionNames();
 // Builtin until then.
 void SetEdition(Edition edition);
 Edition CurrentEdition();
+
+}  // namespace codes

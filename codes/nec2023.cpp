@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace nec2023 {
+namespace codes::nec2023 {
 
 using shell::Exact;
 using shell::Single;
@@ -442,4 +442,4 @@ Decimal MotorProtectionPercent(MotorType type, MotorDevice device) {
     return Decimal::None();
 }
 
-}  // namespace nec2023
+}  // namespace codes::nec2023

@@ -19,7 +19,7 @@
 #include "shell/exact.h"
 #include "shell/exact.h"
 
-namespace nec2023 {
+namespace codes::nec2023 {
 
 using codes::Metal;
 
@@ -201,4 +201,4 @@ const char* MotorTypeName(MotorType type);
 const Table430_52C1Row* FindMotorProtectionRow(MotorType type);
 Decimal MotorProtectionPercent(MotorType type, MotorDevice device);
 
-}  // namespace nec2023
+}  // namespace codes::nec2023

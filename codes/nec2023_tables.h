@@ -7,7 +7,7 @@
 
 #include "codes/decimal.h"
 
-namespace nec2023 {
+namespace codes::nec2023 {
 
 // Table 310.16: allowable ampacities (A), not more than 3 current-carrying conductors, 30 C ambient. 18 and 16 AWG:
 // copper 90 C only; 14 AWG: copper only.
@@ -22,7 +22,7 @@ struct Table310_16Row {
     Decimal Al75;
     Decimal Al90;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Table310_16Row> Table310_16;  // 30 rows
@@ -41,7 +41,7 @@ struct Table310_15B1_1Row {
     Decimal Factor75;
     Decimal Factor90;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Table310_15B1_1Row> Table310_15B1_1;  // 16 rows
@@ -55,7 +55,7 @@ struct Table310_15C1Row {
     Decimal Hi;
     Decimal Percent;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Table310_15C1Row> Table310_15C1;  // 6 rows
@@ -68,7 +68,7 @@ struct Table240_6ARow {
     YesNo FuseOnly;
     YesNo FuseOnly2020;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Table240_6ARow> Table240_6A;  // 42 rows
@@ -82,7 +82,7 @@ struct Rule240_4DRow {
     const char* Material;
     Decimal MaxDevice;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Rule240_4DRow> Rule240_4D;  // 8 rows
@@ -97,7 +97,7 @@ struct Table250_122Row {
     const char* AlSize;
     const char* AlSizeUnit;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Table250_122Row> Table250_122;  // 19 rows
@@ -118,7 +118,7 @@ struct Table250_66Row {
     const char* GecAlSize;
     const char* GecAlSizeUnit;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Table250_66Row> Table250_66;  // 7 rows
@@ -129,7 +129,7 @@ struct Table250_66NotesRow {
     const char* Item;
     const char* Text;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Table250_66NotesRow> Table250_66Notes;  // 4 rows
@@ -146,7 +146,7 @@ struct Table300_5ARow {
     const char* Condition;
     const char* Footnotes;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Table300_5ARow> Table300_5A;  // 37 rows
@@ -157,7 +157,7 @@ struct Table300_5ANotesRow {
     const char* Item;
     const char* Text;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Table300_5ANotesRow> Table300_5ANotes;  // 10 rows
@@ -171,7 +171,7 @@ struct Table314_16ARow {
     const char* Cover;
     Decimal Volume;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Table314_16ARow> Table314_16A;  // 24 rows
@@ -183,7 +183,7 @@ struct Table314_16B1Row {
     const char* SizeUnit;
     Decimal Volume;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Table314_16B1Row> Table314_16B1;  // 7 rows
@@ -197,7 +197,7 @@ struct Rules314_16BRow {
     const char* SizeBasis;
     const char* Text;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Rules314_16BRow> Rules314_16B;  // 10 rows
@@ -211,7 +211,7 @@ struct Rule314_28Row {
     YesNo PlusSumOfOthers;
     const char* Text;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Rule314_28Row> Rule314_28;  // 4 rows
@@ -226,7 +226,7 @@ struct Rule110_14CRow {
     const char* Column;
     const char* Text;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Rule110_14CRow> Rule110_14C;  // 8 rows
@@ -240,7 +240,7 @@ struct Rules430Row {
     const char* Basis;
     const char* Text;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Rules430Row> Rules430;  // 10 rows
@@ -254,7 +254,7 @@ struct RulesConductorSizingRow {
     const char* Basis;
     const char* Text;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<RulesConductorSizingRow> RulesConductorSizing;  // 7 rows
@@ -267,7 +267,7 @@ struct Ch9Table1Row {
     Decimal Hi;
     Decimal FillPercent;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Ch9Table1Row> Ch9Table1;  // 4 rows
@@ -287,7 +287,7 @@ struct Ch9Table4Row {
     Decimal Area31;
     Decimal Area60;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Ch9Table4Row> Ch9Table4;  // 123 rows
@@ -303,7 +303,7 @@ struct Ch9Table5Row {
     Decimal Diameter;
     Decimal Area;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Ch9Table5Row> Ch9Table5;  // 88 rows
@@ -319,7 +319,7 @@ struct Ch9Table8Row {
     Decimal RCuCoated;
     Decimal RAl;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Ch9Table8Row> Ch9Table8;  // 36 rows
@@ -345,7 +345,7 @@ struct Ch9Table9Row {
     Decimal Z085AlAlConduit;
     Decimal Z085AlSteel;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Ch9Table9Row> Ch9Table9;  // 21 rows
@@ -359,7 +359,7 @@ struct Table430_248Row {
     Decimal A208;
     Decimal A230;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Table430_248Row> Table430_248;  // 12 rows
@@ -376,7 +376,7 @@ struct Table430_250Row {
     Decimal A575;
     Decimal A2300;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Table430_250Row> Table430_250;  // 27 rows
@@ -391,9 +391,9 @@ struct Table430_52C1Row {
     Decimal InstantaneousTripBreaker;
     Decimal InverseTimeBreaker;
     const char* Sources;
-    ::Backing Backing;
+    codes::Backing Backing;
     const char* Note;
 };
 extern const TableView<Table430_52C1Row> Table430_52C1;  // 6 rows
 
-}  // namespace nec2023
+}  // namespace codes::nec2023

@@ -11,7 +11,7 @@ using shell::UpperCase;
 namespace {
 
 // Cubic inches per conductor, in the order of BoxFillSizes.
-const TableDecimal* const Allowances = builtin::BoxFillAllowances;
+const TableDecimal* const Allowances = codes::builtin::BoxFillAllowances;
 
 }  // namespace
 

@@ -9,8 +9,8 @@
 #include "shell/numbers.h"
 
 // The conductor sizes of the quantity fields, smallest first: "18" ... "6".
-using builtin::BoxFillSizeCount;
-using builtin::BoxFillSizes;
+using codes::builtin::BoxFillSizeCount;
+using codes::builtin::BoxFillSizes;
 
 // Cubic inches one conductor of the size counts for; 0 for any other text.
 shell::Single ConductorAllowance(const std::string& size);

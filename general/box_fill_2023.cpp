@@ -2,6 +2,7 @@
 
 #include "shell/text.h"
 
+using codes::Decimal;
 using shell::Exact;
 using shell::UpperCase;
 

@@ -39,12 +39,12 @@ struct BoxFill2023Result {
     shell::Exact FittingVolume;  // clamps and support fittings
     shell::Exact GroundVolume;
     shell::Exact TotalVolume;
-    shell::Exact GroundAllowances;              // allowances the grounding conductors count for
-    Decimal GroundAllowance = Decimal::None();  // one allowance of their size
+    shell::Exact GroundAllowances;                            // allowances the grounding conductors count for
+    codes::Decimal GroundAllowance = codes::Decimal::None();  // one allowance of their size
     // The smallest box of the kind whose volume is at least the total;
     // false when the table has none, and when nothing is counted.
     bool HasBox = false;
-    codes::BoxSize Box{"", "", "", Decimal::None()};
+    codes::BoxSize Box{"", "", "", codes::Decimal::None()};
 };
 
 BoxFill2023Result ComputeBoxFill2023(const codes::CodeTables& tables, const BoxFill2023Inputs& in);

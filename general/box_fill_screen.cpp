@@ -17,6 +17,8 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using codes::CurrentEdition;
+using codes::Edition;
 using shell::CalculatorForm;
 using shell::CentreLine;
 using shell::ClearBlock;

@@ -13,6 +13,9 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+using codes::CurrentEdition;
+using codes::Edition;
+
 // The tables and case lists below are laid out by hand.
 // clang-format off
 

@@ -10,6 +10,10 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+using codes::Decimal;
+using codes::Metal;
+using codes::Topic;
+
 namespace {
 
 using namespace ampacity_grid;
@@ -81,7 +85,7 @@ std::string Range(const char* text, const Decimal& lo, const Decimal& hi) {
 void AddCorrectionTable(std::vector<std::string>& lines, const codes::CodeTables& tables) {
     AddCorrectionHeader(
         lines, std::string("====  TABLE ") + tables.Section(Topic::AmbientCorrection) + " CORRECTION FACTORS  ====");
-    for (const auto& row : nec2023::Table310_15B1_1) {
+    for (const auto& row : codes::nec2023::Table310_15B1_1) {
         const std::string f60 = Hundredths(row.Factor60), f75 = Hundredths(row.Factor75),
                           f90 = Hundredths(row.Factor90);
         lines.push_back(CorrectionRow(Range(row.RangeC, row.LoC, row.HiC), {f60, f75, f90, f60, f75, f90},
@@ -99,7 +103,7 @@ void AddSmallConductorNote(std::vector<std::string>& lines, const codes::CodeTab
                  "and for the number of conductors have been applied:",
                  77, " * " + section + ": ", "   "))
         lines.push_back(l);
-    for (const auto& row : nec2023::Rule240_4D) {
+    for (const auto& row : codes::nec2023::Rule240_4D) {
         std::string line;
         const std::string paragraph = row.Paragraph;
         PutText(line, 6,

@@ -6,6 +6,8 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+using codes::Decimal;
+using codes::Topic;
 using shell::Exact;
 
 namespace {

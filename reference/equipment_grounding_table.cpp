@@ -8,6 +8,9 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+using codes::CurrentEdition;
+using codes::Edition;
+
 namespace {
 
 const GroundingSizeRow Rows[] = {

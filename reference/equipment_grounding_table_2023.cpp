@@ -7,7 +7,7 @@
 
 std::vector<std::string> EquipmentGrounding2023Lines() {
     std::vector<GroundingSizeRow> rows;
-    for (const auto& r : nec2023::Table250_122)
+    for (const auto& r : codes::nec2023::Table250_122)
         rows.push_back({r.DeviceMax.Text(), SizeLabel(r.CuSize, r.CuSizeUnit), SizeLabel(r.AlSize, r.AlSizeUnit)});
     return FilledWindow(
         EquipmentGroundingTableLines(TableName(codes::Topic::EquipmentGrounding), rows, "Aluminum Wire No.", ""));

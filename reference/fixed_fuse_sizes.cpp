@@ -5,6 +5,9 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+using codes::CurrentEdition;
+using codes::Edition;
+
 namespace {
 
 // Seven rows of six ratings, ascending down each column; a rating marked

@@ -6,6 +6,9 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+using codes::CurrentEdition;
+using codes::Edition;
+
 namespace {
 
 struct PullBox {

@@ -5,6 +5,8 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+using codes::YesNo;
+
 namespace {
 
 // The page is printed from column 2, so a line's columns are the screen's
@@ -43,7 +45,7 @@ std::vector<std::string> FuseSizes2023Lines() {
     lines.push_back("");
     lines.push_back("    *  Fuse Rating Only.");
     // A rating that was for fuses only in the edition before.
-    for (const auto& row : nec2023::Table240_6A)
+    for (const auto& row : codes::nec2023::Table240_6A)
         if (row.FuseOnly == YesNo::No && row.FuseOnly2020 == YesNo::Yes)
             lines.push_back(std::string("    ") + row.Rating.Text() +
                             " A: a breaker rating too from 2023 on (2020: fuses only).");

@@ -7,6 +7,8 @@
 #include "reference/tables_text.h"
 #include "shell/numbers.h"
 
+using codes::CurrentEdition;
+using codes::Edition;
 using shell::RoundHalfEven;
 
 namespace {

@@ -71,8 +71,8 @@ void AddHeader(std::vector<std::string>& lines) {
 }
 
 void AddNote(std::vector<std::string>& lines, const std::string& lead, const char* item) {
-    const nec2023::Table250_66NotesRow* note = nullptr;
-    for (const auto& row : nec2023::Table250_66Notes)
+    const codes::nec2023::Table250_66NotesRow* note = nullptr;
+    for (const auto& row : codes::nec2023::Table250_66Notes)
         if (std::string(row.Item) == item) note = &row;
     if (note == nullptr) return;
     for (const std::string& l : Wrapped(Sentence(note->Text), Width, lead, std::string(lead.size(), ' ')))
@@ -84,7 +84,7 @@ void AddNote(std::vector<std::string>& lines, const std::string& lead, const cha
 std::vector<std::string> GroundingElectrode2023Lines() {
     std::vector<std::string> lines;
     AddHeader(lines);
-    for (const auto& row : nec2023::Table250_66) {
+    for (const auto& row : codes::nec2023::Table250_66) {
         const std::vector<std::string> copper = RangeLines(row.CuRangeText), aluminum = RangeLines(row.AlRangeText);
         for (size_t part = 0; part < std::max(copper.size(), aluminum.size()); ++part) {
             std::string line = AllUprights("", '\xB3');

@@ -6,6 +6,9 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+using codes::CurrentEdition;
+using codes::Edition;
+
 namespace {
 
 // The heading cells' dividers: the location column, then Col. 1 to Col. 5.

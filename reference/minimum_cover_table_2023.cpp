@@ -63,7 +63,7 @@ struct Marks {
 // "(a,b)"; two depths under two conditions as "6@ or 4#".
 std::string CellText(int location, int column, Marks& marks) {
     std::string text;
-    for (const auto& row : nec2023::Table300_5A) {
+    for (const auto& row : codes::nec2023::Table300_5A) {
         if (row.LocationId != location || row.ColumnId != column) continue;
         if (!text.empty()) text += " or ";
         text += row.CoverInches.Text();
@@ -76,13 +76,13 @@ std::string CellText(int location, int column, Marks& marks) {
 }
 
 std::string NoteText(const char* item) {
-    const nec2023::Table300_5ANotesRow* note = nec2023::FindCoverNote(item);
+    const codes::nec2023::Table300_5ANotesRow* note = codes::nec2023::FindCoverNote(item);
     return note ? note->Text : "";
 }
 
 void AddTable(std::vector<std::string>& lines, Marks& marks, std::vector<std::string>& headings,
               std::vector<std::pair<int, std::string>>& locations) {
-    for (const auto& row : nec2023::Table300_5A) {
+    for (const auto& row : codes::nec2023::Table300_5A) {
         if (static_cast<int>(headings.size()) < row.ColumnId) headings.resize(row.ColumnId);
         headings[row.ColumnId - 1] = row.ColumnHeading;
         if (locations.empty() || locations.back().first != row.LocationId)
@@ -155,7 +155,7 @@ std::vector<std::string> MinimumCover2023Lines() {
     lines.push_back(std::string(Width, '-'));
     for (const char* footnote : {"footnote_a", "footnote_b"})
         Add(lines, Wrapped(Sentence(NoteText(footnote)), Width, std::string("(") + footnote[9] + ") ", "    "));
-    const nec2023::Table300_5ANotesRow* heading = nec2023::FindCoverNote("column_3_heading");
+    const codes::nec2023::Table300_5ANotesRow* heading = codes::nec2023::FindCoverNote("column_3_heading");
     if (heading)
         Add(lines, Wrapped(Sentence(heading->Text) + " " + Sentence(heading->Note), Width, "Column 3: ", "    "));
     for (int n = 1;; ++n) {

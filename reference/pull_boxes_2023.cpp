@@ -15,7 +15,7 @@ constexpr int NoteRow = 22;
 
 std::string PullBoxSizes2023Note() {
     auto paragraph = [](const char* item) {
-        const nec2023::Rule314_28Row* rule = nec2023::FindPullBoxRule(item);
+        const codes::nec2023::Rule314_28Row* rule = codes::nec2023::FindPullBoxRule(item);
         return std::string(rule ? rule->Paragraph : "314.28");
     };
     return std::string(Nec2023Tables().Title()) + ": " + paragraph("straight_pull") + " straight pulls, " +

@@ -3,6 +3,9 @@
 #include <cctype>
 #include <sstream>
 
+using codes::Decimal;
+using codes::Edition;
+
 namespace {
 constexpr size_t ViewerRows = 17;
 }  // namespace

@@ -32,7 +32,7 @@ void MinimumCover2023Screen();
 // How many conductors of one size a box holds: the whole number of volume
 // allowances in its volume, on the exact values (12.5 cu. in. holds five
 // allowances of 2.5, 12.49999 only four); 0 when either is missing.
-int MaxConductors(const Decimal& volume, const Decimal& allowance);
+int MaxConductors(const codes::Decimal& volume, const codes::Decimal& allowance);
 
 // ------------------------------------------------ what the screens share
 
@@ -52,7 +52,7 @@ std::vector<std::string> Wrapped(const std::string& text, size_t width, const st
                                  const std::string& next);
 // A factor as the correction tables print it: two decimals, no leading
 // zero (".91", "1.00"); "...." for none.
-std::string Hundredths(const Decimal& factor);
+std::string Hundredths(const codes::Decimal& factor);
 // Blank lines added up to the 17 rows of the viewer, which pages a full
 // window at least.
 std::vector<std::string> FilledWindow(std::vector<std::string> lines);

@@ -20,14 +20,14 @@ std::vector<std::string> TemperatureLimits2023Lines() {
     const std::string section = Nec2023Tables().Section(codes::Topic::Terminations);
     std::vector<std::string> lines = {TableName(codes::Topic::Terminations, false) + " - Temperature Limitations:"};
     // The lead paragraph first, as the Code sets it.
-    for (const auto& row : nec2023::Rule110_14C)
+    for (const auto& row : codes::nec2023::Rule110_14C)
         if (row.Paragraph == section) {
             lines.push_back("");
             Add(lines, Wrapped(Sentence(row.Text), Width, "     ", ""));
         }
     // Then each paragraph under its number, its items below it.
     std::string item;  // the number of the paragraph the items belong to, "(1)(a)"
-    for (const auto& row : nec2023::Rule110_14C) {
+    for (const auto& row : codes::nec2023::Rule110_14C) {
         const std::string number = std::string(row.Paragraph).substr(section.size());
         if (number.empty()) continue;
         if (!item.empty() && number.compare(0, item.size(), item) == 0) {

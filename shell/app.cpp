@@ -20,6 +20,10 @@
 
 namespace shell {
 
+using codes::CurrentEdition;
+using codes::Edition;
+using codes::EditionTitle;
+
 namespace {
 
 struct Dispatch {

@@ -11,6 +11,10 @@
 #include "shell/version.h"
 #include "tui/terminal.h"
 
+using codes::Edition;
+using codes::EditionNames;
+using codes::ParseEdition;
+using codes::SetEdition;
 using shell::Colours;
 using shell::ColourSchemeMono;
 using shell::LoadSettings;

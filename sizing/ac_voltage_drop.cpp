@@ -5,6 +5,7 @@
 
 #include "shell/numbers.h"
 
+using codes::Decimal;
 using shell::Exact;
 using shell::ExactInt;
 using shell::Picture;

@@ -84,11 +84,11 @@ enum class AcDropStatus {
 struct AcVoltageDrop {
     AcDropStatus Status = AcDropStatus::BadInput;
     DropBasis Basis = DropBasis::AcImpedance;
-    Decimal Resistance = Decimal::None();  // the table's R (the DC resistance on that basis)
-    Decimal Reactance = Decimal::None();   // the table's XL; none on the DC basis
-    RootSum PowerFactor;                   // as a fraction: .85; 1 on the DC basis
-    RootSum Sine;                          // sin(arccos PF); 0 on the DC basis
-    RootSum Impedance;                     // Ze, ohms per 1000 ft
+    codes::Decimal Resistance = codes::Decimal::None();  // the table's R (the DC resistance on that basis)
+    codes::Decimal Reactance = codes::Decimal::None();   // the table's XL; none on the DC basis
+    RootSum PowerFactor;                                 // as a fraction: .85; 1 on the DC basis
+    RootSum Sine;                                        // sin(arccos PF); 0 on the DC basis
+    RootSum Impedance;                                   // Ze, ohms per 1000 ft
     RootSum VoltsDropped;
     RootSum Percent;  // of the source voltage; 0 without one
     bool HasPercent = false;

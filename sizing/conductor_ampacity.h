@@ -41,9 +41,9 @@ enum class AmpacityProblem {
 
 struct ConductorAmpacity {
     AmpacityProblem Problem = AmpacityProblem::NoSize;
-    Decimal Listed = Decimal::None();       // insulation column
-    Decimal Termination = Decimal::None();  // termination column
-    Decimal AmbientFactor = Decimal::None();
+    codes::Decimal Listed = codes::Decimal::None();       // insulation column
+    codes::Decimal Termination = codes::Decimal::None();  // termination column
+    codes::Decimal AmbientFactor = codes::Decimal::None();
     int16_t AdjustmentPercent = 100;
     shell::Exact Adjusted;                          // listed x factor x percent / 100
     shell::Single AdjustedSingle = 0;
@@ -78,7 +78,7 @@ struct ProtectionCheck {
     bool WithinAmpacity = false;  // the device is not above the adjusted ampacity
     bool NextRatingUp = false;    // or is not above the next standard rating above it (800 A or less)
     int32_t NextRatingAbove = 0;  // the next standard rating above the ampacity; 0 where it is one itself
-    Decimal SmallLimit = Decimal::None();  // the small-conductor limit applied; none when there is none
+    codes::Decimal SmallLimit = codes::Decimal::None();  // the small-conductor limit applied; none when there is none
     bool WithinSmallLimit = true;
 
     bool Protected() const { return WithinAmpacity || NextRatingUp; }

@@ -6,6 +6,7 @@
 #include "shell/text.h"
 #include "sizing/tables.h"
 
+using codes::Decimal;
 using shell::Exact;
 using shell::Picture;
 

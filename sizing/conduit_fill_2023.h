@@ -19,7 +19,7 @@ std::string Grid2023TypeText(int field);
 // The size label without blanks ("12", "1/0", "250").
 std::string Grid2023Size(int field);
 // The area of one conductor of the field; none for a locked cell.
-Decimal Grid2023Area(const codes::CodeTables& tables, int field);
+codes::Decimal Grid2023Area(const codes::CodeTables& tables, int field);
 bool Grid2023Locked(const codes::CodeTables& tables, int field);
 
 struct ConduitFill2023 {

@@ -4,6 +4,7 @@
 
 namespace motor2023 {
 
+using codes::Decimal;
 using codes::MotorDevice;
 using codes::MotorType;
 using shell::Exact;

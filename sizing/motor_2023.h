@@ -71,7 +71,7 @@ enum class MotorFault {
 
 struct MotorResult {
     MotorFault Fault = MotorFault::None;
-    Decimal TableCurrent = Decimal::None();  // 430.248 or 430.250
+    codes::Decimal TableCurrent = codes::Decimal::None();  // 430.248 or 430.250
     shell::Exact TableAmps;
     shell::Exact RequiredAmpacity;  // 125 % of the table current
     std::string Size;               // the smallest conductor that carries it
@@ -79,7 +79,7 @@ struct MotorResult {
     ConductorAmpacity Ampacity;  // of that size
     int OverloadPercent = 0;
     shell::Exact OverloadAmps;  // of the nameplate current
-    Decimal ProtectionPercent = Decimal::None();
+    codes::Decimal ProtectionPercent = codes::Decimal::None();
     shell::Exact ProtectionAmps;  // table current x percent
     int32_t DeviceRating = 0;     // the next standard rating at or above it
     // The rating the grounding conductor is read at: the device's, or with

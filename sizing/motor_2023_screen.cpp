@@ -20,6 +20,8 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using codes::Metal;
+using codes::Topic;
 using shell::CalculatorForm;
 using shell::CentreLine;
 using shell::Colours;

@@ -20,6 +20,9 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using codes::CurrentEdition;
+using codes::Edition;
+using codes::MotorType;
 using shell::CalculatorForm;
 using shell::CentreLine;
 using shell::Colours;

@@ -3,6 +3,7 @@
 #include "shell/text.h"
 #include "sizing/voltage_drop.h"
 
+using codes::Metal;
 using shell::Exact;
 using shell::Number;
 using shell::NumberOnScreen;

@@ -5,6 +5,9 @@
 
 #include "sizing/raceway_fill.h"
 
+using codes::Decimal;
+using codes::Metal;
+using codes::Topic;
 using shell::Exact;
 using shell::Picture;
 

@@ -86,7 +86,7 @@ struct PipeWire2023Result {
     int WiresInRaceway = 0;           // circuit conductors plus the grounding conductor
     std::string TradeSize;            // rule 6; "" when none holds them
     shell::Exact FillPercent;         // of the trade size's whole area
-    Decimal AllowedFill = Decimal::None();
+    codes::Decimal AllowedFill = codes::Decimal::None();
     // A raceway failure because the conductor area table does not list
     // the insulation in this size (the circuit's or the grounding one).
     std::string UnlistedAreaSize;

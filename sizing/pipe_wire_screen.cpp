@@ -17,6 +17,8 @@
 #include "tui/keys.h"
 #include "tui/screen.h"
 
+using codes::CurrentEdition;
+using codes::Edition;
 using shell::CalculatorForm;
 using shell::CentreLine;
 using shell::Colours;

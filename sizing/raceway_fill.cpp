@@ -1,5 +1,6 @@
 #include "sizing/raceway_fill.h"
 
+using codes::Decimal;
 using shell::Exact;
 
 Exact AllowedRacewayArea(const codes::RacewaySize& size, const Decimal& fillPercent) {

@@ -13,14 +13,14 @@
 struct RacewayFill {
     bool Found = false;  // false: no trade size holds them, or nothing to hold
     int Conductors = 0;
-    shell::Exact TotalArea;                 // sq. in.
-    Decimal FillPercent = Decimal::None();  // allowed for the count (or the nipple)
+    shell::Exact TotalArea;                               // sq. in.
+    codes::Decimal FillPercent = codes::Decimal::None();  // allowed for the count (or the nipple)
     // The chosen trade size, when found: its whole inside area, the area
     // conductors may fill (the table's column for the fill percent, or the
     // whole area times the percent where the table prints none), and the
     // percent of the whole area the conductors take.
     std::string TradeSize;
-    Decimal Area100 = Decimal::None();
+    codes::Decimal Area100 = codes::Decimal::None();
     shell::Exact AllowedArea;
     shell::Exact PercentFill;
 };
@@ -33,4 +33,4 @@ RacewayFill SmallestRaceway(const codes::CodeTables& tables, const std::string& 
 // The area a trade size allows at a fill percent of Table 1 (53, 31, 40,
 // 60): the printed column, or the whole area times the percent; invalid
 // where there is neither.
-shell::Exact AllowedRacewayArea(const codes::RacewaySize& size, const Decimal& fillPercent);
+shell::Exact AllowedRacewayArea(const codes::RacewaySize& size, const codes::Decimal& fillPercent);

@@ -2,6 +2,7 @@
 
 #include "shell/text.h"
 
+using codes::Metal;
 using shell::Exact;
 using shell::Number;
 using shell::Picture;

@@ -12,7 +12,7 @@ struct VoltageDropInputs {
     shell::Number SourceVolts;
     shell::Number Amperes;
     ConductorSize Size;  // 1..30
-    Metal Conductor;
+    codes::Metal Conductor;
 };
 
 // The volts dropped are kept as a single; the load voltage and the
@@ -42,4 +42,4 @@ VoltageDropLines VoltageDropText(const VoltageDrop& drop);
 
 // The metal typed on the screen, "C" or "A" in either case; false for
 // anything else.
-bool MetalFromText(const std::string& text, Metal& metal);
+bool MetalFromText(const std::string& text, codes::Metal& metal);

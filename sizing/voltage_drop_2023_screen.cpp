@@ -16,6 +16,7 @@
 #include "tui/backend.h"
 #include "tui/screen.h"
 
+using codes::Metal;
 using shell::CalculatorForm;
 using shell::CentreLine;
 using shell::ClearBlock;

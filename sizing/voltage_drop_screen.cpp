@@ -12,6 +12,9 @@
 #include "tui/backend.h"
 #include "tui/screen.h"
 
+using codes::CurrentEdition;
+using codes::Edition;
+using codes::Metal;
 using shell::CalculatorForm;
 using shell::CentreLine;
 using shell::ClearBlock;

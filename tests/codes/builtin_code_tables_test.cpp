@@ -8,6 +8,7 @@
 #include "general/box_fill_2023.h"
 #include "reference/fixed_text.h"
 
+using namespace codes;
 using namespace shell;
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+using namespace codes;
 using namespace shell;
 
 namespace {

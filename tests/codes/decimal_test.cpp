@@ -6,6 +6,7 @@
 #include "codes/decimal.h"
 #include "codes/nec2023_tables.h"
 
+using namespace codes;
 using namespace shell;
 
 TEST(Decimal, KeepsTheTextAndGivesExactUnits) {

@@ -2,6 +2,8 @@
 
 #include "codes/edition.h"
 
+using namespace codes;
+
 TEST(Edition, NamesParseAndFormat) {
     for (const EditionInfo& info : Editions) {
         Edition parsed = info.Value == Edition::Builtin ? Edition::Nec2023 : Edition::Builtin;

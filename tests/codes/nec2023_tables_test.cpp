@@ -8,6 +8,8 @@
 
 #include "codes/nec2023_tables.h"
 
+using namespace codes;
+
 // Every table built into the program must hold exactly the cells of its CSV
 // file in data/nec2023/: the same rows in the same order, every column,
 // numbers as the same decimal text, the sources, backing and notes too.

@@ -5,6 +5,7 @@
 
 #include "codes/nec2023.h"
 
+using namespace codes;
 using namespace nec2023;
 using namespace shell;
 

@@ -12,6 +12,7 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using namespace codes;
 using namespace shell;
 using tui::Headless;
 

@@ -8,6 +8,7 @@
 
 #include "tests/support/forwarding_code_tables.h"
 
+using namespace codes;
 using namespace shell;
 
 namespace {

@@ -11,6 +11,7 @@
 #include "tui/headless.h"
 #include "tui/keys.h"
 
+using namespace codes;
 using namespace shell;
 using tui::Headless;
 

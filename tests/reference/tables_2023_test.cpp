@@ -17,6 +17,7 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using namespace codes;
 using namespace shell;
 
 // The tables and case lists below are laid out by hand.

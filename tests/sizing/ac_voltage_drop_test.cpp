@@ -4,6 +4,7 @@
 
 #include "shell/numbers.h"
 
+using namespace codes;
 using namespace shell;
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace codes;
 using namespace shell;
 
 namespace {

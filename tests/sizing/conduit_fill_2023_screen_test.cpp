@@ -7,6 +7,7 @@
 #include "tests/support/calculator_screens.h"
 #include "tests/support/screen_fixture.h"
 
+using namespace codes;
 using tui::Headless;
 
 namespace {

@@ -12,6 +12,8 @@
 #include "tui/keys.h"
 #include "tui/window.h"
 
+using namespace codes;
+
 // The tables and case lists below are laid out by hand.
 // clang-format off
 

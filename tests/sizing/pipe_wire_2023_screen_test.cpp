@@ -9,6 +9,7 @@
 #include "tui/headless.h"
 #include "tui/keys.h"
 
+using namespace codes;
 using tui::Headless;
 
 namespace {

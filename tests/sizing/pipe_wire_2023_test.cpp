@@ -4,6 +4,7 @@
 
 #include <string>
 
+using namespace codes;
 using namespace shell;
 
 namespace {

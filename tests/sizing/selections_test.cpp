@@ -9,6 +9,7 @@
 #include "tui/keys.h"
 #include "tui/window.h"
 
+using namespace codes;
 using namespace shell;
 using tui::Headless;
 

@@ -7,6 +7,7 @@
 
 #include "sizing/tables.h"
 
+using namespace codes;
 using namespace shell;
 
 namespace {

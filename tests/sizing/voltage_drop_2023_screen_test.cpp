@@ -10,6 +10,7 @@
 #include "tui/keys.h"
 #include "tui/window.h"
 
+using namespace codes;
 using tui::Headless;
 
 namespace {

@@ -3,6 +3,7 @@
 #include "sizing/voltage_drop.h"
 #include "tests/support/field_limits.h"
 
+using namespace codes;
 using namespace shell;
 
 namespace {
