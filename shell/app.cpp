@@ -23,6 +23,10 @@ namespace shell {
 using codes::CurrentEdition;
 using codes::Edition;
 using codes::EditionTitle;
+using sizing::RunConduitFill;
+using sizing::RunMotorCircuit;
+using sizing::RunPipeAndWire;
+using sizing::RunVoltageDrop;
 
 namespace {
 

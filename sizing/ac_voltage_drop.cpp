@@ -5,6 +5,8 @@
 
 #include "shell/numbers.h"
 
+namespace sizing {
+
 using codes::Decimal;
 using shell::Exact;
 using shell::ExactInt;
@@ -186,3 +188,5 @@ AcVoltageDropLines AcVoltageDropText(const codes::CodeTables& tables, const AcVo
     }
     return lines;
 }
+
+}  // namespace sizing

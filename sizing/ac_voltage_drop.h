@@ -20,6 +20,8 @@
 #include "codes/code_tables.h"
 #include "shell/exact.h"
 
+namespace sizing {
+
 // A * sqrt(U) + B * sqrt(V), every part exact and not negative. Kept in a
 // canonical form: a radicand that is a perfect square is taken out, two
 // roots whose ratio is a perfect square are added into one term.
@@ -107,3 +109,5 @@ struct AcVoltageDropLines {
     std::string Impedance, Dropped, AtLoad, Percent, Derivation, Edition;
 };
 AcVoltageDropLines AcVoltageDropText(const codes::CodeTables& tables, const AcVoltageDrop& drop);
+
+}  // namespace sizing

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace sizing {
+
 using shell::Exact;
 using shell::Single;
 
@@ -94,3 +96,5 @@ ProtectionCheck CheckProtection(const codes::CodeTables& tables, const Protectio
     }
     return out;
 }
+
+}  // namespace sizing

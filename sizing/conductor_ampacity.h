@@ -22,6 +22,8 @@
 #include "shell/exact.h"
 #include "shell/numbers.h"
 
+namespace sizing {
+
 struct ConductorCheckInput {
     std::string Size;                 // "8", "2/0", "250"
     codes::Metal Metal = codes::Metal::Copper;
@@ -93,3 +95,5 @@ struct ProtectionCheck {
 constexpr int32_t NextRatingUpLimitAmps = 800;
 
 ProtectionCheck CheckProtection(const codes::CodeTables& tables, const ProtectionInput& in);
+
+}  // namespace sizing

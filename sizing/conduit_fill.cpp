@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace sizing {
+
 using shell::Exact;
 using shell::Number;
 using shell::NumberText;
@@ -106,3 +108,5 @@ ConduitSummary ConduitSummaryText(const ConduitFill& fill) {
     s.Required = "REQUIRED TRADE SIZE CONDUIT = " + fill.TradeSize + " Inch";
     return s;
 }
+
+}  // namespace sizing

@@ -8,6 +8,8 @@
 #include "shell/numbers.h"
 #include "sizing/tables.h"
 
+namespace sizing {
+
 // The grid: 8 columns of insulation (TW/THW, THWN/THHN, RHW/RHH/USE, XHHW
 // for AWG sizes, then the same four for kcmil sizes) by 15 rows of sizes.
 // Field numbers run down each column: field = 15 x (column - 1) + row.
@@ -58,3 +60,5 @@ struct ConduitSummary {
     std::string Required;  // row 21, "" when too large
 };
 ConduitSummary ConduitSummaryText(const ConduitFill& fill);
+
+}  // namespace sizing

@@ -6,6 +6,8 @@
 #include "shell/text.h"
 #include "sizing/tables.h"
 
+namespace sizing {
+
 using codes::Decimal;
 using shell::Exact;
 using shell::Picture;
@@ -116,3 +118,5 @@ ConduitSummary2023 ConduitSummary2023Text(const codes::CodeTables& tables, const
     s.Required = "REQUIRED TRADE SIZE " + fill.RacewayType + " = " + f.TradeSize + " Inch";
     return s;
 }
+
+}  // namespace sizing

@@ -12,6 +12,8 @@
 #include "sizing/conduit_fill.h"
 #include "sizing/raceway_fill.h"
 
+namespace sizing {
+
 // The insulation type a field's area is looked up by ("TW", "THHN",
 // "RHH*", "XHHW", "TF", "TFN"), and the 13-character text of the listing.
 std::string Grid2023Insulation(int field);
@@ -40,3 +42,5 @@ struct ConduitSummary2023 {
     std::string Total, Area, Allowed, Percent, Required, Edition;
 };
 ConduitSummary2023 ConduitSummary2023Text(const codes::CodeTables& tables, const ConduitFill2023& fill);
+
+}  // namespace sizing

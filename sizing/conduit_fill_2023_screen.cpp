@@ -19,6 +19,8 @@
 #include "tui/keys.h"
 #include "tui/screen.h"
 
+namespace sizing {
+
 using shell::CalculatorForm;
 using shell::CentreLine;
 using shell::ClearScreen;
@@ -172,3 +174,5 @@ void RunConduitFill2023(ListingViewer viewer) {
         }
     } while (!form.Escaped());
 }
+
+}  // namespace sizing

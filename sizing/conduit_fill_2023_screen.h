@@ -3,5 +3,9 @@
 #pragma once
 #include "shell/calculator_screen.h"
 
+namespace sizing {
+
 // A listing of more lines than the results screen holds goes to the viewer.
 void RunConduitFill2023(shell::ListingViewer viewer);
+
+}  // namespace sizing

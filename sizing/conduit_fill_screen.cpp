@@ -13,6 +13,8 @@
 #include "tui/keys.h"
 #include "tui/screen.h"
 
+namespace sizing {
+
 using codes::CurrentEdition;
 using codes::Edition;
 using shell::CalculatorForm;
@@ -143,3 +145,5 @@ void RunConduitFill(ListingViewer viewer) {
         }
     } while (!form.Escaped());
 }
+
+}  // namespace sizing

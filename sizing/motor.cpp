@@ -1,5 +1,7 @@
 #include "sizing/motor.h"
 
+namespace sizing {
+
 using shell::Exact;
 using shell::Number;
 using shell::NumberOnScreen;
@@ -113,3 +115,5 @@ MotorLines MotorCircuitText(const MotorResult& r) {
         l.Protection += ":   Next Std. Size =" + NumberOnScreen(r.NextRating) + "Amps";
     return l;
 }
+
+}  // namespace sizing

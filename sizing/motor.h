@@ -8,6 +8,8 @@
 #include "shell/numbers.h"
 #include "sizing/tables.h"
 
+namespace sizing {
+
 constexpr int16_t SquirrelCage = 1, WoundRotor = 2;
 constexpr int16_t FullVoltageStart = 1, ResistorStart = 2, ReactorStart = 3, AutotransformerStart = 4;
 constexpr int16_t NoCodeLetter = 1, CodeFToV = 2, CodeBToE = 3, CodeA = 4;
@@ -74,3 +76,5 @@ struct MotorLines {
     std::string Protection;      // "  87.50 Amps:   Next Std. Size = 90 Amps"
 };
 MotorLines MotorCircuitText(const MotorResult& r);
+
+}  // namespace sizing

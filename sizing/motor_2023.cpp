@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace sizing {
+
 namespace motor2023 {
 
 using codes::Decimal;
@@ -129,3 +131,5 @@ MotorResult CalculateMotor(const codes::CodeTables& tables, const MotorInputs& i
 }
 
 }  // namespace motor2023
+
+}  // namespace sizing

@@ -16,6 +16,8 @@
 #include "shell/exact.h"
 #include "sizing/conductor_ampacity.h"
 
+namespace sizing {
+
 namespace motor2023 {
 
 // The motor types a branch circuit is sized for, with the line a list
@@ -93,3 +95,5 @@ struct MotorResult {
 MotorResult CalculateMotor(const codes::CodeTables& tables, const MotorInputs& in);
 
 }  // namespace motor2023
+
+}  // namespace sizing

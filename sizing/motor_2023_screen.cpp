@@ -20,6 +20,8 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+namespace sizing {
+
 using codes::Metal;
 using codes::Topic;
 using shell::CalculatorForm;
@@ -340,3 +342,5 @@ void RunMotorCircuit2023(ScreenFunction temperatureLimits) {
     } while (!form.Escaped());
 }
 // clang-format on
+
+}  // namespace sizing

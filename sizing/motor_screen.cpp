@@ -20,6 +20,8 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+namespace sizing {
+
 using codes::CurrentEdition;
 using codes::Edition;
 using codes::MotorType;
@@ -290,3 +292,5 @@ void RunMotorCircuit(ScreenFunction temperatureLimits) {
     } while (!form.Escaped());
 }
 // clang-format on
+
+}  // namespace sizing

@@ -3,6 +3,8 @@
 #include "shell/text.h"
 #include "sizing/voltage_drop.h"
 
+namespace sizing {
+
 using codes::Metal;
 using shell::Exact;
 using shell::Number;
@@ -98,3 +100,5 @@ PipeWireLines PipeWireText(const PipeWireResult& r, WireType wire) {
     }
     return l;
 }
+
+}  // namespace sizing

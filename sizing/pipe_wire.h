@@ -8,6 +8,8 @@
 #include "shell/numbers.h"
 #include "sizing/tables.h"
 
+namespace sizing {
+
 // The largest load current the selector takes.
 constexpr int PipeWireMaxAmperes = 750;
 
@@ -70,3 +72,5 @@ struct PipeWireLines {
     std::string PercentDrop;
 };
 PipeWireLines PipeWireText(const PipeWireResult& r, WireType wire);
+
+}  // namespace sizing

@@ -5,6 +5,8 @@
 
 #include "sizing/raceway_fill.h"
 
+namespace sizing {
+
 using codes::Decimal;
 using codes::Metal;
 using codes::Topic;
@@ -417,3 +419,5 @@ PipeWire2023Lines PipeWire2023Text(const PipeWire2023Result& r) {
     }
     return l;
 }
+
+}  // namespace sizing

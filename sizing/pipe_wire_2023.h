@@ -18,6 +18,8 @@
 #include "sizing/ac_voltage_drop.h"
 #include "sizing/conductor_ampacity.h"
 
+namespace sizing {
+
 // An insulation the selector offers, with its metal and the ampacity
 // column it is used in.
 struct InsulatedWire {
@@ -130,3 +132,5 @@ struct PipeWire2023Lines {
     std::string Percent;      // "   2.66"
 };
 PipeWire2023Lines PipeWire2023Text(const PipeWire2023Result& r);
+
+}  // namespace sizing

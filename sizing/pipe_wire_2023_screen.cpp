@@ -17,6 +17,8 @@
 #include "tui/keys.h"
 #include "tui/screen.h"
 
+namespace sizing {
+
 using shell::CalculatorForm;
 using shell::CentreLine;
 using shell::Colours;
@@ -245,3 +247,5 @@ void RunPipeAndWire2023(ScreenFunction temperatureLimits) {
         if (!failure.empty() && !leaving) ShowError(15, 10, 20, 69, failure);
     } while (!form.Escaped());
 }
+
+}  // namespace sizing

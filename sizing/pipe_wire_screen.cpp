@@ -17,6 +17,8 @@
 #include "tui/keys.h"
 #include "tui/screen.h"
 
+namespace sizing {
+
 using codes::CurrentEdition;
 using codes::Edition;
 using shell::CalculatorForm;
@@ -180,3 +182,5 @@ void RunPipeAndWire(ScreenFunction temperatureLimits) {
         if (noSize && !leaving) ShowError(15, 10, 20, 69, NoSizeMessage);
     } while (!form.Escaped());
 }
+
+}  // namespace sizing

@@ -5,6 +5,8 @@
 #include "shell/dialogs.h"
 #include "shell/numbers.h"
 
+namespace sizing {
+
 using shell::PickFromList;
 
 namespace {
@@ -56,3 +58,5 @@ bool PickRacewayType(const codes::CodeTables& tables, std::string& racewayType) 
     racewayType = types[static_cast<size_t>(chosen - 1)];
     return true;
 }
+
+}  // namespace sizing

@@ -1,5 +1,7 @@
 #include "sizing/raceway_fill.h"
 
+namespace sizing {
+
 using codes::Decimal;
 using shell::Exact;
 
@@ -38,3 +40,5 @@ RacewayFill SmallestRaceway(const codes::CodeTables& tables, const std::string& 
     }
     return fill;
 }
+
+}  // namespace sizing

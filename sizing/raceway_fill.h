@@ -10,6 +10,8 @@
 #include "codes/code_tables.h"
 #include "shell/exact.h"
 
+namespace sizing {
+
 struct RacewayFill {
     bool Found = false;  // false: no trade size holds them, or nothing to hold
     int Conductors = 0;
@@ -34,3 +36,5 @@ RacewayFill SmallestRaceway(const codes::CodeTables& tables, const std::string& 
 // 60): the printed column, or the whole area times the percent; invalid
 // where there is neither.
 shell::Exact AllowedRacewayArea(const codes::RacewaySize& size, const codes::Decimal& fillPercent);
+
+}  // namespace sizing

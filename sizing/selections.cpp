@@ -3,6 +3,8 @@
 #include "shell/dialogs.h"
 #include "shell/text.h"
 
+namespace sizing {
+
 using shell::Number;
 using shell::operator""_d;
 using shell::PickFromList;
@@ -139,3 +141,5 @@ void SelectWireType(int16_t top, int16_t left, int16_t& rating, WireType& type, 
     text = WireShortText(n);
     ratingText = RatingText(rating);
 }
+
+}  // namespace sizing

@@ -10,6 +10,8 @@
 #include "shell/numbers.h"
 #include "sizing/tables.h"
 
+namespace sizing {
+
 // top/left as ListDialog takes them (0 centres the list on that axis).
 // On Esc the short text is "", the range 0, and the code keeps its value.
 void SelectAmbientTemperature(int16_t top, int16_t left, AmbientCode& code, std::string& text, AmbientRange& range);
@@ -47,3 +49,5 @@ std::string AmbientShortText(AmbientRange range);
 std::string WireShortText(WireType type);
 // " 75\xF8""C"
 std::string RatingText(int16_t rating);
+
+}  // namespace sizing

@@ -1,5 +1,7 @@
 #include "sizing/tables.h"
 
+namespace sizing {
+
 using shell::Exact;
 using shell::Number;
 using shell::Single;
@@ -50,3 +52,5 @@ void NextStandardRating(OvercurrentDevice device, const Number& amperes, int16_t
         }
 }
 // clang-format on
+
+}  // namespace sizing

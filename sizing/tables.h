@@ -12,6 +12,8 @@
 #include "shell/exact.h"
 #include "shell/numbers.h"
 
+namespace sizing {
+
 // clang-format off
 using codes::builtin::ConductorSize;
 using codes::builtin::ConductorSizeCount;
@@ -92,3 +94,5 @@ constexpr OvercurrentDevice InverseTimeBreaker = 4;
 // 10 A or less, else the first standard rating at or above the amperes.
 // Above 6000 A the rating is left as the caller set it.
 void NextStandardRating(OvercurrentDevice device, const shell::Number& amperes, int16_t& rating);
+
+}  // namespace sizing

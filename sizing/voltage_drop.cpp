@@ -2,6 +2,8 @@
 
 #include "shell/text.h"
 
+namespace sizing {
+
 using codes::Metal;
 using shell::Exact;
 using shell::Number;
@@ -43,3 +45,5 @@ bool MetalFromText(const std::string& text, Metal& metal) {
         return false;
     return true;
 }
+
+}  // namespace sizing

@@ -7,6 +7,8 @@
 #include "shell/numbers.h"
 #include "sizing/tables.h"
 
+namespace sizing {
+
 struct VoltageDropInputs {
     shell::Number LengthFeet;
     shell::Number SourceVolts;
@@ -43,3 +45,5 @@ VoltageDropLines VoltageDropText(const VoltageDrop& drop);
 // The metal typed on the screen, "C" or "A" in either case; false for
 // anything else.
 bool MetalFromText(const std::string& text, codes::Metal& metal);
+
+}  // namespace sizing

@@ -16,6 +16,8 @@
 #include "tui/backend.h"
 #include "tui/screen.h"
 
+namespace sizing {
+
 using codes::Metal;
 using shell::CalculatorForm;
 using shell::CentreLine;
@@ -132,3 +134,5 @@ void RunVoltageDrop2023() {
         if (form.AllFilled()) ShowDrop(form, refusedPowerFactor);
     } while (!form.Escaped());
 }
+
+}  // namespace sizing

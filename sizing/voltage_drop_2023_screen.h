@@ -2,4 +2,8 @@
 // the AC impedance of the conductor in its raceway.
 #pragma once
 
+namespace sizing {
+
 void RunVoltageDrop2023();
+
+}  // namespace sizing

@@ -12,6 +12,8 @@
 #include "tui/backend.h"
 #include "tui/screen.h"
 
+namespace sizing {
+
 using codes::CurrentEdition;
 using codes::Edition;
 using codes::Metal;
@@ -82,3 +84,5 @@ void RunVoltageDrop() {
         if (form.AllFilled()) ShowVoltageDrop(form);
     } while (!form.Escaped());
 }
+
+}  // namespace sizing

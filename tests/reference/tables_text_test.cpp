@@ -19,6 +19,7 @@
 #include "tui/window.h"
 
 using namespace shell;
+using namespace sizing;
 
 namespace {
 

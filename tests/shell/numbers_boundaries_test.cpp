@@ -15,6 +15,7 @@
 #include "sizing/pipe_wire.h"
 
 using namespace shell;
+using namespace sizing;
 
 namespace {
 

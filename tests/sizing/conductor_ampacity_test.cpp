@@ -4,6 +4,7 @@
 
 using namespace codes;
 using namespace shell;
+using namespace sizing;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "tests/support/field_limits.h"
 
 using namespace shell;
+using namespace sizing;
 
 namespace {
 

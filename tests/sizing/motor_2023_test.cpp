@@ -8,6 +8,7 @@
 
 using namespace codes;
 using namespace shell;
+using namespace sizing;
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 using namespace codes;
 using namespace shell;
+using namespace sizing;
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 using namespace codes;
 using namespace shell;
+using namespace sizing;
 using tui::Headless;
 
 namespace {

@@ -9,6 +9,7 @@
 
 using namespace codes;
 using namespace shell;
+using namespace sizing;
 
 namespace {
 

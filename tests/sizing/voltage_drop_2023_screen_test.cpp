@@ -11,6 +11,7 @@
 #include "tui/window.h"
 
 using namespace codes;
+using namespace sizing;
 using tui::Headless;
 
 namespace {

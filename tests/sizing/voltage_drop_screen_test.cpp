@@ -12,6 +12,7 @@
 #include "tui/window.h"
 
 using namespace shell;
+using namespace sizing;
 using tui::Headless;
 
 namespace {

@@ -5,6 +5,7 @@
 
 using namespace codes;
 using namespace shell;
+using namespace sizing;
 
 namespace {
 

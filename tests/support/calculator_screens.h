@@ -7,9 +7,9 @@
 #include "reference/qrtables.h"
 #include "sizing/conduit.h"
 
-inline void MotorCircuitCalculator() { RunMotorCircuit(TemperatureLimitsScreen); }
-inline void PipeAndWireCalculator() { RunPipeAndWire(TemperatureLimitsScreen); }
-inline void ConduitFillCalculator() { RunConduitFill(TableViewer); }
+inline void MotorCircuitCalculator() { sizing::RunMotorCircuit(TemperatureLimitsScreen); }
+inline void PipeAndWireCalculator() { sizing::RunPipeAndWire(TemperatureLimitsScreen); }
+inline void ConduitFillCalculator() { sizing::RunConduitFill(TableViewer); }
 inline void BoxFillCalculator() { RunBoxFill(BoxCapacitiesScreen); }
 inline void StraightPullCalculator() { RunStraightPull(PullBoxSizesScreen); }
 inline void AnglePullCalculator() { RunAnglePull(PullBoxSizesScreen); }
