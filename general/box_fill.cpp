@@ -3,6 +3,8 @@
 #include "shell/numbers.h"
 #include "shell/text.h"
 
+namespace general {
+
 using shell::RoundHalfEven;
 using shell::Single;
 using shell::TableDecimal;
@@ -69,3 +71,5 @@ SizeAnswerKind ClassifySizeAnswer(const std::string& answer) {
     if (answer == "-99" || answer.empty() || answer == "0") return SizeAnswerKind::Cancel;
     return SizeAnswerKind::AskAgain;
 }
+
+}  // namespace general

@@ -8,6 +8,8 @@
 #include "codes/builtin_tables.h"
 #include "shell/numbers.h"
 
+namespace general {
+
 // The conductor sizes of the quantity fields, smallest first: "18" ... "6".
 using codes::builtin::BoxFillSizeCount;
 using codes::builtin::BoxFillSizes;
@@ -62,3 +64,5 @@ GroundChange GroundFieldChange(int changedField, int groundField, const std::str
 // One typed answer to a size question.
 enum class SizeAnswerKind { Taken, Cancel, AskAgain };
 SizeAnswerKind ClassifySizeAnswer(const std::string& answer);
+
+}  // namespace general

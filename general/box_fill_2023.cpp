@@ -2,6 +2,8 @@
 
 #include "shell/text.h"
 
+namespace general {
+
 using codes::Decimal;
 using shell::Exact;
 using shell::UpperCase;
@@ -108,3 +110,5 @@ std::string BoxName(const codes::BoxSize& box) {
                                               : "";
     return box.TradeSize + " " + name;
 }
+
+}  // namespace general

@@ -15,6 +15,8 @@
 #include "general/box_fill.h"
 #include "shell/exact.h"
 
+namespace general {
+
 // The box types a result may be chosen from.
 enum class BoxKind { Any, RoundOctagonal, Square, Device, Masonry, FsFd };
 
@@ -55,3 +57,5 @@ std::string BoxName(const codes::BoxSize& box);
 
 // The box fill screen of the 2023 edition (on the current tables).
 void RunBoxFill2023(shell::ScreenFunction boxCapacities);
+
+}  // namespace general

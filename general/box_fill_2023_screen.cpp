@@ -16,6 +16,8 @@
 #include "tui/keys.h"
 #include "tui/screen.h"
 
+namespace general {
+
 using shell::CalculatorForm;
 using shell::CentreLine;
 using shell::ClearBlock;
@@ -138,3 +140,5 @@ void RunBoxFill2023(ScreenFunction boxCapacities) {
         if (form.EndKey() == key::code::F2) ShowReferenceOver(boxCapacities);
     }
 }
+
+}  // namespace general

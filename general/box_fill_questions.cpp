@@ -6,6 +6,8 @@
 #include "tui/backend.h"
 #include "tui/window.h"
 
+namespace general {
+
 using shell::EnterText;
 using shell::NumberText;
 
@@ -64,3 +66,5 @@ std::string AskConductorSize(const std::string& title, const std::string& questi
     tui::CloseWindow(PopUpHandle);
     return size;
 }
+
+}  // namespace general

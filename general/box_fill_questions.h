@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+namespace general {
+
 // Asks the size for each of `count` straps into `sizes` (made anew with
 // `count` entries); one cancel forgets them all.
 void AskDeviceSizes(int count, std::vector<std::string>& sizes);
 
 // One size under a title and a question; "" when cancelled.
 std::string AskConductorSize(const std::string& title, const std::string& question);
+
+}  // namespace general

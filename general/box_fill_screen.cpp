@@ -17,6 +17,8 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+namespace general {
+
 using codes::CurrentEdition;
 using codes::Edition;
 using shell::CalculatorForm;
@@ -107,3 +109,5 @@ void RunBoxFill(ScreenFunction boxCapacities) {
         if (form.EndKey() == key::code::F2) ShowReferenceOver(boxCapacities);
     }
 }
+
+}  // namespace general

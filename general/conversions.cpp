@@ -1,5 +1,7 @@
 #include "general/conversions.h"
 
+namespace general {
+
 using shell::Single;
 
 namespace {
@@ -39,3 +41,5 @@ Single MotorHorsepower(Single phase, Single volts, Single amperes, Single percen
     if (ThreePhase(phase)) watts = watts * ThreePhaseFactor;
     return watts / WattsPerHorsepower;
 }
+
+}  // namespace general

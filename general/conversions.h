@@ -4,6 +4,8 @@
 #pragma once
 #include "shell/numbers.h"
 
+namespace general {
+
 // The standard voltages a load or motor voltage field accepts.
 constexpr const char* StandardVoltageList = "110\\115\\120\\208\\230\\240\\277\\440\\460\\480\\";
 
@@ -19,3 +21,5 @@ shell::Single MotorAmperes(shell::Single phase, shell::Single volts, shell::Sing
                            shell::Single percentPowerFactor, shell::Single percentEfficiency);
 shell::Single MotorHorsepower(shell::Single phase, shell::Single volts, shell::Single amperes,
                               shell::Single percentPowerFactor, shell::Single percentEfficiency);
+
+}  // namespace general

@@ -9,6 +9,8 @@
 #include "shell/routines.h"
 #include "tui/screen.h"
 
+namespace general {
+
 using shell::CalculatorForm;
 using shell::CentreLine;
 using shell::ClearBlock;
@@ -126,3 +128,5 @@ void RunMotorConversion(std::string& choice) {
         return amperes ? MotorAmperes(phase, volts, x, pf, eff) : MotorHorsepower(phase, volts, x, pf, eff);
     });
 }
+
+}  // namespace general

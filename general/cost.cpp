@@ -1,5 +1,7 @@
 #include "general/cost.h"
 
+namespace general {
+
 using shell::Single;
 
 OperatingCost CostToOperate(Single watts, Single hoursPerDay, Single days, Single pricePerKwh) {
@@ -12,3 +14,5 @@ OperatingCost CostToOperate(Single watts, Single hoursPerDay, Single days, Singl
     r.Cost = pricePerKwh * r.KiloWattHours;
     return r;
 }
+
+}  // namespace general

@@ -3,6 +3,8 @@
 #pragma once
 #include "shell/numbers.h"
 
+namespace general {
+
 struct OperatingCost {
     shell::Single KiloWattHours = 0;
     shell::Single Cost = 0;  // dollars
@@ -11,3 +13,5 @@ struct OperatingCost {
 // Watts x daily hours x days / 1000, then x price. Empty inputs count 0.
 OperatingCost CostToOperate(shell::Single watts, shell::Single hoursPerDay, shell::Single days,
                             shell::Single pricePerKwh);
+
+}  // namespace general

@@ -7,6 +7,8 @@
 #include "shell/routines.h"
 #include "tui/screen.h"
 
+namespace general {
+
 using shell::CalculatorForm;
 using shell::CentreLine;
 using shell::ClearBlock;
@@ -65,3 +67,5 @@ void RunCostToOperate() {
                                               form.Value(Field::Days), price));
     }
 }
+
+}  // namespace general

@@ -2,6 +2,8 @@
 
 #include "shell/menu_table.h"
 
+namespace general {
+
 using shell::DrawCalculatorFrame;
 using shell::MenuCode;
 using shell::MenuCodeOf;
@@ -23,3 +25,5 @@ void RunGeneralCalculator(std::string& choice, const GeneralReferenceScreens& sc
     }
     choice.clear();
 }
+
+}  // namespace general

@@ -5,6 +5,8 @@
 
 #include "shell/calculator_screen.h"
 
+namespace general {
+
 // The reference screens the General calculators show over themselves on F2.
 struct GeneralReferenceScreens {
     shell::ScreenFunction BoxCapacities;  // box fill
@@ -22,3 +24,5 @@ void RunAnglePull(shell::ScreenFunction pullBoxSizes);
 void RunCostToOperate();
 void RunLoadConversion(std::string& choice);   // "37" or "38"
 void RunMotorConversion(std::string& choice);  // "310" or "311"
+
+}  // namespace general

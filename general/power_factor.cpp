@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace general {
+
 using shell::Exact;
 using shell::Number;
 using shell::Single;
@@ -92,3 +94,5 @@ Single CapacitiveKvarRequired(const CorrectionResult& r) {
     if (r.ExactDesiredPowerFactor == r.ExactExistingPowerFactor) return 0;
     return r.ExistingKVAR - r.ProposedKVAR;
 }
+
+}  // namespace general

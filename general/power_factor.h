@@ -7,6 +7,8 @@
 #include "shell/exact.h"
 #include "shell/numbers.h"
 
+namespace general {
+
 struct CorrectionInputs {
     shell::Number Volts = 0;
     shell::Number Amperes = 0;
@@ -66,3 +68,5 @@ CorrectionResult CalculateCorrection(const CorrectionInputs& in);
 // Existing kvar less proposed kvar; 0 when the desired power factor is
 // exactly the existing one.
 shell::Single CapacitiveKvarRequired(const CorrectionResult& r);
+
+}  // namespace general

@@ -11,6 +11,8 @@
 #include "tui/backend.h"
 #include "tui/screen.h"
 
+namespace general {
+
 using shell::CalculatorForm;
 using shell::ClearBlock;
 using shell::FormResult;
@@ -130,3 +132,5 @@ void RunPowerFactorCorrection() {
         }
     }
 }
+
+}  // namespace general

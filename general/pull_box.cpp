@@ -1,5 +1,7 @@
 #include "general/pull_box.h"
 
+namespace general {
+
 using shell::NumberOnScreen;
 using shell::Single;
 
@@ -32,3 +34,5 @@ bool AnglePullSize(const Single counts[PullBoxSizeCount], Single& size) {
 }
 
 std::string AnglePullText(Single size) { return NumberOnScreen(size) + "x" + NumberOnScreen(size); }
+
+}  // namespace general

@@ -6,6 +6,8 @@
 
 #include "shell/numbers.h"
 
+namespace general {
+
 struct TradeSize {
     const char* Text;            // "1 1/4"
     shell::Single Inches;        // 1.25
@@ -26,3 +28,5 @@ bool AnglePullSize(const shell::Single counts[PullBoxSizeCount], shell::Single& 
 
 // The result row of the angle pull: " 15.5 x 15.5 ".
 std::string AnglePullText(shell::Single size);
+
+}  // namespace general

@@ -7,6 +7,8 @@
 
 #include "shell/calculator_screen.h"
 
+namespace general {
+
 void RunStraightPull2023(shell::ScreenFunction pullBoxSizes);
 void RunAnglePull2023(shell::ScreenFunction pullBoxSizes);
 
@@ -14,3 +16,5 @@ void RunAnglePull2023(shell::ScreenFunction pullBoxSizes);
 // stands centred on row 4.
 void RunStraightPullScreen(const std::string& editionLine, shell::ScreenFunction pullBoxSizes);
 void RunAnglePullScreen(const std::string& editionLine, shell::ScreenFunction pullBoxSizes);
+
+}  // namespace general

@@ -1,6 +1,8 @@
 #include "codes/code_tables.h"
 #include "general/pull_box_2023.h"
 
+namespace general {
+
 using shell::ScreenFunction;
 
 void RunStraightPull2023(ScreenFunction pullBoxSizes) {
@@ -10,3 +12,5 @@ void RunStraightPull2023(ScreenFunction pullBoxSizes) {
 void RunAnglePull2023(ScreenFunction pullBoxSizes) {
     RunAnglePullScreen(codes::EditionLine(codes::CurrentTables(), {codes::Topic::AnglePull}), pullBoxSizes);
 }
+
+}  // namespace general

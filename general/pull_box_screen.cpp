@@ -18,6 +18,8 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+namespace general {
+
 using codes::CurrentEdition;
 using codes::Edition;
 using shell::CalculatorForm;
@@ -109,3 +111,5 @@ void RunAnglePullScreen(const std::string& editionLine, ScreenFunction pullBoxSi
         if (form.EndKey() == key::code::F2) ShowReferenceOver(pullBoxSizes);
     }
 }
+
+}  // namespace general

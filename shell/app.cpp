@@ -23,6 +23,8 @@ namespace shell {
 using codes::CurrentEdition;
 using codes::Edition;
 using codes::EditionTitle;
+using general::RunGeneralCalculator;
+using general::RunPowerFactorCorrection;
 using sizing::RunConduitFill;
 using sizing::RunMotorCircuit;
 using sizing::RunPipeAndWire;

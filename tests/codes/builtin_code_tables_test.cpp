@@ -9,6 +9,7 @@
 #include "reference/fixed_text.h"
 
 using namespace codes;
+using namespace general;
 using namespace shell;
 
 namespace {

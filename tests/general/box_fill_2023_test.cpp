@@ -9,6 +9,7 @@
 #include "tests/support/forwarding_code_tables.h"
 
 using namespace codes;
+using namespace general;
 using namespace shell;
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "general/box_fill.h"
 
+using namespace general;
 using namespace shell;
 
 namespace {

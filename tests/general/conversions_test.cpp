@@ -2,6 +2,7 @@
 
 #include "general/conversions.h"
 
+using namespace general;
 using namespace shell;
 
 TEST(Conversions, LoadAmperesAndVoltAmperes) {

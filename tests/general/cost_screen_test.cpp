@@ -10,6 +10,7 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using namespace general;
 using namespace shell;
 
 // The cost screen, run as the General menu's entry runs it: on the

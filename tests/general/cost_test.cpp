@@ -3,6 +3,7 @@
 #include "general/cost.h"
 #include "shell/numbers.h"
 
+using namespace general;
 using namespace shell;
 
 TEST(CostToOperate, Figures) {

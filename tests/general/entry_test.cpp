@@ -13,6 +13,7 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using namespace general;
 using namespace shell;
 using tui::Headless;
 

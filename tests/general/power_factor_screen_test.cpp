@@ -9,6 +9,7 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using namespace general;
 using namespace shell;
 
 namespace {

@@ -6,6 +6,7 @@
 #include "general/power_factor.h"
 #include "tests/support/field_limits.h"
 
+using namespace general;
 using namespace shell;
 
 TEST(PowerFactor, PhaseAngleSearchWalksTheGridDownFrom90) {

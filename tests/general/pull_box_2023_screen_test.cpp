@@ -12,6 +12,7 @@
 #include "tui/keys.h"
 
 using namespace codes;
+using namespace general;
 using namespace shell;
 using tui::Headless;
 

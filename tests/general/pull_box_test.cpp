@@ -2,6 +2,7 @@
 
 #include "general/pull_box.h"
 
+using namespace general;
 using namespace shell;
 
 TEST(PullBox, StraightLengthIsEightTimesTheTradeSize) {

@@ -14,6 +14,7 @@
 #include "sizing/motor.h"
 #include "sizing/pipe_wire.h"
 
+using namespace general;
 using namespace shell;
 using namespace sizing;
 

@@ -10,9 +10,9 @@
 inline void MotorCircuitCalculator() { sizing::RunMotorCircuit(TemperatureLimitsScreen); }
 inline void PipeAndWireCalculator() { sizing::RunPipeAndWire(TemperatureLimitsScreen); }
 inline void ConduitFillCalculator() { sizing::RunConduitFill(TableViewer); }
-inline void BoxFillCalculator() { RunBoxFill(BoxCapacitiesScreen); }
-inline void StraightPullCalculator() { RunStraightPull(PullBoxSizesScreen); }
-inline void AnglePullCalculator() { RunAnglePull(PullBoxSizesScreen); }
+inline void BoxFillCalculator() { general::RunBoxFill(BoxCapacitiesScreen); }
+inline void StraightPullCalculator() { general::RunStraightPull(PullBoxSizesScreen); }
+inline void AnglePullCalculator() { general::RunAnglePull(PullBoxSizesScreen); }
 inline void RunGeneralCalculator(std::string& choice) {
-    RunGeneralCalculator(choice, {BoxCapacitiesScreen, PullBoxSizesScreen});
+    general::RunGeneralCalculator(choice, {BoxCapacitiesScreen, PullBoxSizesScreen});
 }
