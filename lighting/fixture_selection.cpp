@@ -7,6 +7,8 @@
 #include "shell/routines.h"
 #include "tui/window.h"
 
+namespace lighting {
+
 using shell::EnterNumber;
 using shell::PickFromList;
 using shell::RoundHalfEven;
@@ -112,3 +114,5 @@ void SelectFixture(LightingFixture& fixture) {
         chosen = AskSpecified(fixture);
     if (!chosen) Unchoose(fixture);
 }
+
+}  // namespace lighting

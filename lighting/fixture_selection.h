@@ -3,6 +3,10 @@
 #pragma once
 #include "lighting/fixtures.h"
 
+namespace lighting {
+
 // Runs the selection lists (and the specified-fixture window) over the
 // screen. Esc anywhere leaves the fixture unchosen (FixtureName "").
 void SelectFixture(LightingFixture& fixture);
+
+}  // namespace lighting

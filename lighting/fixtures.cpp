@@ -2,6 +2,8 @@
 
 #include "shell/text.h"
 
+namespace lighting {
+
 using shell::Count;
 using shell::TrimmedLeft;
 
@@ -48,3 +50,5 @@ void TakeLampChoice(int n, LightingFixture& fixture) {
     fixture.LampType = TrimmedLeft(item);
     fixture.LumensPerLamp = lamp.Lumens;
 }
+
+}  // namespace lighting

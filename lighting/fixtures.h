@@ -7,6 +7,8 @@
 
 #include "shell/numbers.h"
 
+namespace lighting {
+
 // The fixture the calculation works with.
 struct LightingFixture {
     std::string FixtureName;  // "" = no fixture chosen
@@ -49,3 +51,5 @@ inline bool ChoosesLamp(const CatalogueFixture& f) { return f.LampType[0] == '\0
 void TakeCatalogueFixture(int n, LightingFixture& fixture);
 // Sets lamp type (leading blanks removed) and lumens from lamp choice n.
 void TakeLampChoice(int n, LightingFixture& fixture);
+
+}  // namespace lighting

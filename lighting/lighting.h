@@ -1,4 +1,8 @@
 // Zonal cavity lighting calculation.
 #pragma once
 
+namespace lighting {
+
 void ZonalCavityScreen();
+
+}  // namespace lighting

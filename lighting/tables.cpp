@@ -1,5 +1,7 @@
 #include "lighting/tables.h"
 
+namespace lighting {
+
 using shell::Exact;
 using shell::Number;
 using shell::operator""_d;
@@ -520,3 +522,5 @@ bool FixtureCU(int16_t table, const Number& roomCavityRatio, int16_t effectiveCe
     }
     return false;
 }
+
+}  // namespace lighting

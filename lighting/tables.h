@@ -8,6 +8,8 @@
 #include "shell/exact.h"
 #include "shell/numbers.h"
 
+namespace lighting {
+
 constexpr int CavityRatioStepCount = 30;
 constexpr int ReflectanceClassCount = 9;  // 10, 20, ... 90 percent
 
@@ -56,3 +58,5 @@ ReflectanceLookup EffectiveReflectance(const shell::Number& cavityRatio, int16_t
 // the table or an argument is outside it.
 bool FixtureCU(int16_t table, const shell::Number& roomCavityRatio, int16_t effectiveCeilingReflectance,
                const shell::Number& wallReflectance, shell::Single& cu);
+
+}  // namespace lighting

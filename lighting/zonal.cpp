@@ -2,6 +2,8 @@
 
 #include "lighting/tables.h"
 
+namespace lighting {
+
 using shell::Count;
 using shell::Exact;
 using shell::Number;
@@ -102,3 +104,5 @@ FixtureCountResult FixturesRequired(const ZonalInputs& in, const LightingFixture
     }
     return result;
 }
+
+}  // namespace lighting

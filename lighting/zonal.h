@@ -6,6 +6,8 @@
 #include "shell/exact.h"
 #include "shell/numbers.h"
 
+namespace lighting {
+
 struct ZonalInputs {
     shell::Number Length = 0;
     shell::Number Width = 0;
@@ -80,3 +82,5 @@ struct FixtureCountResult {
 // per lamp), rounded to the nearest whole number, a half to the even one.
 FixtureCountResult FixturesRequired(const ZonalInputs& in, const LightingFixture& fixture,
                                     const CavityResults& cavities);
+
+}  // namespace lighting

@@ -16,6 +16,8 @@
 #include "tui/keys.h"
 #include "tui/screen.h"
 
+namespace lighting {
+
 using shell::CalculatorForm;
 using shell::CentreLine;
 using shell::ClearBlock;
@@ -282,3 +284,5 @@ void ZonalCavityScreen() {
         ShowFixture(fixture);
     }
 }
+
+}  // namespace lighting

@@ -25,6 +25,7 @@ using codes::Edition;
 using codes::EditionTitle;
 using general::RunGeneralCalculator;
 using general::RunPowerFactorCorrection;
+using lighting::ZonalCavityScreen;
 using sizing::RunConduitFill;
 using sizing::RunMotorCircuit;
 using sizing::RunPipeAndWire;

@@ -8,6 +8,7 @@
 
 #include "lighting/tables.h"
 
+using namespace lighting;
 using namespace shell;
 
 namespace {

@@ -14,6 +14,7 @@
 #include "tui/keys.h"
 #include "tui/window.h"
 
+using namespace lighting;
 using namespace shell;
 using tui::Headless;
 

@@ -7,6 +7,7 @@
 #include "lighting/zonal.h"
 #include "tests/support/field_limits.h"
 
+using namespace lighting;
 using namespace shell;
 
 namespace {

@@ -15,6 +15,7 @@
 #include "sizing/pipe_wire.h"
 
 using namespace general;
+using namespace lighting;
 using namespace shell;
 using namespace sizing;
 
