@@ -2,6 +2,8 @@
 
 #include "reference/tables_text.h"
 
+namespace reference {
+
 namespace ampacity_grid {
 
 namespace {
@@ -125,3 +127,5 @@ std::string CorrectionBottom() {
 }
 
 }  // namespace ampacity_grid
+
+}  // namespace reference

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace reference {
+
 namespace ampacity_grid {
 
 // Box characters of the IBM PC set.
@@ -67,3 +69,5 @@ std::string CorrectionRow(const std::string& celsius, const std::array<std::stri
 std::string CorrectionBottom();
 
 }  // namespace ampacity_grid
+
+}  // namespace reference

@@ -13,6 +13,8 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+namespace reference {
+
 using codes::CurrentEdition;
 using codes::Edition;
 
@@ -174,3 +176,5 @@ void AmpacityTableScreen() {
     RunScrollingReference("CONDUCTOR AMPACITIES - NEC Table 310-16", 2, 78, AmpacityTableLines);
 }
 // clang-format on
+
+}  // namespace reference

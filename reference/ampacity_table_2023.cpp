@@ -10,6 +10,8 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+namespace reference {
+
 using codes::Decimal;
 using codes::Metal;
 using codes::Topic;
@@ -139,3 +141,5 @@ std::vector<std::string> AmpacityTable2023Lines() {
 void AmpacityTable2023Screen() {
     RunScrollingReference("CONDUCTOR AMPACITIES - " + TableName(Topic::Ampacity), 2, 78, AmpacityTable2023Lines);
 }
+
+}  // namespace reference

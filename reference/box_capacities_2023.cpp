@@ -6,6 +6,8 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+namespace reference {
+
 using codes::Decimal;
 using codes::Topic;
 using shell::Exact;
@@ -103,3 +105,5 @@ std::vector<std::string> BoxCapacities2023Lines() {
 void BoxCapacities2023Screen() {
     RunScrollingReference("BOX CAPACITIES", 3, static_cast<int16_t>(Width), BoxCapacities2023Lines);
 }
+
+}  // namespace reference

@@ -8,6 +8,8 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+namespace reference {
+
 using codes::CurrentEdition;
 using codes::Edition;
 
@@ -119,3 +121,5 @@ void EquipmentGroundingScreen() {
     if (CurrentEdition() == Edition::Nec2023) return EquipmentGrounding2023Screen();
     RunScrollingReference("MINIMUM SIZE EQUIPMENT GROUNDING CONDUCTOR", 3, 76, EquipmentGroundingLines);
 }
+
+}  // namespace reference

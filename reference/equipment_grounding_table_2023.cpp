@@ -5,6 +5,8 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+namespace reference {
+
 std::vector<std::string> EquipmentGrounding2023Lines() {
     std::vector<GroundingSizeRow> rows;
     for (const auto& r : codes::nec2023::Table250_122)
@@ -16,3 +18,5 @@ std::vector<std::string> EquipmentGrounding2023Lines() {
 void EquipmentGrounding2023Screen() {
     RunScrollingReference("MINIMUM SIZE EQUIPMENT GROUNDING CONDUCTOR", 3, 76, EquipmentGrounding2023Lines);
 }
+
+}  // namespace reference

@@ -6,6 +6,8 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+namespace reference {
+
 using codes::CurrentEdition;
 using codes::Edition;
 
@@ -63,3 +65,5 @@ void BoxCapacitiesScreen() {
     if (CurrentEdition() == Edition::Nec2023) return BoxCapacities2023Screen();
     ShowFixedReference("BOX CAPACITIES", 5, 4, BoxCapacitiesLines());
 }
+
+}  // namespace reference

@@ -5,6 +5,8 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+namespace reference {
+
 using codes::CurrentEdition;
 using codes::Edition;
 
@@ -45,3 +47,5 @@ void FuseSizesScreen() {
     if (CurrentEdition() == Edition::Nec2023) return FuseSizes2023Screen();
     ShowFixedReference("STANDARD FUSE & BREAKER SIZES", 6, 6, FuseSizesLines());
 }
+
+}  // namespace reference

@@ -6,6 +6,8 @@
 #include "tui/keys.h"
 #include "tui/screen.h"
 
+namespace reference {
+
 using shell::CentreLine;
 using shell::ClearScreen;
 using shell::DrawTitledFrame;
@@ -21,3 +23,5 @@ void ShowFixedReference(const std::string& title, int16_t firstRow, int16_t col,
     // 27 does not.
     while (tui::ReadKey() != key::Esc) {}
 }
+
+}  // namespace reference

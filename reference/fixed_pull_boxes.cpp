@@ -6,6 +6,8 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+namespace reference {
+
 using codes::CurrentEdition;
 using codes::Edition;
 
@@ -55,3 +57,5 @@ void PullBoxSizesScreen() {
     if (CurrentEdition() == Edition::Nec2023) return PullBoxSizes2023Screen();
     ShowFixedReference("STANDARD PULL & JUNCTION BOXES", 4, 5, PullBoxSizesLines());
 }
+
+}  // namespace reference

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace reference {
+
 // The lines of each page, lines[i - 1] being line i, in CP437.
 std::vector<std::string> FuseSizesLines();
 std::vector<std::string> BoxCapacitiesLines();
@@ -15,3 +17,5 @@ std::vector<std::string> PullBoxSizesLines();
 // at row firstRow + k - 1 from column col, and waits for Esc. Opens no
 // window, so it can be shown over a calculator that saved its screen.
 void ShowFixedReference(const std::string& title, int16_t firstRow, int16_t col, const std::vector<std::string>& lines);
+
+}  // namespace reference

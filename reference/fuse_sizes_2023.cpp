@@ -5,6 +5,8 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+namespace reference {
+
 using codes::YesNo;
 
 namespace {
@@ -53,3 +55,5 @@ std::vector<std::string> FuseSizes2023Lines() {
 }
 
 void FuseSizes2023Screen() { ShowFixedReference("STANDARD FUSE & BREAKER SIZES", 4, PageCol, FuseSizes2023Lines()); }
+
+}  // namespace reference

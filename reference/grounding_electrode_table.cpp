@@ -7,6 +7,8 @@
 #include "reference/tables_text.h"
 #include "shell/numbers.h"
 
+namespace reference {
+
 using codes::CurrentEdition;
 using codes::Edition;
 using shell::RoundHalfEven;
@@ -141,3 +143,5 @@ void GroundingElectrodeScreen() {
     if (CurrentEdition() == Edition::Nec2023) return GroundingElectrode2023Screen();
     RunScrollingReference("GROUNDING ELECTRODE CONDUCTOR FOR AC SYSTEMS", 3, 76, GroundingElectrodeLines);
 }
+
+}  // namespace reference

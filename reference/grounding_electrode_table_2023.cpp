@@ -5,6 +5,8 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+namespace reference {
+
 namespace {
 
 constexpr size_t Width = 76;
@@ -109,3 +111,5 @@ std::vector<std::string> GroundingElectrode2023Lines() {
 void GroundingElectrode2023Screen() {
     RunScrollingReference("GROUNDING ELECTRODE CONDUCTOR FOR AC SYSTEMS", 3, 76, GroundingElectrode2023Lines);
 }
+
+}  // namespace reference

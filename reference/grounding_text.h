@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace reference {
+
 // lines[i - 1] is line i, in CP437.
 std::vector<std::string> EquipmentGroundingLines();
 std::vector<std::string> GroundingElectrodeLines();
@@ -24,3 +26,5 @@ std::vector<std::string> EquipmentGroundingTableLines(const std::string& tableNa
                                                       const std::vector<GroundingSizeRow>& rows,
                                                       const std::string& aluminumHeading,
                                                       const std::string& footnote);
+
+}  // namespace reference

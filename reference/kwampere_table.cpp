@@ -3,6 +3,8 @@
 #include "reference/qrtables.h"
 #include "reference/tables_text.h"
 
+namespace reference {
+
 namespace {
 
 struct KwRow {
@@ -50,3 +52,5 @@ std::vector<std::string> KwAmpereTableLines() {
 }
 
 void KwAmpereTableScreen() { RunScrollingReference("KW / AMPERE TABLES", 3, 76, KwAmpereTableLines); }
+
+}  // namespace reference

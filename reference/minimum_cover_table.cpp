@@ -6,6 +6,8 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+namespace reference {
+
 using codes::CurrentEdition;
 using codes::Edition;
 
@@ -138,3 +140,5 @@ void MinimumCoverScreen() {
     if (CurrentEdition() == Edition::Nec2023) return MinimumCover2023Screen();
     RunScrollingReference("MINIMUM COVER REQUIREMENTS", 3, 76, MinimumCoverLines);
 }
+
+}  // namespace reference

@@ -9,6 +9,8 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+namespace reference {
+
 namespace {
 
 constexpr size_t Width = 76;
@@ -167,3 +169,5 @@ std::vector<std::string> MinimumCover2023Lines() {
 }
 
 void MinimumCover2023Screen() { RunScrollingReference("MINIMUM COVER REQUIREMENTS", 3, 76, MinimumCover2023Lines); }
+
+}  // namespace reference

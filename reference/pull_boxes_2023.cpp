@@ -6,6 +6,8 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+namespace reference {
+
 namespace {
 // The page's first row and column, as on the built-in page.
 constexpr int FirstRow = 4, PageCol = 5;
@@ -31,3 +33,5 @@ void PullBoxSizes2023Screen() {
     lines.push_back(note.substr(PageCol - 1));
     ShowFixedReference("STANDARD PULL & JUNCTION BOXES", FirstRow, PageCol, lines);
 }
+
+}  // namespace reference

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace reference {
+
 // lines[i - 1] is line i, printed in the text colours in force; returns on
 // Esc. PgUp and PgDn page through the lines when pageKeys is 1.
 void TableViewer(int16_t topRow, int16_t leftCol, const std::vector<std::string>& lines, int16_t lineCount,
@@ -19,3 +21,5 @@ void PullBoxSizesScreen();
 void EquipmentGroundingScreen();
 void GroundingElectrodeScreen();
 void MinimumCoverScreen();
+
+}  // namespace reference

@@ -7,6 +7,8 @@
 #include "tui/keys.h"
 #include "tui/screen.h"
 
+namespace reference {
+
 using shell::Count;
 using shell::WaitKey;
 
@@ -86,3 +88,5 @@ void TableViewer(int16_t topRow, int16_t leftCol, const std::vector<std::string>
         }
     }
 }
+
+}  // namespace reference

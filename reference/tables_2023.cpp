@@ -3,6 +3,8 @@
 #include <cctype>
 #include <sstream>
 
+namespace reference {
+
 using codes::Decimal;
 using codes::Edition;
 
@@ -68,3 +70,5 @@ std::vector<std::string> FilledWindow(std::vector<std::string> lines) {
     if (lines.size() < ViewerRows) lines.resize(ViewerRows);
     return lines;
 }
+
+}  // namespace reference

@@ -9,6 +9,8 @@
 #include "codes/code_tables.h"
 #include "codes/decimal.h"
 
+namespace reference {
+
 // The lines of each screen, lines[i - 1] being line i, in CP437.
 std::vector<std::string> AmpacityTable2023Lines();
 std::vector<std::string> TemperatureLimits2023Lines();
@@ -56,3 +58,5 @@ std::string Hundredths(const codes::Decimal& factor);
 // Blank lines added up to the 17 rows of the viewer, which pages a full
 // window at least.
 std::vector<std::string> FilledWindow(std::vector<std::string> lines);
+
+}  // namespace reference

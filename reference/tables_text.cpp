@@ -5,6 +5,8 @@
 #include "shell/routines.h"
 #include "tui/screen.h"
 
+namespace reference {
+
 using shell::CentreLine;
 using shell::ClearScreen;
 using shell::DrawTitledFrame;
@@ -39,3 +41,5 @@ void RunScrollingReference(const std::string& title, int16_t leftCol, int16_t wi
     const std::vector<std::string> lines = buildLines();
     TableViewer(5, leftCol, lines, static_cast<int16_t>(lines.size()), 17, width, 1);
 }
+
+}  // namespace reference

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace reference {
+
 // The lines of each screen, lines[i - 1] being line i, in CP437.
 std::vector<std::string> TransformerTableLines();
 std::vector<std::string> KwAmpereTableLines();
@@ -30,3 +32,5 @@ std::string Padded(std::string line, int width = 78);
 // lines are built.
 void RunScrollingReference(const std::string& title, int16_t leftCol, int16_t width,
                            std::vector<std::string> (*buildLines)(), bool loadingNote = false);
+
+}  // namespace reference

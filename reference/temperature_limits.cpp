@@ -9,6 +9,8 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+namespace reference {
+
 using codes::CurrentEdition;
 using codes::Edition;
 
@@ -70,3 +72,5 @@ void TemperatureLimitsScreen() {
     RunScrollingReference("CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS", 4, 73, TemperatureLimitsLines);
 }
 // clang-format on
+
+}  // namespace reference

@@ -6,6 +6,8 @@
 #include "reference/tables_2023.h"
 #include "reference/tables_text.h"
 
+namespace reference {
+
 namespace {
 
 constexpr size_t Width = 73;
@@ -46,3 +48,5 @@ std::vector<std::string> TemperatureLimits2023Lines() {
 void TemperatureLimits2023Screen() {
     RunScrollingReference("CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS", 4, 73, TemperatureLimits2023Lines);
 }
+
+}  // namespace reference

@@ -4,6 +4,8 @@
 #include "reference/qrtables.h"
 #include "reference/tables_text.h"
 
+namespace reference {
+
 namespace {
 
 struct KvaRow {
@@ -90,3 +92,5 @@ std::vector<std::string> TransformerTableLines() {
 void TransformerTableScreen() {
     RunScrollingReference("TRANSFORMER KVA / AMPERES", 3, 76, TransformerTableLines, true);
 }
+
+}  // namespace reference

@@ -10,6 +10,7 @@
 
 using namespace codes;
 using namespace general;
+using namespace reference;
 using namespace shell;
 
 namespace {

@@ -14,6 +14,7 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using namespace reference;
 using namespace shell;
 using tui::Headless;
 

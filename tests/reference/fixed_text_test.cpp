@@ -16,6 +16,7 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using namespace reference;
 using namespace shell;
 
 namespace {

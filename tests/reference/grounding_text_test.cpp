@@ -14,6 +14,8 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using namespace reference;
+
 namespace {
 
 struct ScrollingScreen {

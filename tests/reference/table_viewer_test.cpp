@@ -12,6 +12,8 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using namespace reference;
+
 namespace {
 
 constexpr int Top = 5, Left = 3, Rows = 17, Width = 20;

@@ -18,6 +18,7 @@
 #include "tui/window.h"
 
 using namespace codes;
+using namespace reference;
 using namespace shell;
 
 // The tables and case lists below are laid out by hand.

@@ -18,6 +18,7 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
+using namespace reference;
 using namespace shell;
 using namespace sizing;
 

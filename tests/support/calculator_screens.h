@@ -7,12 +7,12 @@
 #include "reference/qrtables.h"
 #include "sizing/conduit.h"
 
-inline void MotorCircuitCalculator() { sizing::RunMotorCircuit(TemperatureLimitsScreen); }
-inline void PipeAndWireCalculator() { sizing::RunPipeAndWire(TemperatureLimitsScreen); }
-inline void ConduitFillCalculator() { sizing::RunConduitFill(TableViewer); }
-inline void BoxFillCalculator() { general::RunBoxFill(BoxCapacitiesScreen); }
-inline void StraightPullCalculator() { general::RunStraightPull(PullBoxSizesScreen); }
-inline void AnglePullCalculator() { general::RunAnglePull(PullBoxSizesScreen); }
+inline void MotorCircuitCalculator() { sizing::RunMotorCircuit(reference::TemperatureLimitsScreen); }
+inline void PipeAndWireCalculator() { sizing::RunPipeAndWire(reference::TemperatureLimitsScreen); }
+inline void ConduitFillCalculator() { sizing::RunConduitFill(reference::TableViewer); }
+inline void BoxFillCalculator() { general::RunBoxFill(reference::BoxCapacitiesScreen); }
+inline void StraightPullCalculator() { general::RunStraightPull(reference::PullBoxSizesScreen); }
+inline void AnglePullCalculator() { general::RunAnglePull(reference::PullBoxSizesScreen); }
 inline void RunGeneralCalculator(std::string& choice) {
-    general::RunGeneralCalculator(choice, {BoxCapacitiesScreen, PullBoxSizesScreen});
+    general::RunGeneralCalculator(choice, {reference::BoxCapacitiesScreen, reference::PullBoxSizesScreen});
 }
