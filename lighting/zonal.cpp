@@ -8,7 +8,6 @@ using shell::Count;
 using shell::Exact;
 using shell::Number;
 using shell::RoundHalfEven;
-using shell::RoundHalfEvenExact;
 using shell::Single;
 
 namespace {

@@ -9,7 +9,6 @@
 
 namespace reference {
 
-using shell::Count;
 using shell::WaitKey;
 
 namespace {

@@ -22,7 +22,6 @@ namespace shell {
 
 using codes::CurrentEdition;
 using codes::Edition;
-using codes::EditionTitle;
 using general::RunGeneralCalculator;
 using general::RunPowerFactorCorrection;
 using lighting::ZonalCavityScreen;

@@ -13,11 +13,8 @@
 
 using codes::Edition;
 using codes::EditionNames;
-using codes::ParseEdition;
-using codes::SetEdition;
 using shell::Colours;
 using shell::ColourSchemeMono;
-using shell::LoadSettings;
 using shell::ReportOnDesktop;
 using shell::RunKorvane;
 using shell::SettingsFileName;

@@ -23,7 +23,6 @@
 namespace sizing {
 
 using codes::Metal;
-using codes::Topic;
 using shell::CalculatorForm;
 using shell::CentreLine;
 using shell::Colours;

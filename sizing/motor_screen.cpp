@@ -24,7 +24,6 @@ namespace sizing {
 
 using codes::CurrentEdition;
 using codes::Edition;
-using codes::MotorType;
 using shell::CalculatorForm;
 using shell::CentreLine;
 using shell::Colours;

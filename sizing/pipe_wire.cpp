@@ -5,7 +5,6 @@
 
 namespace sizing {
 
-using codes::Metal;
 using shell::Exact;
 using shell::Number;
 using shell::NumberOnScreen;

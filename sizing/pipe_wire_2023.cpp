@@ -9,7 +9,6 @@ namespace sizing {
 
 using codes::Decimal;
 using codes::Metal;
-using codes::Topic;
 using shell::Exact;
 using shell::Picture;
 

@@ -4,7 +4,6 @@
 
 namespace sizing {
 
-using codes::Metal;
 using shell::Exact;
 using shell::Number;
 using shell::Picture;

@@ -18,7 +18,6 @@
 
 namespace sizing {
 
-using codes::Metal;
 using shell::CalculatorForm;
 using shell::CentreLine;
 using shell::ClearBlock;

@@ -16,7 +16,6 @@ namespace sizing {
 
 using codes::CurrentEdition;
 using codes::Edition;
-using codes::Metal;
 using shell::CalculatorForm;
 using shell::CentreLine;
 using shell::ClearBlock;

@@ -13,7 +13,6 @@
 #include "tui/screen.h"
 #include "tui/window.h"
 
-using namespace general;
 using namespace shell;
 using tui::Headless;
 

@@ -9,7 +9,6 @@
 #include "tui/keys.h"
 #include "tui/window.h"
 
-using namespace codes;
 using namespace shell;
 using namespace sizing;
 using tui::Headless;

@@ -7,7 +7,6 @@
 
 #include "sizing/tables.h"
 
-using namespace codes;
 using namespace shell;
 using namespace sizing;
 

@@ -3,7 +3,6 @@
 #include "sizing/voltage_drop.h"
 #include "tests/support/field_limits.h"
 
-using namespace codes;
 using namespace shell;
 using namespace sizing;
 
