@@ -17,7 +17,6 @@
 #include "codes/nec2023_tables.h"
 #include "codes/vocabulary.h"
 #include "shell/exact.h"
-#include "shell/exact.h"
 
 namespace codes::nec2023 {
 
@@ -194,8 +193,8 @@ std::vector<const char*> MotorHorsepowers(int phases, int16_t volts);
 Decimal MotorFullLoadCurrent(int phases, int16_t volts, const std::string& hp);
 
 // The rows of Table 430.52(C)(1), in table order.
-using codes::MotorType;
 using codes::MotorDevice;
+using codes::MotorType;
 // The table's name of a motor type ("single_phase", ...).
 const char* MotorTypeName(MotorType type);
 const Table430_52C1Row* FindMotorProtectionRow(MotorType type);

@@ -18,14 +18,12 @@ namespace reference {
 using codes::CurrentEdition;
 using codes::Edition;
 
-// The tables and case lists below are laid out by hand.
-// clang-format off
-
 namespace {
 
 using namespace ampacity_grid;
 
 // Insulation types of each middle column, top to bottom (header lines 11-18).
+// clang-format off
 const std::array<std::array<const char*, 8>, 6> InsulationTypes = {{
     {"TW*", "UF*"},
     {"FEPW*", "RH*,RHW*", "THHW*,THW*", "THWN*,USE*", "XHHW*,ZW*"},
@@ -35,6 +33,7 @@ const std::array<std::array<const char*, 8>, 6> InsulationTypes = {{
     {"RH*,RHW*", "THHW*,THW*", "THWN*,USE*", "XHHW*"},
     {"TA,TBS,SA", "SIS,THHN*", "THHW*,THW-2", "THWN-2,RHH*", "RHW-2,USE-2", "XHH,XHHW", "XHHW-2,ZW-2"},
 }};
+// clang-format on
 
 void AddAmpacityHeader(std::vector<std::string>& lines) {
     AddRatingHeader(lines);
@@ -64,6 +63,7 @@ struct SizeRow {
     const char* Amperes[6];
 };
 
+// clang-format off
 const SizeRow SizeRows[30] = {
     {"18", {"....", "....", "14", "....", "....", "...."}},
     {"16", {"....", "....", "18", "....", "....", "...."}},
@@ -96,6 +96,7 @@ const SizeRow SizeRows[30] = {
     {"1750", {"545", "650", "735", "455", "545", "615"}},
     {"2000", {"560", "665", "750", "470", "560", "630"}},
 };
+// clang-format on
 
 void AddAmpacityRows(std::vector<std::string>& lines) {
     for (int s = 0; s < 30; ++s) {
@@ -114,6 +115,7 @@ struct FactorRow {
     const char* Fahrenheit;
 };
 
+// clang-format off
 const FactorRow FactorRows[10] = {
     {"21-25", {"1.08", "1.05", "1.04", "1.08", "1.05", "1.04"}, "70-77"},
     {"26-30", {"1.00", "1.00", "1.00", "1.00", "1.00", "1.00"}, "78-86"},
@@ -126,6 +128,7 @@ const FactorRow FactorRows[10] = {
     {"61-70", {"....", ".33", ".58", "....", ".33", ".58"}, "141-158"},
     {"71-80", {"....", "....", ".41", "....", "....", ".41"}, "159-176"},
 };
+// clang-format on
 
 void AddCorrectionTable(std::vector<std::string>& lines) {
     AddCorrectionHeader(lines, "====  CORRECTION FACTORS  ====");
@@ -137,6 +140,7 @@ void AddCorrectionTable(std::vector<std::string>& lines) {
     lines.push_back(CorrectionBottom());
 }
 
+// clang-format off
 const char* const Footnote[6] = {
     " * Unless the Code specifically permits otherwise elsewhere, the overcurrent",
     "   device protecting a conductor type marked * is not to exceed 15 amperes",
@@ -145,16 +149,19 @@ const char* const Footnote[6] = {
     "   aluminum. The limit holds after any correction factors for ambient",
     "   temperature and for the number of conductors have been applied.",
 };
+// clang-format on
 
 }  // namespace
 
 std::vector<std::string> AmpacityTableLines() {
     std::vector<std::string> lines;
+    // clang-format off
     const char* heading[3] = {
         "Allowable Ampacities Of Insulated Conductors Rated 0-2000 Volts,",
         "60-90\xF8" "C, Not More Than 3 Conductors in Raceway or Cable or Earth",
         "(directly buried), Based On Ambient Temperature Of 30\xF8" "C (86\xF8" "F).",
     };
+    // clang-format on
     for (const char* h : heading) {
         std::string line;
         PutCentred(line, 1, 78, h);
@@ -175,6 +182,5 @@ void AmpacityTableScreen() {
     if (CurrentEdition() == Edition::Nec2023) return AmpacityTable2023Screen();
     RunScrollingReference("CONDUCTOR AMPACITIES - NEC Table 310-16", 2, 78, AmpacityTableLines);
 }
-// clang-format on
 
 }  // namespace reference

@@ -63,8 +63,7 @@ std::string Rule(char fill, char left, char right, char atSize, char atMetal) {
 
 std::vector<std::string> EquipmentGroundingTableLines(const std::string& tableName,
                                                       const std::vector<GroundingSizeRow>& rows,
-                                                      const std::string& aluminumHeading,
-                                                      const std::string& footnote) {
+                                                      const std::string& aluminumHeading, const std::string& footnote) {
     std::vector<std::string> lines;
     std::string first;
     PutCentred(first, Outer, RightSide, tableName);

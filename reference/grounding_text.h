@@ -24,7 +24,6 @@ struct GroundingSizeRow {
 // empty, the footnote.
 std::vector<std::string> EquipmentGroundingTableLines(const std::string& tableName,
                                                       const std::vector<GroundingSizeRow>& rows,
-                                                      const std::string& aluminumHeading,
-                                                      const std::string& footnote);
+                                                      const std::string& aluminumHeading, const std::string& footnote);
 
 }  // namespace reference

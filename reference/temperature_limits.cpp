@@ -14,13 +14,11 @@ namespace reference {
 using codes::CurrentEdition;
 using codes::Edition;
 
-// The tables and case lists below are laid out by hand.
-// clang-format off
-
 namespace {
 
 // Paragraphs of the text, one empty line between them. Each sits at fixed
 // line numbers so that a page of 17 rows breaks where the paragraphs do.
+// clang-format off
 const char* const Text[] = {
     "NEC 110-14(c) - Temperature Limitations:",
     "",
@@ -62,6 +60,7 @@ const char* const Text[] = {
     "    listing information may further restrict the sizing and temperature",
     "    ratings of the conductors connected.",
 };
+// clang-format on
 
 }  // namespace
 
@@ -71,6 +70,5 @@ void TemperatureLimitsScreen() {
     if (CurrentEdition() == Edition::Nec2023) return TemperatureLimits2023Screen();
     RunScrollingReference("CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS", 4, 73, TemperatureLimitsLines);
 }
-// clang-format on
 
 }  // namespace reference

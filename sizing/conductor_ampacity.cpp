@@ -78,8 +78,8 @@ ProtectionCheck CheckProtection(const codes::CodeTables& tables, const Protectio
     }
     out.WithinAmpacity = in.DeviceAmps <= in.AdjustedAmpacity;
     const std::vector<int32_t> ratings = StandardRatingsFor(tables, in.Kind);
-    const bool ampacityIsRating = std::any_of(ratings.begin(), ratings.end(),
-                                              [&](int32_t r) { return Exact(r) == in.AdjustedAmpacity; });
+    const bool ampacityIsRating =
+        std::any_of(ratings.begin(), ratings.end(), [&](int32_t r) { return Exact(r) == in.AdjustedAmpacity; });
     if (!ampacityIsRating) {
         for (int32_t r : ratings) {
             if (Exact(r) > in.AdjustedAmpacity) {
@@ -88,8 +88,8 @@ ProtectionCheck CheckProtection(const codes::CodeTables& tables, const Protectio
             }
         }
     }
-    out.NextRatingUp = !out.WithinAmpacity && out.NextRatingAbove != 0 &&
-                       in.DeviceAmps <= Exact(out.NextRatingAbove) && out.NextRatingAbove <= NextRatingUpLimitAmps;
+    out.NextRatingUp = !out.WithinAmpacity && out.NextRatingAbove != 0 && in.DeviceAmps <= Exact(out.NextRatingAbove) &&
+                       out.NextRatingAbove <= NextRatingUpLimitAmps;
     if (in.SmallConductorLimit) {
         out.SmallLimit = tables.SmallConductorLimit(in.Size, in.Metal);
         out.WithinSmallLimit = out.SmallLimit.IsNone() || in.DeviceAmps <= out.SmallLimit.ExactValue();

@@ -25,20 +25,20 @@
 namespace sizing {
 
 struct ConductorCheckInput {
-    std::string Size;                 // "8", "2/0", "250"
+    std::string Size;  // "8", "2/0", "250"
     codes::Metal Metal = codes::Metal::Copper;
-    int16_t InsulationColumn = 90;    // 60, 75 or 90: the insulation's rating
-    int16_t TerminationColumn = 75;   // 60 or 75: the column the terminations allow
+    int16_t InsulationColumn = 90;   // 60, 75 or 90: the insulation's rating
+    int16_t TerminationColumn = 75;  // 60 or 75: the column the terminations allow
     shell::Exact AmbientCelsius = shell::Exact(30);
-    int CurrentCarrying = 3;          // current-carrying conductors in the raceway
+    int CurrentCarrying = 3;  // current-carrying conductors in the raceway
 };
 
 // Why a conductor has no ampacity here.
 enum class AmpacityProblem {
     None,
-    NoSize,          // the table lists no ampacity for the size and metal in that column
-    NoTermination,   // none in the termination column
-    AmbientTooHot,   // the insulation may not be used at that ambient
+    NoSize,         // the table lists no ampacity for the size and metal in that column
+    NoTermination,  // none in the termination column
+    AmbientTooHot,  // the insulation may not be used at that ambient
 };
 
 struct ConductorAmpacity {
@@ -47,7 +47,7 @@ struct ConductorAmpacity {
     codes::Decimal Termination = codes::Decimal::None();  // termination column
     codes::Decimal AmbientFactor = codes::Decimal::None();
     int16_t AdjustmentPercent = 100;
-    shell::Exact Adjusted;                          // listed x factor x percent / 100
+    shell::Exact Adjusted;  // listed x factor x percent / 100
     shell::Single AdjustedSingle = 0;
 
     bool Valid() const { return Problem == AmpacityProblem::None; }

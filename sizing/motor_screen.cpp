@@ -39,9 +39,6 @@ using shell::ShowError;
 using shell::ShowReferenceOver;
 using shell::Trimmed;
 
-// The tables and case lists below are laid out by hand.
-// clang-format off
-
 namespace {
 
 const char* const NoSizeMessage = "      The conductor size required is larger than the largest size supported.";
@@ -49,12 +46,14 @@ const char* const NoSizeMessage = "      The conductor size required is larger t
 enum class Field { NameplateAmps = 1, ServiceFactor, TemperatureRise, PowerFactorPercent };
 
 std::vector<FormField> MotorFields() {
+    // clang-format off
     return {
         {1, 2, "Nameplate Full Load Amperage. :", 4, "d", "", "", 0},
         {2, 2, "Nameplate Service Factor .... :", 4, "d", "", "", 0},
         {1, 41, "Nameplate Temperature Rise(\xF8" "C):", 2, "n", "", "", 0},
         {2, 41, "Percent Motor Power Factor .. :", 3, "n", "70\\75\\80\\85\\90\\95\\100\\", "", 0},
     };
+    // clang-format on
 }
 
 std::string WithoutBlanks(const std::string& s) {
@@ -86,21 +85,24 @@ const ConditionList& MotorTypeList() {
     return l;
 }
 const ConditionList& StartMethodList() {
-    static const ConditionList l{"Select Start Method", 15,
-                           {"  Full Voltage", "  Resistor", "  Reactor", "  Autotransformer  "}, TrimmedLine};
+    static const ConditionList l{
+        "Select Start Method", 15, {"  Full Voltage", "  Resistor", "  Reactor", "  Autotransformer  "}, TrimmedLine};
     return l;
 }
 const ConditionList& VoltsList() {
-    static const ConditionList l{"Select Volts", 15,
-                           {"     110     ", "     115", "     120", "     208", "     220", "     230", "     240"},
-                           TrimmedLine};
+    static const ConditionList l{
+        "Select Volts",
+        15,
+        {"     110     ", "     115", "     120", "     208", "     220", "     230", "     240"},
+        TrimmedLine};
     return l;
 }
 const ConditionList& HorsepowerList() {
-    static const ConditionList l{"Select HP", 9,
-                           {" .17 (1/6)", " .25 (1/4)", " .3  (1/3)", " .5  (1/2)", " .75 (3/4)", " 1         ",
-                            " 1.5", " 2", " 3", " 5", " 7.5", " 10"},
-                           HorsepowerText};
+    static const ConditionList l{"Select HP",
+                                 9,
+                                 {" .17 (1/6)", " .25 (1/4)", " .3  (1/3)", " .5  (1/2)", " .75 (3/4)", " 1         ",
+                                  " 1.5", " 2", " 3", " 5", " 7.5", " 10"},
+                                 HorsepowerText};
     return l;
 }
 const ConditionList& CodeLetterList() {
@@ -108,10 +110,11 @@ const ConditionList& CodeLetterList() {
     return l;
 }
 const ConditionList& OvercurrentList() {
-    static const ConditionList l{"Overcurrent Type", 15,
-                           {"Non Timedelay Fuse", "Time Delay Fuse", "Instantaneous Trip Breaker",
-                            "Inverse Time Cct. Breaker"},
-                           WholeLine};
+    static const ConditionList l{
+        "Overcurrent Type",
+        15,
+        {"Non Timedelay Fuse", "Time Delay Fuse", "Instantaneous Trip Breaker", "Inverse Time Cct. Breaker"},
+        WholeLine};
     return l;
 }
 
@@ -158,6 +161,7 @@ void DrawMotorScreen() {
         int Row, Col;
         const char* Text;
     };
+    // clang-format off
     static const Label labels[] = {
         {9, 4, "MOTOR TYPE:"},
         {9, 38, "START METHOD:"},
@@ -182,6 +186,7 @@ void DrawMotorScreen() {
         {20, 3, "OVERLOAD PROTECTION . :"},
         {21, 3, "OVERCURRENT PROTECTION:"},
     };
+    // clang-format on
     for (const Label& l : labels) tui::PrintAt(l.Row, l.Col, l.Text);
 }
 
@@ -223,24 +228,26 @@ void ErrorMessage(const char* text) { ShowError(15, 10, 20, 69, text); }
 
 void PickCondition(int16_t endKey, MotorSelections& s) {
     switch (endKey) {
-        case key::code::F2:
-            Pick(MotorTypeList(), s.MotorType);
-            if (s.MotorType.Value == WoundRotor) s.NoCodeLetterForWoundRotor();
-            break;
-        case key::code::F3: Pick(StartMethodList(), s.StartMethod); break;
-        case key::code::F4:
-            Pick(VoltsList(), s.Volts);
-            s.Volts.Value = static_cast<int16_t>(LeadingValue(s.Volts.Text));
-            break;
-        case key::code::F5: Pick(HorsepowerList(), s.Horsepower); break;
-        case key::code::F6:
-            // A wound rotor motor has no code letter to choose.
-            if (s.MotorType.Value == WoundRotor) s.NoCodeLetterForWoundRotor();
-            else Pick(CodeLetterList(), s.CodeLetter);
-            break;
-        case key::code::F7: s.PickWire(3); break;
-        case key::code::F8: s.PickAmbient(11); break;
-        default: break;
+    case key::code::F2:
+        Pick(MotorTypeList(), s.MotorType);
+        if (s.MotorType.Value == WoundRotor) s.NoCodeLetterForWoundRotor();
+        break;
+    case key::code::F3: Pick(StartMethodList(), s.StartMethod); break;
+    case key::code::F4:
+        Pick(VoltsList(), s.Volts);
+        s.Volts.Value = static_cast<int16_t>(LeadingValue(s.Volts.Text));
+        break;
+    case key::code::F5: Pick(HorsepowerList(), s.Horsepower); break;
+    case key::code::F6:
+        // A wound rotor motor has no code letter to choose.
+        if (s.MotorType.Value == WoundRotor)
+            s.NoCodeLetterForWoundRotor();
+        else
+            Pick(CodeLetterList(), s.CodeLetter);
+        break;
+    case key::code::F7: s.PickWire(3); break;
+    case key::code::F8: s.PickAmbient(11); break;
+    default: break;
     }
 }
 
@@ -290,6 +297,5 @@ void RunMotorCircuit(ScreenFunction temperatureLimits) {
         if (complete && last.Found) ShowResults(last);
     } while (!form.Escaped());
 }
-// clang-format on
 
 }  // namespace sizing

@@ -12,9 +12,7 @@ namespace {
 // Whether the DEC line-drawing set shows an ASCII character as ASCII does.
 // It has other glyphs for 0x5F-0x7E (xterm and tmux alike), and tmux and
 // the Linux console show + , - . 0 in it as arrows and a block.
-bool SameInLineDrawing(unsigned char c) {
-    return c < 0x5F && c != '+' && c != ',' && c != '-' && c != '.' && c != '0';
-}
+bool SameInLineDrawing(unsigned char c) { return c < 0x5F && c != '+' && c != ',' && c != '-' && c != '.' && c != '0'; }
 
 }  // namespace
 
@@ -178,7 +176,8 @@ size_t AnsiOutput::LeastGlyphBytes(const Screen& s, RowSet changed) const {
         const Cell* shown = &Known().Cells[(r - 1) * Cols];
         const int16_t* written = &Known().WrittenAttr[(r - 1) * Cols];
         for (int c = 0; c < Cols; ++c)
-            if (!IsBlank(now[c].Ch) && (written[c] == UnknownContent || now[c] != shown[c])) least += glyphLen_[now[c].Ch];
+            if (!IsBlank(now[c].Ch) && (written[c] == UnknownContent || now[c] != shown[c]))
+                least += glyphLen_[now[c].Ch];
     }
     return least;
 }

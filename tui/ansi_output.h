@@ -56,9 +56,9 @@ private:
         // differ from the cell's), or one of these:
         std::array<int16_t, Rows * Cols> WrittenAttr;
         std::array<bool, Rows> RowUnknown;  // the row holds cells of unknown content
-        int Row = 0, Col = 0;          // where the cursor is; 0 = not known
-        int Attr = -1;                 // the attribute in force; -1 = not known
-        int Charset = -1;              // 0 normal, 1 line drawing shifted in; -1 = not known
+        int Row = 0, Col = 0;               // where the cursor is; 0 = not known
+        int Attr = -1;                      // the attribute in force; -1 = not known
+        int Charset = -1;                   // 0 normal, 1 line drawing shifted in; -1 = not known
         // The hashes of the rows' cells, for finding lines that moved, where
         // known (Hashed).
         std::array<uint64_t, Rows> RowHashes;

@@ -81,7 +81,8 @@ bool AnsiOutput::FindLineMove(const Screen& s, RowSet changed, LineMove& move) {
     for (int r = 1; r <= Rows; ++r)
         if (differ & RowBit(r))
             for (int from = 1; from <= Rows; ++from)
-                if (from != r && !Known().RowUnknown[from - 1] && was[from] == now[r]) shiftFound[from - r + Rows] = true;
+                if (from != r && !Known().RowUnknown[from - 1] && was[from] == now[r])
+                    shiftFound[from - r + Rows] = true;
     for (int by = -(Rows - 1); by <= Rows - 1; ++by) {
         if (!shiftFound[by + Rows]) continue;
         int runStart = 0, gain = 0;

@@ -9,8 +9,8 @@ using namespace codes;
 using namespace nec2023;
 using namespace shell;
 
-// clang-format off
 TEST(Nec2023, AmpacityBySizeMetalAndColumn) {
+    // clang-format off
     const struct { const char* Size; Metal Conductor; int16_t Column; const char* Amps; } cases[] = {
         {"3",    Metal::Copper,   90, "115"},  // 110 in the built-in table
         {"1",    Metal::Copper,   90, "145"},  // 150 in the built-in table
@@ -23,16 +23,19 @@ TEST(Nec2023, AmpacityBySizeMetalAndColumn) {
         {"12",   Metal::Copper,   85, "-"},    // no such column
         {"5",    Metal::Copper,   75, "-"},    // no such size
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_STREQ(Ampacity(c.Size, c.Conductor, c.Column).Text(), c.Amps) << c.Size << " " << c.Column;
 }
 
 TEST(Nec2023, SmallConductorLimitsOf240_4D) {
+    // clang-format off
     const struct { const char* Size; Metal Conductor; const char* Amps; } cases[] = {
         {"14", Metal::Copper, "15"}, {"12", Metal::Copper, "20"}, {"10", Metal::Copper, "30"},
         {"12", Metal::Aluminum, "15"}, {"10", Metal::Aluminum, "25"}, {"14", Metal::Aluminum, "10"},
         {"18", Metal::Copper, "7"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const Rule240_4DRow* row = SmallConductorLimit(c.Size, c.Conductor);
         ASSERT_NE(row, nullptr) << c.Size;
@@ -42,6 +45,7 @@ TEST(Nec2023, SmallConductorLimitsOf240_4D) {
 }
 
 TEST(Nec2023, AmbientRowForATemperature) {
+    // clang-format off
     const struct { Single Celsius; const char* Range; const char* Factor90; } cases[] = {
         {-20.0f, "10 or less", "1.15"},
         {10.0f, "10 or less", "1.15"},
@@ -51,6 +55,7 @@ TEST(Nec2023, AmbientRowForATemperature) {
         {31.0f, "31-35", "0.96"},
         {85.0f, "81-85", "0.29"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const Table310_15B1_1Row* row = AmbientRow(c.Celsius);
         ASSERT_NE(row, nullptr) << c.Celsius;
@@ -63,10 +68,12 @@ TEST(Nec2023, AmbientRowForATemperature) {
 }
 
 TEST(Nec2023, AdjustmentPercentForCurrentCarryingConductors) {
+    // clang-format off
     const struct { int Conductors; int16_t Percent; } cases[] = {
         {1, 100}, {3, 100}, {4, 80}, {6, 80}, {7, 70}, {9, 70}, {10, 50}, {20, 50},
         {21, 45}, {30, 45}, {31, 40}, {40, 40}, {41, 35}, {400, 35},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(AdjustmentPercent(c.Conductors), c.Percent) << c.Conductors;
     EXPECT_EQ(AdjustmentRow(3), nullptr);
 }
@@ -83,6 +90,7 @@ TEST(Nec2023, StandardRatingsOf240_6A) {
     }
     EXPECT_FALSE(IsStandardRating(55, DeviceKind::Fuse));
 
+    // clang-format off
     const struct { Single Amps; DeviceKind Kind; const char* Rating; } next[] = {
         {49.0f, DeviceKind::CircuitBreaker, "50"},   // 28 A x 175 %
         {14.0f * 2.5f, DeviceKind::CircuitBreaker, "35"},
@@ -95,6 +103,7 @@ TEST(Nec2023, StandardRatingsOf240_6A) {
         {600.5f, DeviceKind::CircuitBreaker, "700"},
         {6000.0f, DeviceKind::Fuse, "6000"},
     };
+    // clang-format on
     for (const auto& c : next) {
         const Table240_6ARow* row = NextStandardRating(c.Amps, c.Kind);
         ASSERT_NE(row, nullptr) << c.Amps;
@@ -109,6 +118,7 @@ TEST(Nec2023, StandardRatingsOf240_6A) {
 // The exact forms decide on the value itself: a millionth beside a table
 // bound falls on its side of it, and an invalid quantity finds no row.
 TEST(Nec2023, ExactQuantitiesDecideOnTheirValue) {
+    // clang-format off
     const struct { const char* Amps; const char* Rating; const char* EgcCu; int16_t Termination; } cases[] = {
         {"35",         "35",  "10", 60},
         {"35.000001",  "40",  "10", 60},
@@ -117,6 +127,7 @@ TEST(Nec2023, ExactQuantitiesDecideOnTheirValue) {
         {"100",        "100", "8",  60},
         {"100.000001", "110", "6",  75},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const Exact amps = Exact::Parse(c.Amps);
         const Table240_6ARow* rating = NextStandardRating(amps, DeviceKind::CircuitBreaker);
@@ -135,21 +146,25 @@ TEST(Nec2023, ExactQuantitiesDecideOnTheirValue) {
 }
 
 TEST(Nec2023, GroundingConductorsBy250_122And250_66) {
+    // clang-format off
     const struct { Single Amps; const char* Cu; const char* Al; } egc[] = {
         {15, "14", "12"}, {20, "12", "10"}, {30, "10", "8"}, {50, "10", "8"}, {60, "10", "8"},
         {60.5f, "8", "6"}, {4000, "500", "750"}, {6000, "800", "1200"},
     };
+    // clang-format on
     for (const auto& c : egc) {
         EXPECT_STREQ(EquipmentGroundingSize(c.Amps, Metal::Copper), c.Cu) << c.Amps;
         EXPECT_STREQ(EquipmentGroundingSize(c.Amps, Metal::Aluminum), c.Al) << c.Amps;
     }
     EXPECT_EQ(EquipmentGroundingSize(6001, Metal::Copper), nullptr);
 
+    // clang-format off
     const struct { const char* Largest; Metal Service; const char* GecCu; } gec[] = {
         {"2", Metal::Copper, "8"}, {"1", Metal::Copper, "6"}, {"3/0", Metal::Copper, "4"},
         {"350", Metal::Copper, "2"}, {"1100", Metal::Copper, "2/0"}, {"2000", Metal::Copper, "3/0"},
         {"1/0", Metal::Aluminum, "8"}, {"250", Metal::Aluminum, "4"}, {"1750", Metal::Aluminum, "2/0"},
     };
+    // clang-format on
     for (const auto& c : gec) {
         const Table250_66Row* row = GroundingElectrodeRow(c.Largest, c.Service);
         ASSERT_NE(row, nullptr) << c.Largest;
@@ -169,7 +184,10 @@ TEST(Nec2023, BoxFillVolumesAndEgcAllowances) {
     EXPECT_STREQ(ConductorVolume("12").Text(), "2.25");
     EXPECT_EQ(ConductorVolume("12").Scaled(2), 225);
     EXPECT_TRUE(ConductorVolume("4").IsNone());
-    const struct { int Count; int32_t Hundredths; } egc[] = {{0, 0}, {1, 100}, {4, 100}, {5, 125}, {8, 200}};
+    const struct {
+        int Count;
+        int32_t Hundredths;
+    } egc[] = {{0, 0}, {1, 100}, {4, 100}, {5, 125}, {8, 200}};
     for (const auto& c : egc) EXPECT_EQ(EgcAllowanceHundredths(c.Count), c.Hundredths) << c.Count;
     const Table314_16ARow* box = FindBox(SquareBox, "4 x 2 1/8");
     ASSERT_NE(box, nullptr);
@@ -187,8 +205,8 @@ TEST(Nec2023, BoxFillVolumesAndEgcAllowances) {
 TEST(Nec2023, RacewayAndConductorAreasOfChapterNine) {
     const std::vector<const char*> typeNames = RacewayTypes();
     const std::vector<std::string> types(typeNames.begin(), typeNames.end());
-    EXPECT_EQ(types, (std::vector<std::string>{"EMT", "ENT", "FMC", "IMC", "LFNC-A", "LFNC-B", "LFNC-C", "LFMC",
-                                               "RMC", "PVC-80", "PVC-40", "PVC-A", "PVC-EB"}));
+    EXPECT_EQ(types, (std::vector<std::string>{"EMT", "ENT", "FMC", "IMC", "LFNC-A", "LFNC-B", "LFNC-C", "LFMC", "RMC",
+                                               "PVC-80", "PVC-40", "PVC-A", "PVC-EB"}));
     const std::vector<const Ch9Table4Row*> emt = RacewaySizes("EMT");
     ASSERT_EQ(emt.size(), 10u);
     EXPECT_STREQ(emt.front()->TradeSize, "1/2");
@@ -244,6 +262,7 @@ TEST(Nec2023, MotorCurrentsAndProtection) {
     EXPECT_EQ(MotorHorsepowers(3, 115).size(), 5u);
     EXPECT_EQ(MotorHorsepowers(1, 230).size(), 12u);
 
+    // clang-format off
     const struct { MotorType Type; MotorDevice Device; const char* Percent; } pct[] = {
         {MotorType::SquirrelCageOther, MotorDevice::InverseTimeBreaker, "250"},
         {MotorType::SinglePhase, MotorDevice::DualElementFuse, "175"},
@@ -252,6 +271,7 @@ TEST(Nec2023, MotorCurrentsAndProtection) {
         {MotorType::WoundRotor, MotorDevice::NonTimeDelayFuse, "150"},
         {MotorType::DcConstantVoltage, MotorDevice::InstantaneousTripBreaker, "250"},
     };
+    // clang-format on
     for (const auto& c : pct) EXPECT_STREQ(MotorProtectionPercent(c.Type, c.Device).Text(), c.Percent);
     ASSERT_NE(FindMotorRule("branch_conductor_single_motor"), nullptr);
     EXPECT_STREQ(FindMotorRule("branch_conductor_single_motor")->Percent.Text(), "125");
@@ -277,4 +297,3 @@ TEST(Nec2023, SizeOrder) {
         previous = SizeRank(row.Size);
     }
 }
-// clang-format on

@@ -18,9 +18,6 @@
 
 using namespace shell;
 
-// The tables and case lists below are laid out by hand.
-// clang-format off
-
 namespace {
 
 // A whole number from 0 to n - 1.
@@ -146,13 +143,19 @@ namespace {
 
 std::string Visible(const std::string& bytes) {
     std::string v;
-    for (char ch : bytes) v += ch == '\x1b' ? std::string("\\e") : ch == '\r' ? "\\r" : ch == '\n' ? "\\n" : ch == '\b' ? "\\b" : std::string(1, ch);
+    for (char ch : bytes)
+        v += ch == '\x1b' ? std::string("\\e")
+             : ch == '\r' ? "\\r"
+             : ch == '\n' ? "\\n"
+             : ch == '\b' ? "\\b"
+                          : std::string(1, ch);
     return v;
 }
 
 // Each way of moving the cursor, replayed: the second change (or the
 // cursor) is placed so that the named escape is the cheapest way there.
 TEST_F(AnsiOutputTest, EveryKindOfMoveLandsOnItsCell) {
+    // clang-format off
     const struct {
         const char* Name;
         int R1, C1, R2, C2;   // two changed cells, in writing order
@@ -171,6 +174,7 @@ TEST_F(AnsiOutputTest, EveryKindOfMoveLandsOnItsCell) {
         {"to a row, same column", 24, 30, 0, 0, 2, 31, "\x1b[2d"},
         {"after the last column", 7, 80, 7, 78, 0, 0, ""},
     };
+    // clang-format on
     for (const auto& c : cases)
         for (bool wide : {false, true}) {
             SetUp();
@@ -316,9 +320,11 @@ private:
 
 TEST(AnsiOutputSession, EveryScreenOfAFullSessionArrivesExactly) {
     const bench::Script script = bench::Session();
+    // clang-format off
     const struct {
         bool Colour, Sixteen, Wide;
     } cases[] = {{false, true, false}, {true, true, false}, {true, false, false}, {true, true, true}};
+    // clang-format on
     for (const auto& c : cases) {
         ResetScreenState(c.Colour ? ColourSchemeColour : ColourSchemeMono);
         SessionOnTerminal run(script, c.Sixteen, c.Wide);
@@ -398,7 +404,7 @@ void TableScreen(tui::Screen& s, int first) {
         int line = first + i;
         s.Locate(5 + i, 3);
         s.Print(std::to_string(line) + " \xB3 " + std::to_string(line * 37 % 1000) + " AWG  \xB3 " +
-                std::to_string(line * 13 % 97) + "\xF8" "C  copper and aluminium, line " + std::to_string(line));
+                std::to_string(line * 13 % 97) + "\xF8" + "C  copper and aluminium, line " + std::to_string(line));
     }
 }
 
@@ -518,16 +524,17 @@ TEST(AnsiOutputMoves, EveryScreenOfTheSessionOnEveryKindOfTerminal) {
 // The DEC special graphics set as xterm and tmux show it, for the
 // characters it changes (FakeTerminal::ChangedByLineDrawing).
 char32_t DecGraphic(char32_t c) {
-    static const char32_t glyphs[] = U"\u00A0\u25C6\u2592\u2409\u240C\u240D\u240A\u00B0\u00B1\u2424\u240B\u2518\u2510"
-                                     U"\u250C\u2514\u253C\u23BA\u23BB\u2500\u23BC\u23BD\u251C\u2524\u2534\u252C\u2502"
-                                     U"\u2264\u2265\u03C0\u2260\u00A3\u00B7";  // _ ` a b ... } ~
+    static const char32_t glyphs[] =
+        U"\u00A0\u25C6\u2592\u2409\u240C\u240D\u240A\u00B0\u00B1\u2424\u240B\u2518\u2510"
+        U"\u250C\u2514\u253C\u23BA\u23BB\u2500\u23BC\u23BD\u251C\u2524\u2534\u252C\u2502"
+        U"\u2264\u2265\u03C0\u2260\u00A3\u00B7";  // _ ` a b ... } ~
     switch (c) {
-        case '+': return U'\u2192';
-        case ',': return U'\u2190';
-        case '-': return U'\u2191';
-        case '.': return U'\u2193';
-        case '0': return U'\u25AE';
-        default: return c >= 0x5F && c <= 0x7E ? glyphs[c - 0x5F] : c;
+    case '+': return U'\u2192';
+    case ',': return U'\u2190';
+    case '-': return U'\u2191';
+    case '.': return U'\u2193';
+    case '0': return U'\u25AE';
+    default: return c >= 0x5F && c <= 0x7E ? glyphs[c - 0x5F] : c;
     }
 }
 
@@ -594,7 +601,8 @@ TEST(AnsiOutputLineDrawing, EveryPrintedCharacterReadsAsIntendedNextToBoxLines) 
         for (size_t first = 0; first < printed.size(); first += perRow * (tui::Rows - 1)) {
             s.Clear();
             for (size_t i = first; i < printed.size() && i < first + perRow * (tui::Rows - 1); ++i) {
-                int row = 1 + static_cast<int>((i - first) / perRow), col = 1 + static_cast<int>((i - first) % perRow) * 7;
+                int row = 1 + static_cast<int>((i - first) / perRow),
+                    col = 1 + static_cast<int>((i - first) % perRow) * 7;
                 const uint8_t ch = printed[i];
                 const uint8_t cells[7] = {0xB3, ch, 0xC4, ch, ch, ' ', ch};
                 for (int k = 0; k < 7; ++k) s.Put(row, col + k, cells[k], s.Attr());
@@ -613,6 +621,7 @@ TEST(AnsiOutputLineDrawing, EveryPrintedCharacterReadsAsIntendedNextToBoxLines) 
 // The rows the ampacity, motor and grounding screens showed wrong, as a
 // user reads them in the C locale.
 TEST(AnsiOutputLineDrawing, TableRowsReadAsPrinted) {
+    // clang-format off
     const struct {
         const char* Printed;  // CP437
         const char32_t* Seen;
@@ -625,6 +634,7 @@ TEST(AnsiOutputLineDrawing, TableRowsReadAsPrinted) {
         {"\x18,\x19, Home, End", U"^,v, Home, End"},
         {"\xC4_`{|}~+0\xC4", U"\u2500_`{|}~+0\u2500"},
     };
+    // clang-format on
     tui::TerminalDescription d;
     d.Term = "xterm-256color";
     d.Codeset = "ANSI_X3.4-1968";
@@ -716,6 +726,7 @@ TEST(AnsiOutputTyping, MovingBetweenFieldsWritesOnlyTheCursorMove) {
         std::string Problem;
         std::map<int, std::string> ByKey;  // the frame drawn after the key read
     };
+    // clang-format off
     const struct {
         const char* Name;
         int Key;
@@ -726,6 +737,7 @@ TEST(AnsiOutputTyping, MovingBetweenFieldsWritesOnlyTheCursorMove) {
         {"Down to the voltage", key::Down, "\x1b[9;59H"},
         {"Down to the amperage", key::Down, "\x1b[2B"},
     };
+    // clang-format on
     for (bool colour : {false, true}) {
         ResetScreenState(colour ? ColourSchemeColour : ColourSchemeMono);
         FormRun run;
@@ -741,4 +753,3 @@ TEST(AnsiOutputTyping, MovingBetweenFieldsWritesOnlyTheCursorMove) {
 }
 
 }  // namespace
-// clang-format on
