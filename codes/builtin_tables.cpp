@@ -9,9 +9,7 @@ using shell::operator""_d;
 using shell::TableDecimal;
 using shell::TrimmedLeft;
 
-// The tables and case lists below are laid out by hand.
 // clang-format off
-
 const ConductorRow ConductorTable[ConductorSizeCount + 1] = {
     // label  Cu ohm  Al ohm  TW/THW  THHN/THWN  XHHW  Cu60 Cu75 Cu90 Al60 Al75 Al90
     {"", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
@@ -46,6 +44,7 @@ const ConductorRow ConductorTable[ConductorSizeCount + 1] = {
     {"1750", 0.00735_d, 0.0121_d, 2.5931_d, 0, 2.3779_d, 545, 650, 735, 455, 545, 615},  // 29
     {"2000", 0.00643_d, 0.0106_d, 2.9013_d, 0, 2.6591_d, 560, 665, 750, 470, 560, 630},  // 30
 };
+// clang-format on
 
 std::string TrimmedLabel(ConductorSize size) {
     if (size < 1 || size > ConductorSizeCount) return "";
@@ -70,9 +69,9 @@ TableDecimal AreaCell(ConductorSize size, AreaGroup group) {
     if (size < 1 || size > ConductorSizeCount) return 0;
     const ConductorRow& row = ConductorTable[size];
     switch (group) {
-        case AreaGroup::TwThw: return row.AreaTwThw;
-        case AreaGroup::ThhnThwn: return row.AreaThhnThwn;
-        case AreaGroup::Xhhw: return row.AreaXhhw;
+    case AreaGroup::TwThw: return row.AreaTwThw;
+    case AreaGroup::ThhnThwn: return row.AreaThhnThwn;
+    case AreaGroup::Xhhw: return row.AreaXhhw;
     }
     return 0;
 }
@@ -84,9 +83,9 @@ TableDecimal AmpacityCell(ConductorSize size, Metal metal, int16_t rating) {
     const ConductorRow& row = ConductorTable[size];
     const bool copper = metal == Metal::Copper;
     switch (rating) {
-        case 60: return copper ? row.Cu60 : row.Al60;
-        case 75: return copper ? row.Cu75 : row.Al75;
-        case 90: return copper ? row.Cu90 : row.Al90;
+    case 60: return copper ? row.Cu60 : row.Al60;
+    case 75: return copper ? row.Cu75 : row.Al75;
+    case 90: return copper ? row.Cu90 : row.Al90;
     }
     return 0;
 }
@@ -105,6 +104,7 @@ constexpr bool DryOrWet = false;
 bool ValidWireType(WireType type) { return type >= 1 && type <= WireTypeCount; }
 }  // namespace
 
+// clang-format off
 const WireTypeRow WireTypeTable[WireTypeCount + 1] = {
     {"", Cu, DryOrWet, 0, Tw},
     {"TW", Cu, DryOrWet, 60, Tw},        // 1
@@ -129,6 +129,7 @@ const WireTypeRow WireTypeTable[WireTypeCount + 1] = {
     {"XHHW", Al, DryOrWet, 75, Xhhw},    // 20
     {"XHHW", Al, Dry, 90, Xhhw},         // 21
 };
+// clang-format on
 
 Number WireAmpacity(WireType type, ConductorSize size) {
     if (!ValidWireType(type)) return 0;
@@ -145,6 +146,7 @@ Number WireResistance(WireType type, ConductorSize size) {
     return Resistance(size, WireTypeTable[type].Conductor);
 }
 
+// clang-format off
 const AmbientCorrectionRow AmbientCorrection[AmbientRangeCount + 1] = {
     // low  code  60 C   75 C   90 C
     {0, 0, 0, 0, 0},
@@ -159,14 +161,15 @@ const AmbientCorrectionRow AmbientCorrection[AmbientRangeCount + 1] = {
     {61, 70, 0, 0.33_d, 0.58_d},      // 9
     {71, 80, 0, 0, 0.41_d},          // 10
 };
+// clang-format on
 
 TableDecimal AmbientFactorCell(AmbientRange range, int16_t rating) {
     if (range < 1 || range > AmbientRangeCount) return 0;
     const AmbientCorrectionRow& row = AmbientCorrection[range];
     switch (rating) {
-        case 60: return row.Factor60;
-        case 75: return row.Factor75;
-        case 90: return row.Factor90;
+    case 60: return row.Factor60;
+    case 75: return row.Factor75;
+    case 90: return row.Factor90;
     }
     return 0;
 }
@@ -176,6 +179,7 @@ Number AmbientCorrectionFactor(WireType type, AmbientRange range) {
     return AmbientFactorCell(range, WireTypeTable[type].Rating);
 }
 
+// clang-format off
 const ConduitRow ConduitTable[ConduitSizeCount + 1] = {
     {"", 0},
     {"1/2", 0.3_d},     // 1
@@ -191,15 +195,18 @@ const ConduitRow ConduitTable[ConduitSizeCount + 1] = {
     {"5", 20},         // 11
     {"6", 28.89_d},     // 12
 };
+// clang-format on
 
 // The largest totals are constants of the trade, not 28.89 times the
 // fraction.
+// clang-format off
 const FillRuleRow FillRule[4] = {
     {0, 0},
     {0.53_d, 15.31_d},  // one conductor
     {0.31_d, 8.96_d},   // two
     {0.40_d, 11.56_d},  // three or more
 };
+// clang-format on
 
 const FillRuleRow& FillRuleFor(int conductors) {
     if (conductors >= 3) return FillRule[3];
@@ -207,6 +214,7 @@ const FillRuleRow& FillRuleFor(int conductors) {
     return FillRule[1];
 }
 
+// clang-format off
 const MotorCurrentRow MotorCurrentTable[HorsepowerCount + 1] = {
     // hp        -    115 V  208 V  230 V
     {"", {0, 0, 0, 0}},
@@ -223,7 +231,9 @@ const MotorCurrentRow MotorCurrentTable[HorsepowerCount + 1] = {
     {"7 1/2", {0, 80, 44, 40}},         // 11
     {"10", {0, 100, 55, 50}},           // 12
 };
+// clang-format on
 
+// clang-format off
 const int16_t StandardRatings[StandardRatingCount + 1] = {
     0,                                                              // unused
     15,   20,   25,   30,   35,   40,   45,   50,   60,   70,        // 1-10
@@ -231,10 +241,12 @@ const int16_t StandardRatings[StandardRatingCount + 1] = {
     300,  350,  400,  450,  500,  600,  700,  800,  1000, 1200,      // 21-30
     1600, 2000, 2500, 3000, 4000, 5000, 6000,                       // 31-37
 };
+// clang-format on
 
 const char* const BoxFillSizes[BoxFillSizeCount] = {"18", "16", "14", "12", "10", "8", "6"};
 const TableDecimal BoxFillAllowances[BoxFillSizeCount] = {1.50_d, 1.75_d, 2.00_d, 2.25_d, 2.50_d, 3.00_d, 5.00_d};
 
+// clang-format off
 const BoxCapacityRow BoxCapacities[BoxCapacityCount] = {
     {"round_octagonal", "4 x 1 1/4",         "-",        "12.5"},
     {"round_octagonal", "4 x 1 1/2",         "-",        "15.5"},

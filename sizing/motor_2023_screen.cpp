@@ -39,9 +39,6 @@ using shell::ShowError;
 using shell::ShowReferenceOver;
 using shell::Trimmed;
 
-// The tables and case lists below are laid out by hand.
-// clang-format off
-
 namespace {
 
 using codes::Metal;
@@ -49,14 +46,19 @@ using motor2023::MotorFault;
 using motor2023::MotorResult;
 
 enum class Field {
-    Phases = 1, NameplateAmps, ServiceFactor, TemperatureRise,
-    Ambient, CurrentCarrying, Terminations,
+    Phases = 1,
+    NameplateAmps,
+    ServiceFactor,
+    TemperatureRise,
+    Ambient,
+    CurrentCarrying,
+    Terminations,
 };
 
 const char* const NoSizeMessage = "      The conductor size required is larger than the largest size supported.";
-const char* const NoDeviceMessage =
-    "      The protective device required is larger than the largest standard rating.";
-const char* const PhasesFirstMessage = "      Enter the phases (1 or 3) first: the voltages and motor types depend on them.";
+const char* const NoDeviceMessage = "      The protective device required is larger than the largest standard rating.";
+const char* const PhasesFirstMessage =
+    "      Enter the phases (1 or 3) first: the voltages and motor types depend on them.";
 const char* const VoltageFirstMessage = "      Choose the voltage (F2) first: the horsepower ratings depend on it.";
 
 // A prompt of a given length: the label, a blank, dots, " :".
@@ -86,8 +88,10 @@ Exact TypedNumber(const std::string& text) {
     std::string number;
     bool point = false;
     for (char c : text) {
-        if (c == '.' && !point) point = true;
-        else if (c < '0' || c > '9') break;
+        if (c == '.' && !point)
+            point = true;
+        else if (c < '0' || c > '9')
+            break;
         number += c;
     }
     return Exact::Parse(number);
@@ -102,7 +106,9 @@ struct Selections {
     int DeviceLine = 0;  // line of Devices()
     int WireLine = 0;    // line of SelectorWires()
 
-    bool AllMade() const { return Volts != 0 && !Horsepower.empty() && TypeLine != 0 && DeviceLine != 0 && WireLine != 0; }
+    bool AllMade() const {
+        return Volts != 0 && !Horsepower.empty() && TypeLine != 0 && DeviceLine != 0 && WireLine != 0;
+    }
 
     bool HorsepowerListed() const {
         for (const std::string& hp : codes::CurrentTables().MotorHorsepowers(Phases, Volts))
@@ -142,53 +148,55 @@ void PickSelection(int16_t endKey, Selections& s) {
         return;
     }
     switch (endKey) {
-        case key::code::F2: {
-            const std::vector<int16_t> volts = tables.MotorVoltages(s.Phases);
-            std::vector<std::string> lines;
-            for (int16_t v : volts) lines.push_back("  " + std::to_string(v) + " V  ");
-            const int n = PickLine(8, lines, "Select Voltage");
-            s.Volts = n ? volts[static_cast<size_t>(n - 1)] : int16_t{0};
-            if (!s.HorsepowerListed()) s.Horsepower.clear();
+    case key::code::F2: {
+        const std::vector<int16_t> volts = tables.MotorVoltages(s.Phases);
+        std::vector<std::string> lines;
+        for (int16_t v : volts) lines.push_back("  " + std::to_string(v) + " V  ");
+        const int n = PickLine(8, lines, "Select Voltage");
+        s.Volts = n ? volts[static_cast<size_t>(n - 1)] : int16_t{0};
+        if (!s.HorsepowerListed()) s.Horsepower.clear();
+        break;
+    }
+    case key::code::F3: {
+        const std::vector<motor2023::MotorTypeChoice> types = motor2023::MotorTypesFor(s.Phases);
+        // A single-phase motor has one type: nothing to choose.
+        if (types.size() == 1) break;
+        std::vector<std::string> lines;
+        for (const auto& t : types) lines.emplace_back(t.Line);
+        s.TypeLine = PickLine(14, lines, "Select Motor Type");
+        break;
+    }
+    case key::code::F4: {
+        std::vector<std::string> lines;
+        for (const auto& d : motor2023::Devices()) lines.emplace_back(d.Line);
+        s.DeviceLine = PickLine(14, lines, "Select Protective Device");
+        break;
+    }
+    case key::code::F5: {
+        if (s.Volts == 0) {
+            ErrorMessage(VoltageFirstMessage);
             break;
         }
-        case key::code::F3: {
-            const std::vector<motor2023::MotorTypeChoice> types = motor2023::MotorTypesFor(s.Phases);
-            // A single-phase motor has one type: nothing to choose.
-            if (types.size() == 1) break;
-            std::vector<std::string> lines;
-            for (const auto& t : types) lines.emplace_back(t.Line);
-            s.TypeLine = PickLine(14, lines, "Select Motor Type");
-            break;
+        const std::vector<std::string> hps = tables.MotorHorsepowers(s.Phases, s.Volts);
+        std::vector<std::string> lines;
+        for (const std::string& hp : hps) {
+            std::string line = "  " + hp;
+            line.resize(8, ' ');
+            lines.push_back(line + "HP  ");
         }
-        case key::code::F4: {
-            std::vector<std::string> lines;
-            for (const auto& d : motor2023::Devices()) lines.emplace_back(d.Line);
-            s.DeviceLine = PickLine(14, lines, "Select Protective Device");
-            break;
-        }
-        case key::code::F5: {
-            if (s.Volts == 0) {
-                ErrorMessage(VoltageFirstMessage);
-                break;
-            }
-            const std::vector<std::string> hps = tables.MotorHorsepowers(s.Phases, s.Volts);
-            std::vector<std::string> lines;
-            for (const std::string& hp : hps) {
-                std::string line = "  " + hp;
-                line.resize(8, ' ');
-                lines.push_back(line + "HP  ");
-            }
-            const int n = PickLine(2, lines, "Select HP");
-            s.Horsepower = n ? hps[static_cast<size_t>(n - 1)] : std::string();
-            break;
-        }
-        case key::code::F6: {
-            std::vector<std::string> lines;
-            for (const InsulatedWire& w : SelectorWires()) lines.push_back(SelectorWireLine(w));
-            s.WireLine = PickLine(2, lines, "[ Wire Type / Location / Use @ \xF8" "C ]");
-            break;
-        }
-        default: break;
+        const int n = PickLine(2, lines, "Select HP");
+        s.Horsepower = n ? hps[static_cast<size_t>(n - 1)] : std::string();
+        break;
+    }
+    case key::code::F6: {
+        std::vector<std::string> lines;
+        for (const InsulatedWire& w : SelectorWires()) lines.push_back(SelectorWireLine(w));
+        s.WireLine = PickLine(2, lines,
+                              "[ Wire Type / Location / Use @ \xF8"
+                              "C ]");
+        break;
+    }
+    default: break;
     }
 }
 
@@ -203,6 +211,7 @@ void DrawMotorScreen() {
         int Row, Col;
         const char* Text;
     };
+    // clang-format off
     static const Label labels[] = {
         {11, 4, "VOLTAGE:"},
         {11, 19, "HP:"},
@@ -210,6 +219,7 @@ void DrawMotorScreen() {
         {12, 4, "MOTOR TYPE:"},
         {12, 48, "WIRE TYPE:"},
     };
+    // clang-format on
     for (const Label& l : labels) tui::PrintAt(l.Row, l.Col, l.Text);
 }
 
@@ -240,8 +250,8 @@ void ShowResults(const motor2023::MotorInputs& in, const MotorResult& r) {
     using codes::Topic;
     const codes::Topic current = in.Phases == 1 ? Topic::MotorCurrentSingle : Topic::MotorCurrentThree;
     const ConductorAmpacity& a = r.Ampacity;
-    std::string device = Plain(r.TableAmps) + "A x" + Plain(r.ProtectionPercent.ExactValue()) + "% =" +
-                         Amps(r.ProtectionAmps) + ":";
+    std::string device =
+        Plain(r.TableAmps) + "A x" + Plain(r.ProtectionPercent.ExactValue()) + "% =" + Amps(r.ProtectionAmps) + ":";
     device += r.ProtectionAmps == Exact(r.DeviceRating) ? " standard rating " : " next standard rating ";
     device += std::to_string(r.DeviceRating) + " A";
     // "250.122(D) at 35 A", or "250.122(D)(2): 25 A dual-element fuse" behind an instantaneous-trip breaker.
@@ -256,6 +266,7 @@ void ShowResults(const motor2023::MotorInputs& in, const MotorResult& r) {
         int Row, Col;
         std::string Text;
     };
+    // clang-format off
     const Line lines[] = {
         {14, 3,  Prompt("FULL-LOAD CURRENT (" + Section(current) + ")", 30) + Amps(r.TableAmps)},
         {14, 44, Prompt("x 125 % (" + Section(Topic::MotorConductors) + ")", 26) + Amps(r.RequiredAmpacity)},
@@ -273,6 +284,7 @@ void ShowResults(const motor2023::MotorInputs& in, const MotorResult& r) {
         {19, 3,  "SHORT-CIRCUIT DEVICE:" + device},
         {20, 3,  GroundingLabel + ground},
     };
+    // clang-format on
     for (const Line& l : lines) tui::PrintAt(l.Row, l.Col, l.Text);
     CentreLine(21, codes::EditionLine(codes::CurrentTables(),
                                       {current, Topic::MotorConductors, Topic::MotorOverload, Topic::MotorProtection,
@@ -297,8 +309,8 @@ bool ReadInputs(const CalculatorForm& form, const Selections& s, motor2023::Moto
     in.AmbientCelsius = TypedNumber(form.Text(Field::Ambient));
     const Exact conductors = TypedNumber(form.Text(Field::CurrentCarrying));
     const Exact terminations = TypedNumber(form.Text(Field::Terminations));
-    for (const Exact* e : std::initializer_list<const Exact*>{&in.NameplateAmps, &in.ServiceFactor, &in.TemperatureRise, &in.AmbientCelsius,
-                           &conductors, &terminations})
+    for (const Exact* e : std::initializer_list<const Exact*>{&in.NameplateAmps, &in.ServiceFactor, &in.TemperatureRise,
+                                                              &in.AmbientCelsius, &conductors, &terminations})
         if (!e->Valid()) return false;
     in.CurrentCarrying = static_cast<int>(conductors.ToDouble());
     in.TerminationRating = static_cast<int16_t>(terminations.ToDouble());
@@ -307,11 +319,11 @@ bool ReadInputs(const CalculatorForm& form, const Selections& s, motor2023::Moto
 
 const char* FaultMessage(MotorFault fault) {
     switch (fault) {
-        case MotorFault::AmbientTooHot: return AmbientTooHotMessage;
-        case MotorFault::NoConductor: return NoSizeMessage;
-        case MotorFault::DeviceTooLarge:
-        case MotorFault::NoGroundingSize: return NoDeviceMessage;
-        default: return nullptr;
+    case MotorFault::AmbientTooHot: return AmbientTooHotMessage;
+    case MotorFault::NoConductor: return NoSizeMessage;
+    case MotorFault::DeviceTooLarge:
+    case MotorFault::NoGroundingSize: return NoDeviceMessage;
+    default: return nullptr;
     }
 }
 
@@ -340,6 +352,5 @@ void RunMotorCircuit2023(ScreenFunction temperatureLimits) {
         if (result.Fault == MotorFault::None) ShowResults(in, result);
     } while (!form.Escaped());
 }
-// clang-format on
 
 }  // namespace sizing

@@ -14,48 +14,51 @@
 
 namespace sizing {
 
-// clang-format off
+using codes::builtin::Ampacity;
+using codes::builtin::AreaGroup;
+using codes::builtin::ConductorArea;
+using codes::builtin::ConductorRow;
 using codes::builtin::ConductorSize;
 using codes::builtin::ConductorSizeCount;
-using codes::builtin::LargestAwgSize;
-using codes::builtin::IsKcmil;
-using codes::builtin::Metal;
-using codes::builtin::AreaGroup;
-using codes::builtin::ConductorRow;
 using codes::builtin::ConductorTable;
-using codes::builtin::TrimmedLabel;
 using codes::builtin::FindConductorSize;
+using codes::builtin::IsKcmil;
+using codes::builtin::LargestAwgSize;
+using codes::builtin::Metal;
 using codes::builtin::Resistance;
-using codes::builtin::ConductorArea;
-using codes::builtin::Ampacity;
+using codes::builtin::TrimmedLabel;
+
+using codes::builtin::WireAmpacity;
+using codes::builtin::WireArea;
+using codes::builtin::WireResistance;
 using codes::builtin::WireType;
 using codes::builtin::WireTypeCount;
 using codes::builtin::WireTypeRow;
 using codes::builtin::WireTypeTable;
-using codes::builtin::WireAmpacity;
-using codes::builtin::WireArea;
-using codes::builtin::WireResistance;
-using codes::builtin::AmbientRange;
+
 using codes::builtin::AmbientCode;
-using codes::builtin::AmbientRangeCount;
-using codes::builtin::AmbientCorrectionRow;
 using codes::builtin::AmbientCorrection;
 using codes::builtin::AmbientCorrectionFactor;
-using codes::builtin::ConduitSizeCount;
+using codes::builtin::AmbientCorrectionRow;
+using codes::builtin::AmbientRange;
+using codes::builtin::AmbientRangeCount;
+
 using codes::builtin::ConduitRow;
+using codes::builtin::ConduitSizeCount;
 using codes::builtin::ConduitTable;
-using codes::builtin::FillRuleRow;
 using codes::builtin::FillRule;
 using codes::builtin::FillRuleFor;
-using codes::builtin::HorsepowerCount;
+using codes::builtin::FillRuleRow;
+
 using codes::builtin::Group115V;
 using codes::builtin::Group208V;
 using codes::builtin::Group230V;
+using codes::builtin::HorsepowerCount;
 using codes::builtin::MotorCurrentRow;
 using codes::builtin::MotorCurrentTable;
+
 using codes::builtin::StandardRatingCount;
 using codes::builtin::StandardRatings;
-// clang-format on
 
 // ---------------------------------------------------------- circuit types
 

@@ -21,9 +21,6 @@ using namespace codes;
 using namespace reference;
 using namespace shell;
 
-// The tables and case lists below are laid out by hand.
-// clang-format off
-
 namespace {
 
 // The line of `lines` that starts with `lead` once leading blanks are
@@ -58,12 +55,14 @@ TEST(BoxConductorCounts, WholeAllowancesOfTheExactVolume) {
         const char* Allowance;
         int Count;
     };
+    // clang-format off
     const Case cases[] = {
         {"12.5", "2.50", 5},      {"12.49999", "2.50", 4},  {"12.50001", "2.50", 5},
         {"18", "2.25", 8},        {"17.99999", "2.25", 7},  {"30.3", "2.25", 13},
         {"42", "5.00", 8},        {"7.5", "5.00", 1},       {"4.99", "5.00", 0},
         {"10.3", "1.50", 6},      {"-", "2.00", 0},         {"12.5", "-", 0},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(MaxConductors(Decimal(c.Volume), Decimal(c.Allowance)), c.Count) << c.Volume << " / " << c.Allowance;
 }
@@ -75,6 +74,7 @@ TEST(Reference2023Text, SentencesFromTheData) {
         const char* Text;
         std::string Sentence;
     };
+    // clang-format off
     const Case cases[] = {
         {"conductors rated 60 C", "Conductors rated 60\xF8" "C."},
         {"75 C conductors at 75 C ampacity", "75\xF8" "C conductors at 75\xF8" "C ampacity."},
@@ -83,9 +83,11 @@ TEST(Reference2023Text, SentencesFromTheData) {
         {"a 30 CFM fan", "A 30 CFM fan."},
         {"already a sentence.", "Already a sentence."},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(Sentence(c.Text), c.Sentence) << c.Text;
 
-    EXPECT_EQ(Wrapped("one two three four", 9, "- ", "  "), (std::vector<std::string>{"- one two", "  three", "  four"}));
+    EXPECT_EQ(Wrapped("one two three four", 9, "- ", "  "),
+              (std::vector<std::string>{"- one two", "  three", "  four"}));
     EXPECT_EQ(Hundredths(Decimal("0.5")), ".50");
     EXPECT_EQ(Hundredths(Decimal("1")), "1.00");
     EXPECT_EQ(Hundredths(Decimal("1.2")), "1.20");
@@ -101,6 +103,7 @@ TEST(Ampacity2023Lines, ValuesMarksRangesAndLimits) {
         const char* Size;
         std::vector<std::string> Row;  // the words of the row
     };
+    // clang-format off
     const Case rows[] = {
         {"18",   {"18", "....", "....", "14*", "....", "....", "....", "..."}},
         {"14",   {"14", "15*", "20*", "25*", "....", "....", "....", "..."}},
@@ -111,6 +114,7 @@ TEST(Ampacity2023Lines, ValuesMarksRangesAndLimits) {
         {"1",    {"1", "110", "130", "145", "85", "100", "115", "1"}},
         {"2000", {"2000", "555", "665", "750", "470", "560", "630", "2000"}},
     };
+    // clang-format on
     for (const Case& c : rows) {
         std::string found;
         for (const std::string& l : lines)
@@ -118,7 +122,8 @@ TEST(Ampacity2023Lines, ValuesMarksRangesAndLimits) {
         EXPECT_EQ(Words(found), c.Row) << c.Size;
     }
     // The 3 AWG row in place: 115 ends in the copper 90 degC column.
-    EXPECT_EQ(LineStarting(lines, "3 "), Cp437("    3 │   85  │   100    │    115    ║    65    │    75    │     85    │ 3"));
+    EXPECT_EQ(LineStarting(lines, "3 "),
+              Cp437("    3 │   85  │   100    │    115    ║    65    │    75    │     85    │ 3"));
 
     // Sixteen ambient ranges between the correction table's rules.
     const std::string first = LineStarting(lines, Cp437("≤10"));
@@ -157,6 +162,7 @@ TEST(FuseSizes2023Lines, EveryRatingAndItsMark) {
         for (size_t c = 0; c < 6; ++c) columns[c].push_back(words[c]);
         EXPECT_TRUE(lines[i + 1].empty());
     }
+    // clang-format off
     const std::vector<std::vector<std::string>> want = {
         {"1*", "3*", "6*", "10", "15", "20", "25"},
         {"30", "35", "40", "45", "50", "60", "70"},
@@ -165,6 +171,7 @@ TEST(FuseSizes2023Lines, EveryRatingAndItsMark) {
         {"500", "600", "601*", "700", "800", "1000", "1200"},
         {"1600", "2000", "2500", "3000", "4000", "5000", "6000"},
     };
+    // clang-format on
     EXPECT_EQ(columns, want);
     // The digits end where the built-in page has them (its columns less one).
     EXPECT_EQ(lines[3].substr(0, 7), "     1*");
@@ -185,6 +192,7 @@ TEST(BoxCapacities2023Lines, VolumesAndCounts) {
     int boxes = 0;
     for (size_t i = 5; lines[i][0] != '-'; ++i) ++boxes;
     EXPECT_EQ(boxes, 24);
+    // clang-format off
     const char* const rows[] = {
         "Round/octagonal 4 x 1 1/4            12.5    8    7    6    5    5    4    2",
         "Square          4 x 2 1/8            30.3   20   17   15   13   12   10    6",
@@ -196,6 +204,7 @@ TEST(BoxCapacities2023Lines, VolumesAndCounts) {
         "FS single       min depth 1 3/4      13.5    9    7    6    6    5    4    2",
         "FD multiple     min depth 2 3/8        24   16   13   12   10    9    8    4",
     };
+    // clang-format on
     for (const char* row : rows) EXPECT_EQ(LineStarting(lines, std::string(row).substr(0, 32)), row);
     EXPECT_NE(LineStarting(lines, "* Of one size (AWG): the box volume divided by the free space Table").size(), 0u);
     EXPECT_NE(LineStarting(lines, "AWG 1.75, 14 AWG 2.00, 12 AWG 2.25").size(), 0u);
@@ -205,13 +214,13 @@ TEST(BoxCapacities2023Lines, VolumesAndCounts) {
 TEST(Grounding2023Lines, RowsAndNotes) {
     const std::vector<std::string> egc = EquipmentGrounding2023Lines();
     EXPECT_EQ(TrimmedRight(egc[0]), std::string(27, ' ') + "NEC 2023 Table 250.122");
-    EXPECT_EQ(Words(egc[8]), (std::vector<std::string>{"Exceeding", "Amperes).", "Copper", "Wire", "No.", "Aluminum",
-                                                        "Wire", "No."}));
+    EXPECT_EQ(Words(egc[8]),
+              (std::vector<std::string>{"Exceeding", "Amperes).", "Copper", "Wire", "No.", "Aluminum", "Wire", "No."}));
     std::vector<std::string> ratings;
     for (size_t i = 10; i < 29; ++i) ratings.push_back(Words(egc[i]).front());
-    EXPECT_EQ(ratings, (std::vector<std::string>{"15", "20", "60", "100", "200", "300", "400", "500", "600", "800",
-                                                 "1000", "1200", "1600", "2000", "2500", "3000", "4000", "5000",
-                                                 "6000"}));
+    EXPECT_EQ(ratings,
+              (std::vector<std::string>{"15", "20", "60", "100", "200", "300", "400", "500", "600", "800", "1000",
+                                        "1200", "1600", "2000", "2500", "3000", "4000", "5000", "6000"}));
     EXPECT_EQ(egc[12], Cp437("           60            │          10           │          8"));
     EXPECT_EQ(egc[26], Cp437("         4000            │          500 kcmil    │          750 kcmil"));
     EXPECT_EQ(egc[28], Cp437("         6000            │          800 kcmil    │          1200 kcmil"));
@@ -236,25 +245,27 @@ TEST(MinimumCover2023Lines, CellsMarksAndNotes) {
     const std::vector<std::string> lines = MinimumCover2023Lines();
     for (const std::string& l : lines) EXPECT_LE(l.size(), 76u) << l;
     EXPECT_EQ(TrimmedRight(lines[0]), std::string(27, ' ') + "NEC 2023 Table 300.5(A)");
-    EXPECT_EQ(TrimmedRight(lines[1]),
-              " MINIMUM COVER REQUIREMENTS, 0 to 1000 V ac and 1500 V dc, BURIAL IN INCHES");
+    EXPECT_EQ(TrimmedRight(lines[1]), " MINIMUM COVER REQUIREMENTS, 0 to 1000 V ac and 1500 V dc, BURIAL IN INCHES");
     struct Case {
         std::string Location;
         std::vector<std::string> Cells;
     };
+    // clang-format off
     const Case rows[] = {
         {"1", {"24", "6", "18", "12", "6(a,b)"}},
         {"3", {"0*", "0", "0", "0*", "0*"}},
         {"4", {"18", "4", "4", "6@", "or", "4#", "6@", "or", "4#"}},
         {"7", {"18", "18", "18", "18", "18"}},
     };
+    // clang-format on
     for (const Case& c : rows) {
         std::vector<std::string> want = c.Cells;
         want.insert(want.begin(), c.Location);
         EXPECT_EQ(Words(LineStarting(lines, c.Location + "  ")), want) << "location " << c.Location;
     }
     EXPECT_EQ(LineStarting(lines, "8 "), "");  // seven locations
-    EXPECT_EQ(LineStarting(lines, "* in raceway"), "  * in raceway or Type MC or MI cable identified for direct burial");
+    EXPECT_EQ(LineStarting(lines, "* in raceway"),
+              "  * in raceway or Type MC or MI cable identified for direct burial");
     EXPECT_EQ(LineStarting(lines, "@"), "  @ direct burial");
     EXPECT_EQ(LineStarting(lines, "#"), "  # in raceway");
     EXPECT_EQ(LineStarting(lines, "4 ........"), "    4 ........ Under minimum 4 in. thick concrete exterior slab, no");
@@ -275,6 +286,7 @@ TEST(TemperatureLimits2023Lines, ParagraphsUnderTheirNumbers) {
     const std::vector<std::string> lines = TemperatureLimits2023Lines();
     for (const std::string& l : lines) EXPECT_LE(l.size(), 73u) << l;
     const std::vector<std::string> head(lines.begin(), lines.begin() + 9);
+    // clang-format off
     EXPECT_EQ(head, (std::vector<std::string>{
                         "NEC 2023 110.14(C) - Temperature Limitations:",
                         "",
@@ -286,7 +298,9 @@ TEST(TemperatureLimits2023Lines, ParagraphsUnderTheirNumbers) {
                         "       (2) Higher-rated conductors allowed, ampacity taken from the 60\xF8" "C",
                         "           column.",
                     }));
-    EXPECT_EQ(LineStarting(lines, "(4)"), "       (4) Motors marked with design letter B, C or D: 75\xF8" "C conductors at");
+    // clang-format on
+    EXPECT_EQ(LineStarting(lines, "(4)"),
+              "       (4) Motors marked with design letter B, C or D: 75" + Deg + "C conductors at");
     EXPECT_EQ(LineStarting(lines, "(1)(b)"), "(1)(b) Circuits over 100 A or conductors larger than 1 AWG: conductors");
     EXPECT_EQ(LineStarting(lines, "(2)    "), "(2)    Separately installed pressure connectors: at the listed and");
 }
@@ -319,6 +333,7 @@ struct ScrollingCase {
     const char* Title;
     int Left, Width;
 };
+// clang-format off
 const ScrollingCase Scrolling[] = {
     {"ampacity", AmpacityTableScreen, AmpacityTable2023Lines, "CONDUCTOR AMPACITIES - NEC 2023 Table 310.16", 2, 78},
     {"temperature", TemperatureLimitsScreen, TemperatureLimits2023Lines, "CONDUCTOR/TERMINAL TEMPERATURE LIMITATIONS", 4, 73},
@@ -329,6 +344,7 @@ const ScrollingCase Scrolling[] = {
      "GROUNDING ELECTRODE CONDUCTOR FOR AC SYSTEMS", 3, 76},
     {"cover", MinimumCoverScreen, MinimumCover2023Lines, "MINIMUM COVER REQUIREMENTS", 3, 76},
 };
+// clang-format on
 
 }  // namespace
 
@@ -390,8 +406,8 @@ TEST_F(Reference2023Screens, FixedPages) {
         const std::vector<std::string> lines = PullBoxSizesLines();
         for (int row = 4; row <= 21; ++row)
             EXPECT_EQ(h.Text(row, 2, 78), Pad(std::string(3, ' ') + lines[row - 4])) << "row " << row;
-        EXPECT_EQ(h.Text(22, 2, 78), Pad(std::string(5, ' ') +
-                                        "NEC 2023: 314.28(A)(1) straight pulls, 314.28(A)(2) angle or U pulls"));
+        EXPECT_EQ(h.Text(22, 2, 78),
+                  Pad(std::string(5, ' ') + "NEC 2023: 314.28(A)(1) straight pulls, 314.28(A)(2) angle or U pulls"));
     }
 }
 
@@ -425,4 +441,3 @@ TEST_F(Reference2023Screens, BoxTableOverACalculator) {
     EXPECT_EQ(ScreenCells(h), before);
     EXPECT_EQ(tui::OpenWindowCount(), 0);
 }
-// clang-format on

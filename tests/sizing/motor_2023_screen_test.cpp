@@ -14,9 +14,6 @@
 
 using namespace codes;
 
-// The tables and case lists below are laid out by hand.
-// clang-format off
-
 using tui::Headless;
 
 namespace {
@@ -40,9 +37,7 @@ struct Motor2023Screen : ScreenTest {
         for (auto [fkey, line] : picks) Pick(h, fkey, line);
     }
     // Replaces the text of the current field and goes on to the next.
-    static void Retype(Headless& h, const char* text) {
-        h.Key(key::Home).Key(key::CtrlEnd).Type(text).Key(key::Enter);
-    }
+    static void Retype(Headless& h, const char* text) { h.Key(key::Home).Key(key::CtrlEnd).Type(text).Key(key::Enter); }
     // Three phase, 460 V, 10 HP, squirrel cage, inverse-time breaker, THHN
     // copper; the circuit fields left at 30 C, 3 conductors, 75 C.
     static void ThreePhase(Headless& h, int device = 4, int type = 1) {
@@ -55,7 +50,8 @@ struct Motor2023Screen : ScreenTest {
         Picks(h, {{2, 4}, {5, 10}, {4, 2}, {6, 6}});
     }
     static void ExpectRows(const Headless& h, std::initializer_list<std::pair<int, std::string>> rows) {
-        for (const auto& [row, text] : rows) EXPECT_EQ(h.Text(row, 2, 78), Pad(text)) << "row " << row << "\n" << h.Dump();
+        for (const auto& [row, text] : rows)
+            EXPECT_EQ(h.Text(row, 2, 78), Pad(text)) << "row " << row << "\n" << h.Dump();
     }
     static bool ResultsBlank(const Headless& h) {
         for (int row = 14; row <= 21; ++row)
@@ -77,6 +73,7 @@ TEST_F(Motor2023Screen, PlainPromptsNoPowerFactorAndTheKeys) {
         int Width;
         const char* Default;
     };
+    // clang-format off
     const Prompt prompts[] = {
         {5, 4, "Phases (1 or 3) ............ :", 1, ""},
         {6, 4, "Nameplate full-load current  :", 5, ""},
@@ -86,6 +83,7 @@ TEST_F(Motor2023Screen, PlainPromptsNoPowerFactorAndTheKeys) {
         {6, 42, "Current-carrying conductors . :", 2, "3"},
         {7, 42, "Terminations rated (60/75 C)  :", 2, "75"},
     };
+    // clang-format on
     for (const Prompt& p : prompts) {
         ExpectField(h, p.Row, p.Col, p.Text, p.Width);
         const int box = p.Col + static_cast<int>(std::string(p.Text).size()) + 1;
@@ -104,6 +102,7 @@ TEST_F(Motor2023Screen, ThreePhase460Volt10Horsepower) {
     ThreePhase(h);
     EXPECT_FALSE(h.Run(MotorCircuitCalculator));
     EXPECT_EQ(h.Beeps, 0);
+    // clang-format off
     ExpectRows(h, {
         {11, "\xB3 VOLTAGE: 460   HP: 10     PROTECTIVE DEVICE: Inverse-time breaker          \xB3"},
         {12, "\xB3 MOTOR TYPE: Squirrel cage, not Design B EE  WIRE TYPE: THHN Copper 90" + Deg + "C    \xB3"},
@@ -116,6 +115,7 @@ TEST_F(Motor2023Screen, ThreePhase460Volt10Horsepower) {
         {20, " GROUNDING CONDUCTOR : 10 AWG Copper (250.122(D) at 35 A)"},
         {21, "  NEC 2023: 430.250, 430.22, 430.32, 430.52(C)(1), 240.6(A), 310.16, 250.122"},
     });
+    // clang-format on
 }
 
 TEST_F(Motor2023Screen, SinglePhase230Volt5HorsepowerThenSixtyDegreeTerminations) {
@@ -124,6 +124,7 @@ TEST_F(Motor2023Screen, SinglePhase230Volt5HorsepowerThenSixtyDegreeTerminations
     EXPECT_FALSE(h.Run(MotorCircuitCalculator));
     // A single-phase motor is of the single-phase type without a list.
     EXPECT_EQ(h.Text(12, 16, 12), "Single-phase");
+    // clang-format off
     ExpectRows(h, {
         {14, " FULL-LOAD CURRENT (430.248)  :  28.00 A  x 125 % (430.22) ....... :  35.00 A"},
         {15, " CONDUCTOR SIZE ............. :  10 AWG   Terminations (75 C) .... :  35.00 A"},
@@ -132,6 +133,7 @@ TEST_F(Motor2023Screen, SinglePhase230Volt5HorsepowerThenSixtyDegreeTerminations
         {20, " GROUNDING CONDUCTOR : 10 AWG Copper (250.122(D) at 50 A)"},
         {21, "  NEC 2023: 430.248, 430.22, 430.32, 430.52(C)(1), 240.6(A), 310.16, 250.122"},
     });
+    // clang-format on
     ResetScreenState();
 
     Headless sixty;
@@ -140,10 +142,12 @@ TEST_F(Motor2023Screen, SinglePhase230Volt5HorsepowerThenSixtyDegreeTerminations
     sixty.Key(key::Down).Key(key::Down);
     Retype(sixty, "60");
     EXPECT_FALSE(sixty.Run(MotorCircuitCalculator));
+    // clang-format off
     ExpectRows(sixty, {
         {15, " CONDUCTOR SIZE ............. :   8 AWG   Terminations (60 C) .... :  40.00 A"},
         {19, " SHORT-CIRCUIT DEVICE: 28 A x 175 % =  49.00 A: next standard rating 50 A"},
     });
+    // clang-format on
 }
 
 TEST_F(Motor2023Screen, InstantaneousTripOnDesignBAndItsGroundingConductor) {
@@ -151,10 +155,12 @@ TEST_F(Motor2023Screen, InstantaneousTripOnDesignBAndItsGroundingConductor) {
     ThreePhase(h, 3, 2);
     EXPECT_FALSE(h.Run(MotorCircuitCalculator));
     EXPECT_EQ(h.Text(12, 16, 25), "Design B energy-efficient");
+    // clang-format off
     ExpectRows(h, {
         {19, " SHORT-CIRCUIT DEVICE: 14 A x 1100 % = 154.00 A: next standard rating 175 A"},
         {20, " GROUNDING CONDUCTOR : 10 AWG Copper (250.122(D)(2): 25 A dual-element fuse)"},
     });
+    // clang-format on
 }
 
 // The largest motors: the widest sizes and grounding lines stay inside the
@@ -165,6 +171,7 @@ TEST_F(Motor2023Screen, LargeMotorLinesStayInsideTheFrame) {
         int Horsepower, Device, Wire;
         std::pair<int, std::string> Size, Grounding;
     };
+    // clang-format off
     const Case cases[] = {
         // 460 V 350 HP, 414 A: 517.5 A needs 1500 kcmil aluminium; the
         // instantaneous-trip breaker sends the grounding conductor to an 800 A fuse.
@@ -175,6 +182,7 @@ TEST_F(Motor2023Screen, LargeMotorLinesStayInsideTheFrame) {
          {15, " CONDUCTOR SIZE ............. : 900 kcmil Terminations (75 C) .... : 520.00 A"},
          {20, " GROUNDING CONDUCTOR : 3/0 AWG Copper (250.122(D) at 1200 A)"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         Headless h;
@@ -196,6 +204,7 @@ TEST_F(Motor2023Screen, ListsFollowThePhasesAndTheVoltage) {
         const char* Shown;
         const char* NotShown;
     };
+    // clang-format off
     const Case cases[] = {
         {"single-phase voltages",    "1", {},        2, "230 V", "460 V"},
         {"three-phase voltages",     "3", {},        2, "2300 V", "240 V"},
@@ -203,6 +212,7 @@ TEST_F(Motor2023Screen, ListsFollowThePhasesAndTheVoltage) {
         {"230 V single phase to 10", "1", {{2, 4}},  5, "10    HP", "15    HP"},
         {"polyphase motor types",    "3", {},        3, "Wound rotor", "ynchronous"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         Headless h;
@@ -236,6 +246,7 @@ TEST_F(Motor2023Screen, MessagesAndNoResult) {
         void (*Keys)(Headless&);
         const char* Message;
     };
+    // clang-format off
     const Case cases[] = {
         {"a voltage before the phases", [](Headless& h) { h.Key(key::F(2)); }, "Enter the phases (1 or 3) first"},
         {"a horsepower before the voltage", [](Headless& h) { FillFields(h, {"3"}); h.Key(key::F(5)); },
@@ -252,6 +263,7 @@ TEST_F(Motor2023Screen, MessagesAndNoResult) {
              Picks(h, {{2, 5}, {5, 27}, {3, 1}, {4, 4}, {6, 10}});
          }, "larger than the largest size supported"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         Headless h;
@@ -270,4 +282,3 @@ TEST_F(Motor2023Screen, EscLeavesCleanly) {
     EXPECT_TRUE(h.Run(MotorCircuitCalculator));
     EXPECT_EQ(tui::OpenWindowCount(), 0);
 }
-// clang-format on
