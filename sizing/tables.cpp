@@ -6,9 +6,6 @@ using shell::Exact;
 using shell::Number;
 using shell::Single;
 
-// The case lists below are laid out by hand.
-// clang-format off
-
 // Decided on the exact areas: an area equal to the allowed one fits
 // (450 x .0088 = 3.96 = 9.9 x .40), one a millionth above does not.
 int16_t TradeSizeIndex(int conductors, const Number& totalArea) {
@@ -51,6 +48,5 @@ void NextStandardRating(OvercurrentDevice device, const Number& amperes, int16_t
             return;
         }
 }
-// clang-format on
 
 }  // namespace sizing
