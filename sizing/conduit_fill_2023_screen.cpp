@@ -13,6 +13,7 @@
 #include "shell/routines.h"
 #include "sizing/conduit_fill.h"
 #include "sizing/conduit_fill_2023.h"
+#include "sizing/conduit_grid_screen.h"
 #include "sizing/raceway_choice.h"
 #include "sizing/tables.h"
 #include "tui/backend.h"
@@ -22,19 +23,13 @@
 namespace sizing {
 
 using shell::CalculatorForm;
-using shell::CentreLine;
-using shell::ClearScreen;
 using shell::Colours;
-using shell::DrawDivider;
-using shell::DrawFrame;
 using shell::DrawTitle;
-using shell::DrawTitledFrame;
 using shell::Exact;
 using shell::FormField;
 using shell::FormResult;
 using shell::ListingViewer;
 using shell::ShowReferenceOver;
-using shell::WaitKey;
 
 namespace {
 
@@ -54,54 +49,21 @@ void DrawGridTitle(const Choice& choice) {
     DrawTitle(Title(choice), 1);
 }
 
-std::vector<FormField> GridFormFields(const codes::CodeTables& tables) {
-    std::vector<FormField> fields(GridFields);
-    for (int f = 1; f <= GridFields; ++f) {
-        FormField& field = fields[f - 1];
-        field.PromptRow = static_cast<int16_t>(GridRow(f) - 1);
-        field.PromptColumn = static_cast<int16_t>(8 * (GridColumn(f) - 1));
-        field.Width = 3;
-        field.FieldType = "n";
-        if (Grid2023Locked(tables, f)) {
-            field.FieldType = "a";
-            field.Choices = " *\\";
-            field.Text = " *";
-        }
-    }
-    return fields;
-}
-
-void DrawGridScreen(const Choice& choice) {
-    DrawFrame(1, 1, 25, 80, Colours.ScreenFore, Colours.ScreenBack, 0);
-    DrawGridTitle(choice);
-    DrawDivider(23);
-    tui::PrintAt(2, 2, " WIRE |  TW  | THHN  | RHH*  |       \xB3  TW   | THHN  | RHH*  |       |  WIRE");
-    tui::PrintAt(3, 2, " SIZE | THW  | THWN  | RHW*  | XHHW  \xB3  THW  | THWN  | RHW*  | XHHW  |  SIZE");
-    tui::PrintAt(4, 2, " Awg  | (TF) | (TFN) |       |  XHH  \xB3       |       |       |  XHH  | Kcmil");
-    tui::PrintAt(5, 2, std::string(78, '-'));
-    for (int r = 1; r <= GridRows; ++r) {
-        tui::PrintAt(5 + r, 2, ConductorTable[r].Label);
-        tui::PrintAt(5 + r, 74, ConductorTable[LargestAwgSize + r].Label);
-    }
-    tui::PrintAt(21, 2, std::string(78, '-'));
-    CentreLine(22, " *  Not Listed In Table 5 For This Insulation.    (TF) (TFN): Fixture Wire");
-    CentreLine(24, "\x18\x19, Tab, Shift+Tab Move   ESC=Abort   F2=Calculate   F5=Raceway   F6=Nipple");
-}
-
-// The size label beside a field's row, as the built-in grid marks it.
-void PrintRowLabel(int field, int16_t fore) {
-    if (field < 1 || field > GridFields) return;
-    tui::PrintAt(5 + GridRow(field), GridColumn(field) <= 4 ? 2 : 74, ConductorTable[GridSize(field)].Label,
-                 tui::MakeAttr(fore, Colours.ScreenBack));
+ConduitGridText GridText(const Choice& choice) {
+    return {
+        Title(choice),
+        {" WIRE |  TW  | THHN  | RHH*  |       \xB3  TW   | THHN  | RHH*  |       |  WIRE",
+         " SIZE | THW  | THWN  | RHW*  | XHHW  \xB3  THW  | THWN  | RHW*  | XHHW  |  SIZE",
+         " Awg  | (TF) | (TFN) |       |  XHH  \xB3       |       |       |  XHH  | Kcmil"},
+        " *  Not Listed In Table 5 For This Insulation.    (TF) (TFN): Fixture Wire",
+        "\x18\x19, Tab, Shift+Tab Move   ESC=Abort   F2=Calculate   F5=Raceway   F6=Nipple",
+    };
 }
 
 // The results screen, over the grid until a key is pressed.
 void ShowResults(const codes::CodeTables& tables, const ConduitFill2023& fill, const Choice& choice,
                  ListingViewer viewer) {
-    ClearScreen();
-    DrawTitledFrame(Title(choice));
-    tui::PrintAt(5, 8, "QTY        SIZE           TYPE              AREA        TOTAL AREA ");
-    tui::PrintAt(15, 2, std::string(78, '\xC4'));
+    OpenConduitResults(Title(choice));
 
     const ConduitSummary2023 s = ConduitSummary2023Text(tables, fill);
     tui::PrintAt(16, 10, s.Total);
@@ -112,16 +74,7 @@ void ShowResults(const codes::CodeTables& tables, const ConduitFill2023& fill, c
     tui::PrintAt(20, 20, s.Required);
     tui::PrintAt(21, 10, s.Edition);
 
-    const std::vector<std::string> lines = ConduitListing(fill.Listing);
-    const int16_t entries = static_cast<int16_t>(lines.size());
-    if (entries <= 8) {
-        for (int i = 0; i < entries; ++i) tui::PrintAt(7 + i, 2, lines[i]);
-        CentreLine(24, "Press Any Key To Return");
-        WaitKey();
-    } else {
-        CentreLine(24, "\x18,  \x19,  Home,  End  To View Remaining Data         ESC To Return");
-        viewer(7, 2, lines, entries, 8, 78, 0);
-    }
+    ShowConduitListing(ConduitListing(fill.Listing), viewer);
 }
 
 // The counts typed in the grid; a locked cell counts none.
@@ -140,17 +93,18 @@ std::vector<int> Quantities(const codes::CodeTables& tables, const std::vector<F
 void RunConduitFill2023(ListingViewer viewer) {
     const codes::CodeTables& tables = codes::CurrentTables();
     Choice choice;
-    DrawGridScreen(choice);
-    PrintRowLabel(1, 15);
+    DrawConduitGrid(GridText(choice));
+    PrintGridRowLabel(1, 15);
 
-    CalculatorForm form({7, 10, 19, 69}, 0, GridFormFields(tables));
+    CalculatorForm form({7, 10, 19, 69}, 0,
+                        ConduitGridFields([&tables](int field) { return Grid2023Locked(tables, field); }));
     form.SetTabStep(15);
     form.CloseOnExit(1);
     do {
         const FormResult& result = form.Run();
         if (form.Escaped()) break;
-        PrintRowLabel(result.KeyField, Colours.ScreenFore);
-        PrintRowLabel(result.CurrentField, 15);
+        PrintGridRowLabel(result.KeyField, Colours.ScreenFore);
+        PrintGridRowLabel(result.CurrentField, 15);
         switch (form.EndKey()) {
         case key::code::F2: {
             const std::vector<int> quantities = Quantities(tables, form.Fields());

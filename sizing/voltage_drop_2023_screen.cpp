@@ -13,6 +13,7 @@
 #include "shell/routines.h"
 #include "shell/text.h"
 #include "sizing/ac_voltage_drop.h"
+#include "sizing/voltage_drop_fields.h"
 #include "tui/backend.h"
 #include "tui/screen.h"
 
@@ -31,25 +32,20 @@ using shell::UpperCase;
 
 namespace {
 
-const char* const SizeChoices =
-    "18\\16\\14\\12\\10\\8\\6\\4\\3\\2\\1\\1/0\\2/0\\3/0\\4/0\\250\\300\\350\\400\\500\\600\\700\\750\\800\\"
-    "900\\1000\\1250\\1500\\1750\\2000\\";
-
 const char* const PowerFactorMessage = "     The power factor must be above 0 and at most 100 percent.";
 
 enum class Field { Length = 1, SourceVolts, Amperes, WireSize, Metal, Phases, PowerFactor, Raceway };
 
+// The built-in screen's five fields on one row each, then the three the
+// 2023 tables add.
 std::vector<FormField> Fields() {
-    return {
-        {1, 2, "Enter Length Of Run in FEET ........... :", 5, "d", "", "", 0},
-        {2, 2, "Enter The Source Voltage .............. :", 3, "n", "", "", 0},
-        {3, 2, "Enter Amperage of Load ................ :", 5, "d", "", "", 0},
-        {4, 2, "Enter Wire Size [18 - 4/0, 250 to 2000] :", 4, "a", SizeChoices, "", 0},
-        {5, 2, "Enter [C] Copper or [A] Aluminum ...... :", 1, "s", "C\\A\\", "", 0},
-        {6, 2, "Phases (1 or 3) ....................... :", 1, "n", "1\\3\\", "", 0},
-        {7, 2, "Power factor (%) ...................... :", 5, "d", "", "85", 0},
-        {8, 2, "Raceway [P]VC [A]luminum [S]teel ...... :", 1, "s", "P\\A\\S\\", "", 0},
-    };
+    std::vector<FormField> fields = VoltageDropInputFields(1);
+    fields.insert(fields.end(), {
+                                    {6, 2, "Phases (1 or 3) ....................... :", 1, "n", "1\\3\\", "", 0},
+                                    {7, 2, "Power factor (%) ...................... :", 5, "d", "", "85", 0},
+                                    {8, 2, "Raceway [P]VC [A]luminum [S]teel ...... :", 1, "s", "P\\A\\S\\", "", 0},
+                                });
+    return fields;
 }
 
 // The result box and where its values go.

@@ -9,6 +9,7 @@
 #include "sizing/conduit.h"
 #include "sizing/voltage_drop.h"
 #include "sizing/voltage_drop_2023_screen.h"
+#include "sizing/voltage_drop_fields.h"
 #include "tui/backend.h"
 #include "tui/screen.h"
 
@@ -22,26 +23,11 @@ using shell::ClearBlock;
 using shell::Colours;
 using shell::DrawFrame;
 using shell::DrawTitledFrame;
-using shell::FormField;
 using shell::Number;
 
 namespace {
 
-const char* const SizeChoices =
-    "18\\16\\14\\12\\10\\8\\6\\4\\3\\2\\1\\1/0\\2/0\\3/0\\4/0\\250\\300\\350\\400\\500\\600\\700\\750\\800\\"
-    "900\\1000\\1250\\1500\\1750\\2000\\";
-
 enum class Field { Length = 1, SourceVolts, Amperes, WireSize, Metal };
-
-std::vector<FormField> VoltageDropFields() {
-    return {
-        {1, 2, "Enter Length Of Run in FEET ........... :", 5, "d", "", "", 0},
-        {3, 2, "Enter The Source Voltage .............. :", 3, "n", "", "", 0},
-        {5, 2, "Enter Amperage of Load ................ :", 5, "d", "", "", 0},
-        {7, 2, "Enter Wire Size [18 - 4/0, 250 to 2000] :", 4, "a", SizeChoices, "", 0},
-        {9, 2, "Enter [C] Copper or [A] Aluminum ...... :", 1, "s", "C\\A\\", "", 0},
-    };
-}
 
 void DrawVoltageDropScreen() {
     DrawTitledFrame("VOLTAGE DROP CALCULATION - SINGLE PHASE");
@@ -77,7 +63,7 @@ void ShowVoltageDrop(const CalculatorForm& form) {
 void RunVoltageDrop() {
     if (CurrentEdition() == Edition::Nec2023) return RunVoltageDrop2023();
     DrawVoltageDropScreen();
-    CalculatorForm form({7, 16, 15, 65}, 4, VoltageDropFields());
+    CalculatorForm form({7, 16, 15, 65}, 4, VoltageDropInputFields(2));
     do {
         form.Run();
         if (form.AllFilled()) ShowVoltageDrop(form);

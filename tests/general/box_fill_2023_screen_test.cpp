@@ -6,6 +6,7 @@
 #include "general/general.h"
 #include "shell/colours.h"
 #include "tests/support/calculator_screens.h"
+#include "tests/support/edition_fixture.h"
 #include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
@@ -18,17 +19,7 @@ using tui::Headless;
 
 namespace {
 
-// The screen in 2023 mode; the built-in edition again afterwards.
-struct BoxFill2023Screen : ScreenTest {
-    void SetUp() override {
-        ScreenTest::SetUp();
-        SetEdition(Edition::Nec2023);
-    }
-    void TearDown() override {
-        SetEdition(Edition::Builtin);
-        ScreenTest::TearDown();
-    }
-};
+struct BoxFill2023Screen : Screen2023Test {};
 
 void SkipTo(Headless& h, int field) {
     for (int i = 1; i < field; ++i) h.Key(key::Enter);

@@ -7,6 +7,7 @@
 #include "general/general.h"
 #include "general/pull_box.h"
 #include "tests/support/calculator_screens.h"
+#include "tests/support/edition_fixture.h"
 #include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
@@ -17,12 +18,6 @@ using namespace shell;
 using tui::Headless;
 
 namespace {
-
-// Runs with an edition and sets the built-in one back however the test ends.
-struct EditionFor {
-    explicit EditionFor(Edition e) { SetEdition(e); }
-    ~EditionFor() { SetEdition(Edition::Builtin); }
-};
 
 struct PullBox2023Screen : ScreenTest {};
 

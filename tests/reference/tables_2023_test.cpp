@@ -11,6 +11,7 @@
 #include "reference/fixed_text.h"
 #include "reference/qrtables.h"
 #include "reference/tables_text.h"
+#include "tests/support/edition_fixture.h"
 #include "tests/support/reference_lines_check.h"
 #include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
@@ -307,17 +308,7 @@ TEST(TemperatureLimits2023Lines, ParagraphsUnderTheirNumbers) {
 
 namespace {
 
-// The screens run with the 2023 tables, and the built-in ones after.
-struct Reference2023Screens : ScreenTest {
-    void SetUp() override {
-        ScreenTest::SetUp();
-        SetEdition(Edition::Nec2023);
-    }
-    void TearDown() override {
-        SetEdition(Edition::Builtin);
-        ScreenTest::TearDown();
-    }
-};
+struct Reference2023Screens : Screen2023Test {};
 
 // The title centred on row 2, as the frame puts it.
 std::string Title(const tui::Headless& h) {

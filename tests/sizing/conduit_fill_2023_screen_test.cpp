@@ -5,6 +5,7 @@
 #include "codes/edition.h"
 #include "sizing/conduit.h"
 #include "tests/support/calculator_screens.h"
+#include "tests/support/edition_fixture.h"
 #include "tests/support/screen_fixture.h"
 
 using namespace codes;
@@ -12,16 +13,7 @@ using tui::Headless;
 
 namespace {
 
-struct ConduitFill2023Screen : ScreenTest {
-    void SetUp() override {
-        ScreenTest::SetUp();
-        SetEdition(Edition::Nec2023);
-    }
-    void TearDown() override {
-        SetEdition(Edition::Builtin);
-        ScreenTest::TearDown();
-    }
-};
+struct ConduitFill2023Screen : Screen2023Test {};
 
 TEST_F(ConduitFill2023Screen, GridOfTheConductorAreaTableWithTheRacewayInTheTitle) {
     Headless h;

@@ -7,6 +7,7 @@
 #include "codes/edition.h"
 #include "sizing/conduit.h"
 #include "tests/support/calculator_screens.h"
+#include "tests/support/edition_fixture.h"
 #include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
@@ -18,16 +19,7 @@ using tui::Headless;
 
 namespace {
 
-struct Motor2023Screen : ScreenTest {
-    void SetUp() override {
-        ScreenTest::SetUp();
-        SetEdition(Edition::Nec2023);
-    }
-    void TearDown() override {
-        SetEdition(Edition::Builtin);
-        ScreenTest::TearDown();
-    }
-
+struct Motor2023Screen : Screen2023Test {
     // Function key n, the cursor moved down to `line`, Enter.
     static void Pick(Headless& h, int fkey, int line) {
         h.Key(key::F(fkey));

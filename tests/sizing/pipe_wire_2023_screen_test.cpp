@@ -5,6 +5,7 @@
 #include "codes/edition.h"
 #include "sizing/conduit.h"
 #include "tests/support/calculator_screens.h"
+#include "tests/support/edition_fixture.h"
 #include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
@@ -14,17 +15,7 @@ using tui::Headless;
 
 namespace {
 
-// The 2023 tables for one test, the built-in ones again after it.
-struct PipeWire2023Screen : ScreenTest {
-    void SetUp() override {
-        ScreenTest::SetUp();
-        SetEdition(Edition::Nec2023);
-    }
-    void TearDown() override {
-        SetEdition(Edition::Builtin);
-        ScreenTest::TearDown();
-    }
-
+struct PipeWire2023Screen : Screen2023Test {
     // Replaces what a field holds and goes on to the next one.
     static void Replace(Headless& h, const std::string& text) {
         h.Key(key::Home).Key(key::CtrlEnd).Type(text).Key(key::Enter);

@@ -5,6 +5,7 @@
 
 #include "codes/edition.h"
 #include "sizing/conduit.h"
+#include "tests/support/edition_fixture.h"
 #include "tests/support/screen_fixture.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
@@ -16,16 +17,7 @@ using tui::Headless;
 
 namespace {
 
-// The 2023 tables for one test, the built-in ones again after it.
-struct VoltageDrop2023Screen : ScreenTest {
-    void SetUp() override {
-        ScreenTest::SetUp();
-        SetEdition(Edition::Nec2023);
-    }
-    void TearDown() override {
-        SetEdition(Edition::Builtin);
-        ScreenTest::TearDown();
-    }
+struct VoltageDrop2023Screen : Screen2023Test {
     // The eight fields in order; an empty power factor keeps the 85 shown.
     static void Fill(Headless& h, const std::vector<std::string>& entries) {
         for (size_t i = 0; i < entries.size(); ++i) {
