@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
+#include "tests/support/code_tables_2023.h"
+
 using namespace codes;
 using namespace shell;
 
 namespace {
 
 using codes::Metal;
-
-const codes::CodeTables& Nec2023() { return codes::TablesFor(Edition::Nec2023); }
 
 TEST(Nec2023CodeTables, LooksUpTheTablesItStandsFor) {
     const codes::CodeTables& t = Nec2023();

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/code_tables_2023.h"
 #include "tests/support/forwarding_code_tables.h"
 
 using namespace codes;
@@ -13,8 +14,6 @@ using namespace general;
 using namespace shell;
 
 namespace {
-
-const codes::CodeTables& Nec2023() { return codes::TablesFor(Edition::Nec2023); }
 
 // The 2023 tables with a box table and one allowance of the test's own, to
 // show a box chosen exactly on its volume and a millionth beside it.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/numbers.h"
+#include "tests/support/code_tables_2023.h"
 
 using namespace codes;
 using namespace shell;
@@ -12,8 +13,6 @@ namespace {
 
 using codes::Metal;
 using codes::RacewayMaterial;
-
-const codes::CodeTables& Nec2023() { return codes::TablesFor(Edition::Nec2023); }
 
 AcVoltageDropInputs Inputs(int phases, const char* volts, const char* amps, const char* feet, const char* size,
                            Metal metal, RacewayMaterial raceway, const char* pf) {

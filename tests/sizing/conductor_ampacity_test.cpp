@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/code_tables_2023.h"
+
 using namespace codes;
 using namespace shell;
 using namespace sizing;
@@ -9,10 +11,6 @@ using namespace sizing;
 namespace {
 
 using codes::Metal;
-
-const codes::CodeTables& Nec2023() { return codes::TablesFor(Edition::Nec2023); }
-
-Exact X(const char* text) { return Exact::Parse(text); }
 
 ConductorCheckInput Conductor(const char* size, int ccc, const char* ambient = "30", int16_t insulation = 90,
                               Metal metal = Metal::Copper) {

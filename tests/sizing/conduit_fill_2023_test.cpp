@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/code_tables_2023.h"
+
 using namespace codes;
 using namespace shell;
 using namespace sizing;
 
 namespace {
-
-const codes::CodeTables& Nec2023() { return codes::TablesFor(Edition::Nec2023); }
 
 // Field = 15 x (column - 1) + row.
 int FieldAt(int column, int row) { return 15 * (column - 1) + row; }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/support/code_tables_2023.h"
 #include "tests/support/forwarding_code_tables.h"
 
 using namespace codes;
@@ -18,10 +19,6 @@ using codes::MotorType;
 using motor2023::MotorFault;
 using motor2023::MotorInputs;
 using motor2023::MotorResult;
-
-const codes::CodeTables& Nec2023() { return codes::TablesFor(Edition::Nec2023); }
-
-Exact X(const char* text) { return Exact::Parse(text); }
 
 // The first hand-computed check: three phase, 460 V, 10 HP squirrel cage,
 // inverse-time breaker, THHN copper at 30 C, 3 conductors, 75 C terminations.

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/support/code_tables_2023.h"
+
 using namespace codes;
 using namespace shell;
 using namespace sizing;
@@ -11,10 +13,6 @@ using namespace sizing;
 namespace {
 
 using codes::Metal;
-
-const codes::CodeTables& Nec2023() { return codes::TablesFor(Edition::Nec2023); }
-
-Exact X(const char* text) { return Exact::Parse(text); }
 
 const InsulatedWire Thhn = {"THHN", Metal::Copper, 90, "Dry"};
 const InsulatedWire TwCu = {"TW", Metal::Copper, 60, "Dry or Wet"};

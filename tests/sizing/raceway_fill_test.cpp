@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/code_tables_2023.h"
 #include "tests/support/forwarding_code_tables.h"
 
 using namespace codes;
@@ -9,8 +10,6 @@ using namespace shell;
 using namespace sizing;
 
 namespace {
-
-const codes::CodeTables& Nec2023() { return codes::TablesFor(Edition::Nec2023); }
 
 // `count` conductors of one Table 5 area.
 std::vector<Exact> Areas(int count, const char* insulation, const char* size,
