@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "codes/edition.h"
 #include "general/general.h"
@@ -42,11 +43,7 @@ TEST_F(BoxFill2023Screen, DrawsTheEditionLineAndTheForm) {
     EXPECT_EQ(h.Text(2, 32, 17), "BOX FILL & SIZING");
     EXPECT_NE(h.Row(4).find("NEC 2023: 314.16(A), 314.16(B)"), std::string::npos) << h.Dump();
     EXPECT_EQ(h.Text(24, 22, 36), "ESC = Quit       F2 = View Box Table");
-    const struct {
-        int Row, Col;
-        const char* Prompt;
-        int Width;
-    } fields[] = {
+    const std::vector<FieldOnScreen> fields = {
         {6, 4, "Quantity of # 18:", 2},
         {12, 4, "Quantity of #  6:", 2},
         {7, 31, "How Many Device Yokes or Straps ..... [Qty]", 1},
@@ -56,7 +53,7 @@ TEST_F(BoxFill2023Screen, DrawsTheEditionLineAndTheForm) {
         {11, 31, "How Many Grounding Conductors ....... [Qty]", 2},
         {12, 31, "Box Type (blank = any) ........ [R/S/D/M/F]", 1},
     };
-    for (const auto& f : fields) ExpectField(h, f.Row, f.Col, f.Prompt, f.Width);
+    ExpectFields(h, fields);
     EXPECT_NE(h.Row(14).find("R Round or Octagonal  S Square  D Device  M Masonry  F FS or FD"), std::string::npos);
     EXPECT_EQ(h.Text(17, 6, 61), "Cubic Inch Volume Required for All Device Yokes ........... :");
     EXPECT_EQ(h.Text(22, 6, 28), "Smallest Box That Holds It :");

@@ -71,11 +71,7 @@ TEST_F(BoxFillScreen, DrawsTitleLabelsHelpAndForm) {
     EXPECT_EQ(h.At(5, 2).Ch, 0xDA);
     EXPECT_EQ(h.At(13, 79).Ch, 0xD9);
     EXPECT_EQ(h.At(14, 4).Attr, tui::MakeAttr(Colours.ScreenFore, Colours.ScreenBack));
-    const struct {
-        int Row, Col;
-        const char* Prompt;
-        int Width;
-    } fields[] = {
+    const std::vector<FieldOnScreen> fields = {
         {6, 4, "Quantity of # 18:", 2},
         {7, 4, "Quantity of # 16:", 2},
         {8, 4, "Quantity of # 14:", 2},
@@ -90,7 +86,7 @@ TEST_F(BoxFillScreen, DrawsTitleLabelsHelpAndForm) {
         {11, 31, "Are there any Grounding Conductors .. [Y/N]", 1},
         {12, 31, "Any Isolated Ground Conductors ...... [Y/N]", 1},
     };
-    for (const auto& f : fields) ExpectField(h, f.Row, f.Col, f.Prompt, f.Width);
+    ExpectFields(h, fields);
     EXPECT_EQ(h.Text(6, 31, 43), std::string(43, ' '));  // row 1 on the right stays free
     // The cursor waits in field 1.
     EXPECT_EQ(tui::Scr().CursorRow(), 6);

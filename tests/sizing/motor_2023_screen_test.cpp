@@ -28,8 +28,6 @@ struct Motor2023Screen : Screen2023Test {
     static void Picks(Headless& h, std::initializer_list<std::pair<int, int>> picks) {
         for (auto [fkey, line] : picks) Pick(h, fkey, line);
     }
-    // Replaces the text of the current field and goes on to the next.
-    static void Retype(Headless& h, const char* text) { h.Key(key::Home).Key(key::CtrlEnd).Type(text).Key(key::Enter); }
     // Three phase, 460 V, 10 HP, squirrel cage, inverse-time breaker, THHN
     // copper; the circuit fields left at 30 C, 3 conductors, 75 C.
     static void ThreePhase(Headless& h, int device = 4, int type = 1) {
@@ -132,7 +130,7 @@ TEST_F(Motor2023Screen, SinglePhase230Volt5HorsepowerThenSixtyDegreeTerminations
     SinglePhase(sixty);
     // From field 5: down to the terminations.
     sixty.Key(key::Down).Key(key::Down);
-    Retype(sixty, "60");
+    RetypeField(sixty, "60");
     EXPECT_FALSE(sixty.Run(MotorCircuitCalculator));
     // clang-format off
     ExpectRows(sixty, {
@@ -224,7 +222,7 @@ TEST_F(Motor2023Screen, NewPhasesDropWhatNoLongerFits) {
     ThreePhase(h);
     // Up from field 5 to the phases.
     for (int i = 0; i < 4; ++i) h.Key(key::Up);
-    Retype(h, "1");
+    RetypeField(h, "1");
     EXPECT_FALSE(h.Run(MotorCircuitCalculator));
     EXPECT_EQ(h.Text(11, 13, 5), "     ");  // 460 V is no single-phase voltage
     EXPECT_EQ(h.Text(11, 23, 6), "      ");
@@ -245,13 +243,13 @@ TEST_F(Motor2023Screen, MessagesAndNoResult) {
          "Choose the voltage (F2) first"},
         {"TW at 60 C", [](Headless& h) {
              FillFields(h, {"3", "26", "1.15", "40"});
-             Retype(h, "60");
+             RetypeField(h, "60");
              Picks(h, {{2, 5}, {5, 9}, {3, 1}, {4, 4}, {6, 1}});
          }, "exceeds the selected conductor's maximum temperature rating"},
         {"no size carries it", [](Headless& h) {
              FillFields(h, {"3", "500", "1.15", "40"});
-             Retype(h, "80");
-             Retype(h, "41");
+             RetypeField(h, "80");
+             RetypeField(h, "41");
              Picks(h, {{2, 5}, {5, 27}, {3, 1}, {4, 4}, {6, 10}});
          }, "larger than the largest size supported"},
     };

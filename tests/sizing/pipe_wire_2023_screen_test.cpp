@@ -16,16 +16,12 @@ using tui::Headless;
 namespace {
 
 struct PipeWire2023Screen : Screen2023Test {
-    // Replaces what a field holds and goes on to the next one.
-    static void Replace(Headless& h, const std::string& text) {
-        h.Key(key::Home).Key(key::CtrlEnd).Type(text).Key(key::Enter);
-    }
     // Fills the form from the drop limit to the power factor; "" keeps
     // the field as it stands.
     static void Fill(Headless& h, std::initializer_list<const char*> texts) {
         for (const char* t : texts) {
             if (*t)
-                Replace(h, t);
+                RetypeField(h, t);
             else
                 h.Key(key::Enter);
         }
@@ -180,7 +176,7 @@ TEST_F(PipeWire2023Screen, WideValuesStayInsideTheBox) {
                     h.Key(key::Up);
                     if (message) h.Key(key::Enter);
                 }
-                Replace(h, c.Short);
+                RetypeField(h, c.Short);
             }
             EXPECT_FALSE(h.Run(PipeAndWireCalculator));
             EXPECT_EQ(h.At(c.Row, 79).Ch, 0xBA) << h.Dump();

@@ -58,6 +58,11 @@ inline tui::Headless& FillFields(tui::Headless& h, const std::vector<std::string
     return h;
 }
 
+// Replaces what the form's current field holds and goes on to the next one.
+inline tui::Headless& RetypeField(tui::Headless& h, const std::string& text) {
+    return h.Key(key::Home).Key(key::CtrlEnd).Type(text).Key(key::Enter);
+}
+
 // A form field as it stands on the screen: its prompt, one blank, then an
 // entry box of Width + 1 black-on-white cells. `what` names the case in the
 // failure messages when one check serves several screens.
@@ -69,6 +74,16 @@ inline void ExpectField(const tui::Headless& h, int row, int col, const std::str
     EXPECT_NE(h.At(row, box - 1).Attr, 0x70) << name;
     for (int c = box; c <= box + width; ++c) EXPECT_EQ(h.At(row, c).Attr, 0x70) << name << ", column " << c;
     EXPECT_NE(h.At(row, box + width + 1).Attr, 0x70) << name;
+}
+
+// Where a field stands and how wide its box is, for ExpectFields.
+struct FieldOnScreen {
+    int Row, Col;
+    const char* Prompt;
+    int Width;
+};
+inline void ExpectFields(const tui::Headless& h, const std::vector<FieldOnScreen>& fields) {
+    for (const FieldOnScreen& f : fields) ExpectField(h, f.Row, f.Col, f.Prompt, f.Width);
 }
 
 // The text in rows firstRow to lastRow from column col, width cells wide,
