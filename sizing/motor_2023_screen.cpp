@@ -14,6 +14,7 @@
 #include "shell/text.h"
 #include "sizing/conduit.h"
 #include "sizing/motor_2023.h"
+#include "sizing/motor_screen_frame.h"
 #include "sizing/pipe_wire.h"
 #include "sizing/pipe_wire_2023.h"
 #include "tui/keys.h"
@@ -25,9 +26,6 @@ namespace sizing {
 using codes::Metal;
 using shell::CalculatorForm;
 using shell::CentreLine;
-using shell::Colours;
-using shell::DrawDivider;
-using shell::DrawTitledFrame;
 using shell::Exact;
 using shell::FormField;
 using shell::NumberOnScreen;
@@ -201,18 +199,8 @@ void PickSelection(int16_t endKey, Selections& s) {
 }
 
 void DrawMotorScreen() {
-    DrawTitledFrame("MOTOR CIRCUIT SPECIFICATION", 0);
-    DrawDivider(3);
-    DrawDivider(22);
-    CentreLine(23, "ESC=Quit  F1=Help  F2=Voltage  F3=Motor type  F4=Protective device  F5=HP");
-    CentreLine(24, "F6=Wire type");
-    tui::DrawBox(10, 2, 13, 79, tui::SingleBox, tui::MakeAttr(Colours.ScreenFore, Colours.ScreenBack), false);
-    struct Label {
-        int Row, Col;
-        const char* Text;
-    };
     // clang-format off
-    static const Label labels[] = {
+    static const std::vector<ScreenLabel> labels = {
         {11, 4, "VOLTAGE:"},
         {11, 19, "HP:"},
         {11, 30, "PROTECTIVE DEVICE:"},
@@ -220,7 +208,8 @@ void DrawMotorScreen() {
         {12, 48, "WIRE TYPE:"},
     };
     // clang-format on
-    for (const Label& l : labels) tui::PrintAt(l.Row, l.Col, l.Text);
+    DrawMotorScreenFrame("ESC=Quit  F1=Help  F2=Voltage  F3=Motor type  F4=Protective device  F5=HP", "F6=Wire type",
+                         10, labels);
 }
 
 void ShowSelections(const Selections& s) {

@@ -14,6 +14,7 @@
 #include "sizing/conduit.h"
 #include "sizing/motor.h"
 #include "sizing/motor_2023_screen.h"
+#include "sizing/motor_screen_frame.h"
 #include "sizing/pipe_wire.h"
 #include "sizing/selections.h"
 #include "tui/keys.h"
@@ -25,10 +26,6 @@ namespace sizing {
 using codes::CurrentEdition;
 using codes::Edition;
 using shell::CalculatorForm;
-using shell::CentreLine;
-using shell::Colours;
-using shell::DrawDivider;
-using shell::DrawTitledFrame;
 using shell::FormField;
 using shell::LeadingValue;
 using shell::Number;
@@ -151,18 +148,8 @@ struct MotorSelections : WireAndAmbient {
 };
 
 void DrawMotorScreen() {
-    DrawTitledFrame("MOTOR CIRCUIT SPECIFICATION", 0);
-    DrawDivider(3);
-    DrawDivider(22);
-    CentreLine(23, "ESC=Quit  F1=Help   F2=Motor Type  F3=Start Method  F4=Voltage  F5=HP");
-    CentreLine(24, "F6=Code Ltr.  F7=Wire Type  F8=Ambient Temp  F9=Overcurrent Type");
-    tui::DrawBox(8, 2, 13, 79, tui::SingleBox, tui::MakeAttr(Colours.ScreenFore, Colours.ScreenBack), false);
-    struct Label {
-        int Row, Col;
-        const char* Text;
-    };
     // clang-format off
-    static const Label labels[] = {
+    static const std::vector<ScreenLabel> labels = {
         {9, 4, "MOTOR TYPE:"},
         {9, 38, "START METHOD:"},
         {10, 4, "PHASE: 1"},
@@ -187,7 +174,8 @@ void DrawMotorScreen() {
         {21, 3, "OVERCURRENT PROTECTION:"},
     };
     // clang-format on
-    for (const Label& l : labels) tui::PrintAt(l.Row, l.Col, l.Text);
+    DrawMotorScreenFrame("ESC=Quit  F1=Help   F2=Motor Type  F3=Start Method  F4=Voltage  F5=HP",
+                         "F6=Code Ltr.  F7=Wire Type  F8=Ambient Temp  F9=Overcurrent Type", 8, labels);
 }
 
 void ShowSelections(const MotorSelections& s) {
