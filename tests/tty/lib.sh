@@ -190,6 +190,17 @@ tty_field() {
     tty_keys Enter
 }
 
+# tty_pick KEY TEXT DOWNS: opens a list with KEY, waits for a text only the
+# list shows, moves down DOWNS lines and chooses.
+tty_pick() {
+    local fkey=$1 text=$2 downs=$3 i
+    tty_keys "$fkey"
+    tty_wait "$text"
+    for ((i = 0; i < downs; i++)); do tty_keys Down; done
+    tty_keys Enter
+    tty_wait_gone "$text"
+}
+
 # tty_wait_exit [seconds]: waits for the program to end.
 tty_wait_exit() {
     local limit=${1:-10} i=0

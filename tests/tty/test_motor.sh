@@ -15,24 +15,14 @@ for entry in 27 1.15 40 80; do
     sleep 0.2
 done
 
-# pick KEY TEXT DOWNS: open the list, wait for a text only the list shows,
-# move down, choose.
-pick() {
-    local fkey=$1 text=$2 downs=$3 i
-    tty_keys "$fkey"
-    tty_wait "$text"
-    for ((i = 0; i < downs; i++)); do tty_keys Down; done
-    tty_keys Enter
-    tty_wait_gone "$text"
-}
-pick F2 "Select Motor Type" 0
-pick F3 "Select Start Method" 0
-pick F4 "Select Volts" 5
-pick F5 "Select HP" 9
-pick F6 "B To E" 1
-pick F7 "Location" 6
-pick F8 "Select Ambient Temperature" 0
-pick F9 "Non Timedelay Fuse" 3
+tty_pick F2 "Select Motor Type" 0
+tty_pick F3 "Select Start Method" 0
+tty_pick F4 "Select Volts" 5
+tty_pick F5 "Select HP" 9
+tty_pick F6 "B To E" 1
+tty_pick F7 "Location" 6
+tty_pick F8 "Select Ambient Temperature" 0
+tty_pick F9 "Non Timedelay Fuse" 3
 tty_wait "Next Std. Size"
 
 # Columns count characters: the frames are UTF-8 on the pane.

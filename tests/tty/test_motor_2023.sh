@@ -11,16 +11,6 @@ tty_keys M
 tty_wait "MOTOR CIRCUIT SPECIFICATION"
 tty_wait "Terminations rated (60/75 C)"
 
-# pick KEY TEXT DOWNS: open the list, wait for a text only the list shows,
-# move down, choose.
-pick() {
-    local fkey=$1 text=$2 downs=$3 i
-    tty_keys "$fkey"
-    tty_wait "$text"
-    for ((i = 0; i < downs; i++)); do tty_keys Down; done
-    tty_keys Enter
-    tty_wait_gone "$text"
-}
 # retype TEXT: the current field's text replaced, then the next field.
 retype() {
     tty_keys Home C-End
@@ -31,11 +21,11 @@ for entry in 3 26 1.15 40; do
     tty_field "$entry"
     sleep 0.2
 done
-pick F2 "Select Voltage" 4
-pick F5 "Select HP" 8
-pick F3 "Select Motor Type" 0
-pick F4 "Select Protective Device" 3
-pick F6 "Wire Type / Location" 5
+tty_pick F2 "Select Voltage" 4
+tty_pick F5 "Select HP" 8
+tty_pick F3 "Select Motor Type" 0
+tty_pick F4 "Select Protective Device" 3
+tty_pick F6 "Wire Type / Location" 5
 tty_wait "standard rating"
 
 export LC_ALL=C.UTF-8
@@ -53,9 +43,9 @@ retype 1
 tty_keys Down
 retype 1.0
 retype 50
-pick F2 "Select Voltage" 3
-pick F5 "Select HP" 9
-pick F4 "Select Protective Device" 1
+tty_pick F2 "Select Voltage" 3
+tty_pick F5 "Select HP" 9
+tty_pick F4 "Select Protective Device" 1
 tty_wait "next standard rating"
 
 export LC_ALL=C.UTF-8
