@@ -19,7 +19,6 @@
 #include "sizing/pipe_wire_2023.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
-#include "tui/window.h"
 
 namespace sizing {
 

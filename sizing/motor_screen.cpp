@@ -19,7 +19,6 @@
 #include "sizing/selections.h"
 #include "tui/keys.h"
 #include "tui/screen.h"
-#include "tui/window.h"
 
 namespace sizing {
 
