@@ -182,9 +182,8 @@ size_t AnsiOutput::LeastGlyphBytes(const Screen& s, RowSet changed) const {
     return least;
 }
 
-std::string AnsiOutput::Frame(const Screen& s) {
-    std::string out;
-    out.reserve(valid_ ? 512 : 4096);
+void AnsiOutput::AppendFrame(std::string& out, const Screen& s) {
+    out.reserve(out.size() + (valid_ ? 512 : 4096));
     LineMove move;
     FindTypingRun(s);
     RowSet changed = ChangedRows(s);
@@ -234,7 +233,6 @@ std::string AnsiOutput::Frame(const Screen& s) {
         if (nowHashed_ & RowBit(r)) Known().RowHashes[r - 1] = nowHashes_[r - 1], Known().Hashed |= RowBit(r);
     }
     PlaceCursor(out, s);
-    return out;
 }
 
 }  // namespace tui

@@ -36,7 +36,14 @@ public:
 
     // The bytes that bring the terminal from the last frame to s. The
     // first frame (and the first after Invalidate) clears the terminal.
-    std::string Frame(const Screen& s);
+    std::string Frame(const Screen& s) {
+        std::string out;
+        AppendFrame(out, s);
+        return out;
+    }
+    // The same bytes put after what out holds: a caller that keeps out
+    // from frame to frame builds each in the room the last one left.
+    void AppendFrame(std::string& out, const Screen& s);
     // Forget what the terminal shows (after it was resized, suspended or
     // showed something else).
     void Invalidate() { valid_ = false; }

@@ -10,21 +10,37 @@ namespace {
 constexpr uint8_t EscByte = 0x1B;
 constexpr size_t LongestSequence = 32;  // longer ones are nobody's key
 
-// Parameters of "1;5" -> {1, 5}; an empty one counts as 0.
-std::vector<int> Numbers(const std::string& params) {
-    std::vector<int> out(1, 0);
-    for (char c : params) {
-        if (c == ';' || c == ':') {
-            out.push_back(0);
-        } else if (c >= '0' && c <= '9') {
-            if (out.back() < 10000) out.back() = out.back() * 10 + (c - '0');
+// The numbers of a sequence's parameters ("1;5" -> 1 and 5; an empty one
+// counts as 0): the first two and the last are all any key needs, kept
+// without building a list for every key.
+struct Numbers {
+    explicit Numbers(const std::string& params) {
+        int n = 0;
+        for (char c : params) {
+            if (c == ';' || c == ':') {
+                Keep(n);
+                n = 0;
+                ++Count;
+            } else if (c >= '0' && c <= '9') {
+                if (n < 10000) n = n * 10 + (c - '0');
+            }
         }
+        Keep(n);
+        Last = n;
     }
-    return out;
-}
+    size_t Count = 1;
+    int First = 0, Second = 0, Last = 0;
+
+private:
+    void Keep(int n) {
+        if (Count == 1) First = n;
+        if (Count == 2) Second = n;
+    }
+};
 
 // The xterm modifier parameter is 1 + (shift 1, alt 2, ctrl 4).
-bool HasCtrl(const std::vector<int>& n) { return n.size() > 1 && n[1] > 1 && ((n[1] - 1) & 4); }
+bool IsCtrl(int modifier) { return modifier > 1 && ((modifier - 1) & 4); }
+bool HasCtrl(const Numbers& n) { return n.Count > 1 && IsCtrl(n.Second); }
 
 int ArrowOrHome(uint8_t final) {
     switch (final) {
@@ -217,7 +233,7 @@ void KeyDecoder::Byte(uint8_t b, std::vector<int>& keys) {
 
 void KeyDecoder::FinishCsi(uint8_t final, std::vector<int>& keys) {
     bool unusable = private_ || params_.size() > LongestSequence;
-    std::vector<int> n = Numbers(params_);
+    const Numbers n(params_);
     Reset();
     if (unusable) return;
     int k = 0;
@@ -226,7 +242,7 @@ void KeyDecoder::FinishCsi(uint8_t final, std::vector<int>& keys) {
     case '~':
     case '^':
     case '$':
-    case '@': k = TildeKey(n[0], final == '^' || final == '@' || HasCtrl(n)); break;
+    case '@': k = TildeKey(n.First, final == '^' || final == '@' || HasCtrl(n)); break;
     default:
         k = ArrowOrHome(final);
         if (k == key::End && HasCtrl(n)) k = key::CtrlEnd;
@@ -236,8 +252,7 @@ void KeyDecoder::FinishCsi(uint8_t final, std::vector<int>& keys) {
 }
 
 void KeyDecoder::FinishSs3(uint8_t final, std::vector<int>& keys) {
-    std::vector<int> n = Numbers(params_);
-    bool ctrl = !n.empty() && n.back() > 1 && ((n.back() - 1) & 4);
+    const bool ctrl = IsCtrl(Numbers(params_).Last);
     Reset();
     int k = 0;
     if (final >= 'p' && final <= 'y') {

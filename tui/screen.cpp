@@ -83,6 +83,8 @@ Block Screen::Save(int top, int left, int bottom, int right) const {
     b.Left = left;
     b.Bottom = bottom;
     b.Right = right;
+    if (bottom >= top && right >= left)
+        b.Cells.reserve(static_cast<size_t>(bottom - top + 1) * static_cast<size_t>(right - left + 1));
     for (int r = top; r <= bottom; ++r)
         for (int c = left; c <= right; ++c) b.Cells.push_back(At(r, c));
     return b;
@@ -90,11 +92,19 @@ Block Screen::Save(int top, int left, int bottom, int right) const {
 
 void Screen::Restore(const Block& b) { Restore(b, b.Top, b.Left); }
 
+// Row by row, each row stamped once when its cells are in.
 void Screen::Restore(const Block& b, int top, int left) {
     size_t i = 0;
-    for (int r = 0; r <= b.Bottom - b.Top; ++r)
-        for (int c = 0; c <= b.Right - b.Left; ++c, ++i)
-            if (i < b.Cells.size()) Put(top + r, left + c, b.Cells[i].Ch, b.Cells[i].Attr);
+    for (int r = 0; r <= b.Bottom - b.Top && i < b.Cells.size(); ++r) {
+        const int row = top + r;
+        bool changed = false;
+        for (int c = 0; c <= b.Right - b.Left && i < b.Cells.size(); ++c, ++i) {
+            if (!OnScreen(row, left + c)) continue;
+            cells_[(row - 1) * Cols + (left + c - 1)] = b.Cells[i];
+            changed = true;
+        }
+        if (changed) Touch(row);
+    }
 }
 
 void Screen::ScrollUp(int top, int left, int bottom, int right, uint8_t fillAttr) {

@@ -146,7 +146,8 @@ void Terminal::Flush(const Screen& s) {
 }
 
 void Terminal::Draw(const Screen& s) {
-    std::string bytes;
+    std::string& bytes = frameBytes_;
+    bytes.clear();
     if (!Fits()) {
         if (!messageUp_) {
             bytes = SizeMessage();
@@ -155,7 +156,7 @@ void Terminal::Draw(const Screen& s) {
         }
     } else {
         messageUp_ = false;
-        bytes = out_.Frame(s);
+        out_.AppendFrame(bytes, s);
     }
     if (bellPending_) {
         bytes += '\a';  // however many refusals since the last frame: one bell

@@ -63,7 +63,9 @@ private:
     KeyDecoder decoder_;
     int escWaitMs_ = DefaultEscWaitMs;
     std::deque<int> decodedKeys_;
+    std::vector<int> decodedNow_;  // the keys of one read, kept for the next read's
     const Screen* lastScreen_ = nullptr;
+    std::string frameBytes_;                   // each frame is built here, in the room the last one left
     int rows_ = 0, cols_ = 0;                  // terminal size as last read
     bool messageUp_ = false;                   // the "too small" message is on the terminal
     bool framePending_ = false;                // a frame was held back for keys already typed

@@ -64,7 +64,8 @@ int Terminal::ReadKey() {
             ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
             if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
             if (got <= 0) modes::EndAsHangUp();  // the terminal went away
-            std::vector<int> decoded;
+            std::vector<int>& decoded = decodedNow_;
+            decoded.clear();
             decoder_.Feed(bytes, static_cast<size_t>(got), decoded);
             for (int k : decoded) {
                 if (k == 26) {
