@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -576,6 +577,15 @@ bool MeasureProcess(const char* program, const char* dir, ProcessFigures& f) {
     if (pid < 0) return false;
     auto last = std::chrono::steady_clock::now();
     f.FirstFrame = DrainTimed(master, 300, last);
+    if (f.FirstFrame == 0) {
+        // No frame at all: the program did not start, and every figure
+        // would be a zero that reads as a target met.
+        std::fprintf(stderr, "%s wrote nothing in a pseudo-terminal\n", program);
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        close(master);
+        return false;
+    }
     auto send = [&](const char* bytes) {
         if (write(master, bytes, std::strlen(bytes)) < 0) return -1L;
         return DrainTimed(master, 150, last);
@@ -642,7 +652,10 @@ int ProcessBench(const char* program, const char* peer) {
     char dir[] = "/tmp/korvane-bench-XXXXXX";
     if (!mkdtemp(dir)) return 1;
     ProcessFigures ours, theirs;
-    if (!MeasureProcess(program, dir, ours)) return 1;
+    if (!MeasureProcess(program, dir, ours)) {
+        rmdir(dir);
+        return 1;
+    }
     double echo = 1e9;
     for (int round = 0; round < 3; ++round) echo = std::min(echo, EchoCpuPerKey(TimedKeys(), ours.Answers));
     bool havePeer = peer && MeasureProcess(peer, dir, theirs);
@@ -694,6 +707,19 @@ int ProcessBench(const char* program, const char* peer) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The programs are started from a folder of their own: a path given
+    // relative to here is made whole first.
+    std::vector<std::string> whole;
+    for (int i = 2; i < argc; ++i) {
+        char* path = realpath(argv[i], nullptr);
+        if (!path) {
+            std::fprintf(stderr, "%s: %s\n", argv[i], std::strerror(errno));
+            return 2;
+        }
+        whole.emplace_back(path);
+        std::free(path);
+    }
+    for (int i = 2; i < argc; ++i) argv[i] = &whole[static_cast<size_t>(i - 2)][0];
     if (argc >= 2 && std::strcmp(argv[1], "session") == 0) return SessionBench();
     if (argc >= 3 && std::strcmp(argv[1], "pty") == 0) return PtyBench(argv[2]);
     if (argc >= 3 && std::strcmp(argv[1], "process") == 0) return ProcessBench(argv[2], argc >= 4 ? argv[3] : nullptr);
